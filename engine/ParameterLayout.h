@@ -1,0 +1,14 @@
+// The host parameters made from the parameter table, plus the four pad axes.
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace orvo::torven
+{
+constexpr int parameterVersionHint = 1;
+
+// Ids of the pad axes, host indices 198 to 201.
+extern const std::array<const char*, 4> padAxisIds;
+
+juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+} // namespace orvo::torven
