@@ -1,0 +1,141 @@
+// The state group: the processor's state block framed with its length, and the latency and tail the host asks for.
+#include "clap/ClapPlugin.h"
+
+#include "clap/ClapCallContext.h"
+#include "clap/ClapExtensions.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace orvo::clap
+{
+namespace
+{
+    // Frame: "OTVS", a format number and the block's length, all little-endian, then the block itself.
+    // The length lets a load tell a stream that ends early from a whole one, and refuse it untouched.
+    constexpr char frameMagic[4] = { 'O', 'T', 'V', 'S' };
+    constexpr uint32_t frameVersion = 1;
+    constexpr size_t frameHeaderSize = 16;
+    constexpr uint64_t largestBlock = uint64_t (256) << 20;
+
+    bool writeAll (const clap_ostream_t& stream, const void* data, uint64_t size)
+    {
+        auto* bytes = static_cast<const char*> (data);
+
+        while (size > 0)
+        {
+            const auto written = stream.write (&stream, bytes, size);
+
+            if (written <= 0 || (uint64_t) written > size)
+                return false;
+
+            bytes += written;
+            size -= (uint64_t) written;
+        }
+
+        return true;
+    }
+
+    bool readAll (const clap_istream_t& stream, void* data, uint64_t size)
+    {
+        auto* bytes = static_cast<char*> (data);
+
+        while (size > 0)
+        {
+            const auto read = stream.read (&stream, bytes, size);
+
+            if (read <= 0 || (uint64_t) read > size)
+                return false;
+
+            bytes += read;
+            size -= (uint64_t) read;
+        }
+
+        return true;
+    }
+} // namespace
+
+bool ClapPlugin::saveState (const clap_ostream_t& stream)
+{
+    if (processor == nullptr || stream.write == nullptr)
+        return false;
+
+    juce::MemoryBlock block;
+    processor->getStateInformation (block);
+
+    char header[frameHeaderSize] {};
+    std::memcpy (header, frameMagic, 4);
+    const auto version = juce::ByteOrder::swapIfBigEndian (frameVersion);
+    const auto length = juce::ByteOrder::swapIfBigEndian ((uint64_t) block.getSize());
+    std::memcpy (header + 4, &version, 4);
+    std::memcpy (header + 8, &length, 8);
+
+    return writeAll (stream, header, frameHeaderSize) && writeAll (stream, block.getData(), block.getSize());
+}
+
+bool ClapPlugin::loadState (const clap_istream_t& stream)
+{
+    if (processor == nullptr || stream.read == nullptr)
+        return false;
+
+    char header[frameHeaderSize] {};
+
+    if (! readAll (stream, header, frameHeaderSize) || std::memcmp (header, frameMagic, 4) != 0)
+        return false;
+
+    uint32_t version = 0;
+    uint64_t length = 0;
+    std::memcpy (&version, header + 4, 4);
+    std::memcpy (&length, header + 8, 8);
+    version = juce::ByteOrder::swapIfBigEndian (version);
+    length = juce::ByteOrder::swapIfBigEndian (length);
+
+    if (version != frameVersion || length > largestBlock)
+        return false;
+
+    juce::MemoryBlock block ((size_t) length);
+
+    if (! readAll (stream, block.getData(), length))
+        return false;
+
+    {
+        // The restored values are the host's own: none of them goes back as a change.
+        ScopedHostChange hostChange;
+        processor->setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    if (const auto* params = hostExtension<clap_host_params_t> (CLAP_EXT_PARAMS); params != nullptr && params->rescan != nullptr)
+        params->rescan (&host, CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_TEXT);
+
+    return true;
+}
+
+uint32_t ClapPlugin::latencySamples() const noexcept
+{
+    return processor != nullptr ? (uint32_t) juce::jmax (0, processor->getLatencySamples()) : 0u;
+}
+
+uint32_t ClapPlugin::tailSamples() const noexcept
+{
+    if (processor == nullptr)
+        return 0;
+
+    const auto seconds = processor->getTailLengthSeconds();
+    const auto rate = sampleRate > 0.0 ? sampleRate : (processor->getSampleRate() > 0.0 ? processor->getSampleRate() : 48000.0);
+
+    if (! (seconds > 0.0))
+        return 0;
+
+    const auto samples = seconds * rate;
+    return samples >= (double) INT32_MAX ? (uint32_t) INT32_MAX : (uint32_t) std::llround (samples);
+}
+
+const clap_plugin_state_t stateExtension {
+    [] (const clap_plugin_t* p, const clap_ostream_t* stream) { return stream != nullptr && ClapPlugin::from (p)->saveState (*stream); },
+    [] (const clap_plugin_t* p, const clap_istream_t* stream) { return stream != nullptr && ClapPlugin::from (p)->loadState (*stream); },
+};
+
+const clap_plugin_latency_t latencyExtension { [] (const clap_plugin_t* p) { return ClapPlugin::from (p)->latencySamples(); } };
+
+const clap_plugin_tail_t tailExtension { [] (const clap_plugin_t* p) { return ClapPlugin::from (p)->tailSamples(); } };
+} // namespace orvo::clap

@@ -1,0 +1,355 @@
+// Drives the wrapper in-process around a recording processor, to see exactly what the host's events become.
+#include "ClapTestHost.h"
+
+#include "clap/ClapPlugin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace orvo::test;
+
+namespace
+{
+struct RecordedMidi
+{
+    std::vector<uint8_t> bytes;
+    int position = 0;
+};
+
+// Keeps what each block brought; allocating while recording is fine here, this is no real-time code.
+class RecordingProcessor final : public juce::AudioProcessor
+{
+public:
+    RecordingProcessor()
+        : juce::AudioProcessor (BusesProperties()
+                                    .withOutput ("Main", juce::AudioChannelSet::stereo(), true)
+                                    .withOutput ("A", juce::AudioChannelSet::stereo(), false)
+                                    .withOutput ("B", juce::AudioChannelSet::stereo(), false))
+    {
+        addParameter (gain = new juce::AudioParameterFloat (juce::ParameterID { "gain", 1 }, "GAIN", 0.0f, 10.0f, 1.0f));
+        addParameter (mode = new juce::AudioParameterChoice (juce::ParameterID { "mode", 1 }, "MODE", { "A", "B", "C" }, 0));
+        addParameter (toggle = new juce::AudioParameterBool (juce::ParameterID { "toggle", 1 }, "TOGGLE", false));
+    }
+
+    const juce::String getName() const override { return "RECORDER"; }
+    void prepareToPlay (double rate, int) override { preparedRate = rate; }
+    void releaseResources() override {}
+    using juce::AudioProcessor::processBlock;
+
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
+    {
+        blockMidi.clear();
+
+        for (const auto metadata : midi)
+            blockMidi.push_back ({ { metadata.data, metadata.data + metadata.numBytes }, metadata.samplePosition });
+
+        gainAtBlock = gain->get();
+        modeAtBlock = mode->getIndex();
+        channelsAtBlock = buffer.getNumChannels();
+        position = getPlayHead() != nullptr ? getPlayHead()->getPosition() : juce::Optional<juce::AudioPlayHead::PositionInfo> {};
+
+        for (int c = 0; c < buffer.getNumChannels(); ++c)
+            buffer.getWritePointer (c)[0] = 0.5f;
+
+        if (learnValue >= 0.0f)
+            gain->setValueNotifyingHost (gain->convertTo0to1 (learnValue));
+    }
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override
+    {
+        if (layouts.getMainOutputChannelSet() != juce::AudioChannelSet::stereo())
+            return false;
+
+        for (int bus = 1; bus < layouts.outputBuses.size(); ++bus)
+            if (! layouts.outputBuses[bus].isDisabled() && layouts.outputBuses[bus] != juce::AudioChannelSet::stereo())
+                return false;
+
+        return true;
+    }
+
+    double getTailLengthSeconds() const override { return 0.5; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destination) override { destination.append ("hello", 5); }
+
+    void setStateInformation (const void* data, int size) override
+    {
+        restored.assign (static_cast<const char*> (data), (size_t) size);
+        ++restoreCount;
+    }
+
+    juce::AudioParameterFloat* gain = nullptr;
+    juce::AudioParameterChoice* mode = nullptr;
+    juce::AudioParameterBool* toggle = nullptr;
+
+    std::vector<RecordedMidi> blockMidi;
+    float gainAtBlock = 0.0f;
+    int modeAtBlock = -1;
+    int channelsAtBlock = 0;
+    double preparedRate = 0.0;
+    juce::Optional<juce::AudioPlayHead::PositionInfo> position;
+    float learnValue = -1.0f;
+    std::string restored;
+    int restoreCount = 0;
+};
+
+const clap_plugin_descriptor_t testDescriptor { orvoClapVersion, "test.recorder", "RECORDER", "", "", "", "", "1", "", nullptr };
+
+class ClapGlue : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wrapper = std::make_unique<orvo::clap::ClapPlugin> (testHost.host, testDescriptor, [this]
+        {
+            auto made = std::make_unique<RecordingProcessor>();
+            recorder = made.get();
+            return std::unique_ptr<juce::AudioProcessor> (std::move (made));
+        });
+        ASSERT_TRUE (wrapper->init());
+    }
+
+    void TearDown() override
+    {
+        wrapper->deactivate();
+        wrapper.reset();
+    }
+
+    clap_id idOf (const char* parameterId) const { return orvo::clap::paramIdFromString (parameterId); }
+
+    clap_process_status run (const EventList& events, const clap_event_transport_t* transport = nullptr,
+                             OutputEvents* out = nullptr)
+    {
+        OutputEvents ignored;
+        clap_process_t process {};
+        process.frames_count = frames;
+        process.transport = transport;
+        process.audio_outputs = ports.data();
+        process.audio_outputs_count = (uint32_t) ports.size();
+        process.in_events = events.input();
+        process.out_events = out != nullptr ? out->output() : ignored.output();
+        return wrapper->process (process);
+    }
+
+    void activate()
+    {
+        ASSERT_TRUE (wrapper->activate (48000.0, 1, frames));
+        ASSERT_TRUE (wrapper->startProcessing());
+
+        for (size_t p = 0; p < ports.size(); ++p)
+        {
+            samples[p * 2].assign (frames, 0.75f);
+            samples[p * 2 + 1].assign (frames, 0.75f);
+            pointers[p * 2] = samples[p * 2].data();
+            pointers[p * 2 + 1] = samples[p * 2 + 1].data();
+            ports[p] = { &pointers[p * 2], nullptr, 2, 0, 0 };
+        }
+    }
+
+    static constexpr uint32_t frames = 64;
+    TestHost testHost;
+    RecordingProcessor* recorder = nullptr;
+    std::unique_ptr<orvo::clap::ClapPlugin> wrapper;
+    std::array<std::vector<float>, 6> samples;
+    std::array<float*, 6> pointers {};
+    std::array<clap_audio_buffer_t, 3> ports {};
+};
+} // namespace
+
+TEST_F (ClapGlue, NotesAndMidiArriveAsMidiAtTheirSamples)
+{
+    activate();
+    EventList events;
+    events.add (makeNote (CLAP_EVENT_NOTE_ON, 10, 9, 36, 100.0 / 127.0));
+    events.add (makeNote (CLAP_EVENT_NOTE_ON, 11, 0, 38, 0.0));
+    events.add (makeNote (CLAP_EVENT_NOTE_OFF, 12, 9, 36, 0.0));
+    events.add (makeMidi (20, 0xB3, 7, 64));
+    events.add (makeMidi (30, 0xC0, 5, 0));
+    events.add (makeMidi (31, 0xF0, 1, 2));                         // a sysex start carries no whole message
+    events.add (makeNote (CLAP_EVENT_NOTE_ON, 40, 0, -1, 1.0));      // no key
+    events.add (makeNote (CLAP_EVENT_NOTE_CHOKE, 41, 0, 36, 1.0));   // nothing to choke in MIDI
+    events.add (makeNote (CLAP_EVENT_NOTE_ON, 5000, 0, 42, 1.0));    // past the end: the last sample
+    ASSERT_EQ (run (events), CLAP_PROCESS_CONTINUE);
+
+    const std::vector<std::pair<std::vector<uint8_t>, int>> expected {
+        { { 0x99, 36, 100 }, 10 }, { { 0x90, 38, 1 }, 11 }, { { 0x89, 36, 0 }, 12 },
+        { { 0xB3, 7, 64 }, 20 },   { { 0xC0, 5 }, 30 },     { { 0x90, 42, 127 }, (int) frames - 1 },
+    };
+
+    ASSERT_EQ (recorder->blockMidi.size(), expected.size());
+
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ (recorder->blockMidi[i].bytes, expected[i].first) << i;
+        EXPECT_EQ (recorder->blockMidi[i].position, expected[i].second) << i;
+    }
+}
+
+TEST_F (ClapGlue, ParameterEventsApplyBeforeTheBlockInPlainValues)
+{
+    activate();
+    EventList events;
+    events.add (makeParamValue (50, idOf ("gain"), 5.0)); // late in the block, still heard from its start
+    events.add (makeParamValue (0, idOf ("mode"), 1.6));  // stepped: the nearest step
+    ASSERT_EQ (run (events), CLAP_PROCESS_CONTINUE);
+
+    EXPECT_FLOAT_EQ (recorder->gainAtBlock, 5.0f);
+    EXPECT_EQ (recorder->modeAtBlock, 2);
+
+    clap_param_info_t info {};
+    ASSERT_TRUE (wrapper->paramInfo (1, info));
+    EXPECT_STREQ (info.name, "MODE");
+    EXPECT_EQ (info.flags & (CLAP_PARAM_IS_STEPPED | CLAP_PARAM_IS_ENUM), (uint32_t) (CLAP_PARAM_IS_STEPPED | CLAP_PARAM_IS_ENUM));
+    EXPECT_EQ (info.max_value, 2.0);
+
+    // The cookie is the fast path, and a wrong cookie falls back to the id.
+    auto withCookie = makeParamValue (0, idOf ("gain"), 7.0);
+    withCookie.cookie = info.cookie; // MODE's cookie with GAIN's id
+    EventList cookieEvents;
+    cookieEvents.add (withCookie);
+    run (cookieEvents);
+    EXPECT_FLOAT_EQ (recorder->gainAtBlock, 7.0f);
+    EXPECT_EQ (recorder->modeAtBlock, 2);
+}
+
+TEST_F (ClapGlue, TransportBecomesThePlayHeadAndNoTransportMeansNoPosition)
+{
+    activate();
+    auto transport = makeTransport (128.0, 16.5, true);
+    run (EventList {}, &transport);
+
+    ASSERT_TRUE (recorder->position.hasValue());
+    EXPECT_EQ (*recorder->position->getBpm(), 128.0);
+    EXPECT_EQ (*recorder->position->getPpqPosition(), 16.5);
+    EXPECT_TRUE (recorder->position->getIsPlaying());
+    EXPECT_EQ (recorder->position->getTimeSignature()->numerator, 4);
+
+    transport = makeTransport (90.0, 2.0, false);
+    run (EventList {}, &transport);
+    ASSERT_TRUE (recorder->position.hasValue());
+    EXPECT_FALSE (recorder->position->getIsPlaying());
+
+    run (EventList {}, nullptr);
+    EXPECT_FALSE (recorder->position.hasValue());
+}
+
+TEST_F (ClapGlue, OnlyActivatedPortsBecomeBusesAndTheRestStaySilent)
+{
+    activate();
+    run (EventList {});
+    EXPECT_EQ (recorder->channelsAtBlock, 2) << "the drum outputs start off";
+    EXPECT_FALSE (recorder->getBus (false, 1)->isEnabled());
+    EXPECT_EQ (ports[1].constant_mask, 3u);
+    EXPECT_EQ (samples[2][0], 0.0f);
+
+    wrapper->stopProcessing();
+    wrapper->deactivate();
+    ASSERT_TRUE (wrapper->setAudioPortActive (false, 2, true, 32));
+    activate();
+    run (EventList {});
+
+    EXPECT_EQ (recorder->channelsAtBlock, 4);
+    EXPECT_FALSE (recorder->getBus (false, 1)->isEnabled());
+    EXPECT_TRUE (recorder->getBus (false, 2)->isEnabled());
+    EXPECT_EQ (samples[4][0], 0.5f) << "port B's buffers are the processor's bus B";
+    EXPECT_EQ (samples[4][1], 0.0f) << "cleared before the processor wrote";
+    EXPECT_EQ (ports[2].constant_mask, 0u);
+    EXPECT_EQ (samples[2][0], 0.0f);
+    EXPECT_EQ (ports[1].constant_mask, 3u);
+}
+
+TEST_F (ClapGlue, EditorGesturesAndValuesReachTheHostButHostChangesDoNotEcho)
+{
+    recorder->gain->beginChangeGesture();
+    recorder->gain->setValueNotifyingHost (recorder->gain->convertTo0to1 (2.5f));
+    recorder->gain->endChangeGesture();
+    EXPECT_GE (testHost.flushRequests, 1);
+
+    EventList hostChange;
+    hostChange.add (makeParamValue (0, idOf ("toggle"), 1.0));
+    OutputEvents out;
+    wrapper->flushParams (hostChange.input(), out.output());
+
+    EXPECT_TRUE (recorder->toggle->get());
+    ASSERT_EQ (out.events().size(), 3u) << "the host's own change does not come back";
+    EXPECT_EQ (out.header (0).type, CLAP_EVENT_PARAM_GESTURE_BEGIN);
+    EXPECT_EQ (out.header (1).type, CLAP_EVENT_PARAM_VALUE);
+    EXPECT_EQ (out.header (2).type, CLAP_EVENT_PARAM_GESTURE_END);
+    EXPECT_EQ (out.as<clap_event_param_gesture_t> (0).param_id, idOf ("gain"));
+    EXPECT_DOUBLE_EQ (out.as<clap_event_param_value_t> (1).value, 2.5);
+    EXPECT_EQ (out.header (1).flags & CLAP_EVENT_DONT_RECORD, 0u);
+}
+
+TEST_F (ClapGlue, ALearnedControllerMovingAParameterIsSentUnrecorded)
+{
+    activate();
+    recorder->learnValue = 4.0f;
+    const auto requestsBefore = testHost.flushRequests;
+    OutputEvents out;
+    run (EventList {}, nullptr, &out);
+
+    EXPECT_EQ (testHost.flushRequests, requestsBefore) << "no flush request from inside process";
+    ASSERT_EQ (out.events().size(), 1u);
+    EXPECT_EQ (out.header (0).type, CLAP_EVENT_PARAM_VALUE);
+    EXPECT_NE (out.header (0).flags & CLAP_EVENT_DONT_RECORD, 0u);
+    EXPECT_DOUBLE_EQ (out.as<clap_event_param_value_t> (0).value, 4.0);
+}
+
+TEST_F (ClapGlue, StateTravelsFramedAndACutStreamChangesNothing)
+{
+    std::vector<uint8_t> bytes;
+    clap_ostream_t writer { &bytes, [] (const clap_ostream_t* s, const void* data, uint64_t size) -> int64_t
+                            {
+                                auto& target = *static_cast<std::vector<uint8_t>*> (s->ctx);
+                                target.insert (target.end(), (const uint8_t*) data, (const uint8_t*) data + size);
+                                return (int64_t) size;
+                            } };
+    ASSERT_TRUE (wrapper->saveState (writer));
+    ASSERT_EQ (bytes.size(), 16u + 5u);
+
+    struct Reader
+    {
+        const std::vector<uint8_t>* bytes;
+        size_t limit;
+        size_t position = 0;
+    };
+
+    const auto load = [this, &bytes] (size_t limit)
+    {
+        Reader reader { &bytes, limit };
+        clap_istream_t stream { &reader, [] (const clap_istream_t* s, void* data, uint64_t size) -> int64_t
+                                {
+                                    auto& r = *static_cast<Reader*> (s->ctx);
+                                    const auto n = std::min<uint64_t> (size, r.limit - r.position);
+                                    std::memcpy (data, r.bytes->data() + r.position, n);
+                                    r.position += n;
+                                    return (int64_t) n;
+                                } };
+        return wrapper->loadState (stream);
+    };
+
+    for (size_t cut = 0; cut < bytes.size(); ++cut)
+        EXPECT_FALSE (load (cut)) << cut;
+
+    EXPECT_EQ (recorder->restoreCount, 0);
+    ASSERT_TRUE (load (bytes.size()));
+    EXPECT_EQ (recorder->restoreCount, 1);
+    EXPECT_EQ (recorder->restored, "hello");
+    EXPECT_NE (testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
+}
+
+TEST_F (ClapGlue, TailFollowsTheProcessorAtTheActiveRate)
+{
+    activate();
+    EXPECT_EQ (wrapper->tailSamples(), 24000u);
+    EXPECT_EQ (wrapper->latencySamples(), 0u);
+}

@@ -1,0 +1,84 @@
+// A minimal host written against our own ABI declarations: loads the module, records what the plug-in asks of it.
+#pragma once
+
+#include "clap/ClapAbi.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvo::test
+{
+// The loaded module; one per test process, since JUCE inside it lives until the module is unloaded.
+struct ClapModule
+{
+    void* handle = nullptr;
+    const clap_plugin_entry_t* entry = nullptr;
+    const clap_plugin_factory_t* factory = nullptr;
+    std::string error;
+
+    static ClapModule& get();
+    void unload();
+};
+
+// The host side of one plug-in instance: what it registered, rescanned and requested.
+struct TestHost
+{
+    TestHost();
+
+    clap_host_t host {};
+    std::vector<int> fds;
+    std::vector<clap_id> timers;
+    uint32_t rescanFlags = 0;
+    int rescanCalls = 0;
+    int flushRequests = 0;
+    int callbackRequests = 0;
+
+    static TestHost& of (const clap_host_t* host) { return *static_cast<TestHost*> (host->host_data); }
+};
+
+// Input events for one call, each stored as its raw bytes so records of any size fit.
+class EventList
+{
+public:
+    EventList();
+
+    template <typename Event>
+    void add (const Event& event)
+    {
+        const auto* bytes = reinterpret_cast<const uint8_t*> (&event);
+        storage.emplace_back (bytes, bytes + sizeof (Event));
+    }
+
+    void addRaw (std::vector<uint8_t> bytes) { storage.push_back (std::move (bytes)); }
+
+    const clap_input_events_t* input() const { return &in; }
+
+private:
+    std::vector<std::vector<uint8_t>> storage;
+    clap_input_events_t in {};
+};
+
+// What the plug-in pushed back in one call.
+class OutputEvents
+{
+public:
+    OutputEvents();
+
+    const clap_output_events_t* output() const { return &out; }
+    const std::vector<std::vector<uint8_t>>& events() const { return storage; }
+
+    template <typename Event>
+    const Event& as (size_t index) const { return *reinterpret_cast<const Event*> (storage[index].data()); }
+    const clap_event_header_t& header (size_t index) const { return as<clap_event_header_t> (index); }
+
+private:
+    std::vector<std::vector<uint8_t>> storage;
+    clap_output_events_t out {};
+};
+
+clap_event_note_t makeNote (uint16_t type, uint32_t time, int16_t channel, int16_t key, double velocity);
+clap_event_midi_t makeMidi (uint32_t time, uint8_t status, uint8_t data1, uint8_t data2);
+clap_event_param_value_t makeParamValue (uint32_t time, clap_id id, double value);
+clap_event_transport_t makeTransport (double bpm, double beats, bool playing);
+} // namespace orvo::test
