@@ -1,6 +1,7 @@
 // The pad engine's tick: resync, moved axes onto targets, DRIVE, and closing idle gestures.
 #include "pad/PadEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvo::pad

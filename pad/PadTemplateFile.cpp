@@ -3,6 +3,8 @@
 
 #include "pad/PadEngine.h"
 
+#include <algorithm>
+
 namespace orvo::pad
 {
 namespace
