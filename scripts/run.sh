@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+export CCACHE_BASEDIR="$PWD"
+
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=OFF -DORVO_BUILD_BENCH=OFF
 cmake --build "$build" --parallel "$(nproc)"

@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+# Paths relative to the checkout let ccache reuse objects between clones.
+export CCACHE_BASEDIR="$PWD"
+
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_BUILD_TESTS=ON -DORVO_BUILD_BENCH=ON
 cmake --build "$build" --parallel "$(nproc)"
