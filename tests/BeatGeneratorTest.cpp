@@ -302,7 +302,8 @@ TEST (RandomBeat, InvariantsOverManySeeds)
             ASSERT_TRUE ((p.hits[snare] | p.hits[clap]) & (1 << 4));
             ASSERT_TRUE ((p.hits[snare] | p.hits[clap]) & (1 << 12));
 
-            // The kick's even steps are exactly a template's; extra kicks only land on odd steps.
+            // Bits 0, 2, ... 14 of the kick are exactly a template's: extra kicks land on odd bits only (grid steps 2
+            // to 16).
             const int evenSteps = 0x5555;
             int templates = 0;
             for (int t = 0; t < (amount > 0.5f ? 4 : 3); ++t)
