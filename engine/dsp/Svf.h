@@ -22,6 +22,8 @@ struct Svf
         float high;
     };
 
+    static constexpr double pi = 3.14159265358979323846;
+
     // Cutoff in Hz and damping k (1/Q). Below 10 Hz the cutoff is raised to 10 Hz, otherwise it is
     // held under 0.45 x the sample rate so tan() stays far from its pole.
     void setCoefficients (float cutoff, float damping, double sampleRate) noexcept
@@ -33,7 +35,7 @@ struct Svf
     // Same without the floor and ceiling; for callers that choose their own limit.
     void setCoefficientsUnlimited (double cutoff, float damping, double sampleRate) noexcept
     {
-        g = (float) std::tan (M_PI * cutoff / sampleRate);
+        g = (float) std::tan (pi * cutoff / sampleRate);
         k = damping;
         a1 = 1.0f / (1.0f + g * (g + k));
         a2 = g * a1;
