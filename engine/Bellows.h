@@ -16,6 +16,8 @@
 //   after the loop: blockPeak() feeds the master meter, gainReduction() the snapshot.
 #pragma once
 
+#include "engine/dsp/Svf.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace orvo::torven
@@ -52,19 +54,9 @@ public:
     float compressorGain() const noexcept { return pressGain; }
 
 private:
-    // Trapezoidal state-variable low-pass: the tilt splits each side at its cutoff.
-    struct TiltFilter
-    {
-        float g = 0.1f, k = 1.4f, a1 = 0.0f, a2 = 0.0f, a3 = 0.0f;
-        float ic1eq = 0.0f, ic2eq = 0.0f;
-
-        void setCutoff (double cutoff, double sampleRate, float damping) noexcept;
-        float lowPass (float in) noexcept;
-    };
-
     double sampleRate = 48000.0;
 
-    TiltFilter tiltLeft, tiltRight;
+    Svf tiltLeft, tiltRight; // low-pass halves of the tilt
     float pressEnvelope = 0.0f;
     float pressGain = 1.0f;
     float dcInLeft = 0.0f, dcInRight = 0.0f, dcOutLeft = 0.0f, dcOutRight = 0.0f;

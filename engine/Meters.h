@@ -20,6 +20,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cmath>
+
 namespace orvo::torven
 {
 // One drum's recorder: restarted by each hit, it fills 128 points over a window fitted to the decay, then stops.
