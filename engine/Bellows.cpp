@@ -62,7 +62,7 @@ void Bellows::beginBlock (const float* values) noexcept
     heatMix = (float) std::min (5.0 * heat, 1.0);
 
     pressOn = press > 0.001f; // compared as stored, so a knob left at 0.001 is off
-    threshold = (float) (-2.0 - 22.0 * press);
+    thresholdLevel = decibelsToGain (-2.0 - 22.0 * (double) press);
     slope = (float) (1.0 - 1.0 / (1.5 + 6.0 * press));
     makeUp = decibelsToGain (9.0 * press);
     attackCoef = poleFor (0.003, sampleRate);
@@ -78,8 +78,34 @@ void Bellows::beginBlock (const float* values) noexcept
     reduction = 0.0f;
 }
 
+bool Bellows::isSettled() const noexcept
+{
+    return tiltLeft.ic1eq == 0.0f && tiltLeft.ic2eq == 0.0f && tiltRight.ic1eq == 0.0f && tiltRight.ic2eq == 0.0f
+           && dcInLeft == 0.0f && dcInRight == 0.0f && dcOutLeft == 0.0f && dcOutRight == 0.0f
+           && pressEnvelope == 0.0f;
+}
+
 bool Bellows::process (float& left, float& right) noexcept
 {
+    // Silence into a chain at rest stays exactly silent; only the two smoothed gains move on.
+    // This keeps an idle engine cheap without changing a single output sample.
+    if (left == 0.0f && right == 0.0f && isSettled())
+    {
+        if (pressOn)
+        {
+            pressGain += (1.0f - pressGain) * gainStep;
+            reduction = std::max (reduction, 1.0f - pressGain);
+        }
+        else
+        {
+            pressGain = 1.0f;
+        }
+        outGain += (outTarget - outGain) * outStep;
+        left = 0.0f;
+        right = 0.0f;
+        return true;
+    }
+
     // Tilt: the low band falls while the high band rises, around the filters' cutoff.
     const float lowLeft = tiltLeft.lowPass (left);
     const float lowRight = tiltRight.lowPass (right);
@@ -99,8 +125,10 @@ bool Bellows::process (float& left, float& right) noexcept
         const float coefficient = pressEnvelope < level ? attackCoef : releaseCoef;
         pressEnvelope += (1.0f - coefficient) * (level - pressEnvelope);
 
-        const float over = 20.0f * std::log10 (pressEnvelope + 0.000000001f) - threshold;
-        const float target = over > 0.0f ? std::pow (10.0f, -over * slope / 20.0f) : 1.0f;
+        // Above the threshold the gain is 10^(-over x slope / 20) with over in dB, which is the level's
+        // ratio to the threshold raised to -slope: one pow, and nothing at all below the threshold.
+        const float detected = pressEnvelope + 0.000000001f;
+        const float target = detected > thresholdLevel ? std::pow (detected / thresholdLevel, -slope) : 1.0f;
         pressGain += (target - pressGain) * gainStep;
         reduction = std::max (reduction, 1.0f - pressGain);
 

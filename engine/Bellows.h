@@ -54,6 +54,9 @@ public:
     float compressorGain() const noexcept { return pressGain; }
 
 private:
+    // No memory of the chain holds anything: silence in gives silence out.
+    bool isSettled() const noexcept;
+
     double sampleRate = 48000.0;
 
     Svf tiltLeft, tiltRight; // low-pass halves of the tilt
@@ -66,7 +69,8 @@ private:
     float lowGain = 1.0f, highGain = 1.0f;
     float heatDrive = 1.0f, heatNorm = 1.0f, heatMix = 0.0f;
     bool pressOn = false;
-    float threshold = -2.0f, slope = 0.0f, makeUp = 1.0f;
+    float thresholdLevel = 1.0f; // the threshold in dB as a linear level
+    float slope = 0.0f, makeUp = 1.0f;
     float attackCoef = 0.0f, releaseCoef = 0.0f, gainStep = 0.0f;
     float outTarget = 1.0f, outStep = 0.0f;
     float dcPole = 1.0f;

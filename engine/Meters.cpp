@@ -26,12 +26,12 @@ void ScopeRing::start (float decay, float velocity, double sampleRate) noexcept
     runMin = 1e9f;
     runMax = -1e9f;
     recording = true;
+    changed = true;
 }
 
-void ScopeRing::record (float sample) noexcept
+void ScopeRing::recordWhileRecording (float sample) noexcept
 {
-    if (! recording)
-        return;
+    changed = true;
 
     // A non-finite sample still takes its place in time but marks nothing.
     if (std::isfinite (sample))
@@ -94,7 +94,7 @@ void Meters::endBlock (int numSamples, float blockPeak) noexcept
 }
 
 bool Meters::publish (juce::SpinLock& lock, ScopeSnapshot& snapshot, const DrumReadout& drums,
-                      const SequencerReadout& sequencer, float gainReduction) const noexcept
+                      const SequencerReadout& sequencer, float gainReduction) noexcept
 {
     // One compare-and-swap: the audio thread never waits for the editor's copy.
     if (! lock.tryEnter())
@@ -114,8 +114,15 @@ bool Meters::publish (juce::SpinLock& lock, ScopeSnapshot& snapshot, const DrumR
     snapshot.masterLevel = masterLevel;
     snapshot.gainReduction = gainReduction;
     snapshot.bpm = sequencer.bpm;
-    for (int d = 0; d < snapshotDrums; ++d)
-        snapshot.scope[d] = scopeRings[d].trace;
+    for (auto d = 0; d < snapshotDrums; ++d)
+    {
+        auto& ring = scopeRings[d];
+        if (ring.changed)
+        {
+            snapshot.scope[d] = ring.trace;
+            ring.changed = false;
+        }
+    }
 
     lock.exit();
     return true;

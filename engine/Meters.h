@@ -33,11 +33,20 @@ struct ScopeRing
     float runMin = 0.0f;    // smallest sample of the current point
     float runMax = 0.0f;    // largest sample of the current point
     bool recording = false; // still filling its 128 points
+    bool changed = false;   // the trace differs from the one last published
+
 
     // A new recording: window 1.3 x decay (seconds) clamped to 60 ms..1 s.
     void start (float decay, float velocity, double sampleRate) noexcept;
     // One sample; only while recording. Non-finite samples are left out of the point and the peak.
-    void record (float sample) noexcept;
+    void record (float sample) noexcept
+    {
+        if (recording)
+            recordWhileRecording (sample);
+    }
+
+private:
+    void recordWhileRecording (float sample) noexcept;
 };
 
 // Each drum's meter, flash and hit count, gathered from the voices at publish time.
@@ -96,9 +105,10 @@ public:
     void endBlock (int numSamples, float blockPeak) noexcept;
 
     // Writes the snapshot when one compare-and-swap takes the lock; otherwise skips this block.
-    // Returns whether it published.
+    // Returns whether it published. A trace is copied only when it changed since it was last published:
+    // the snapshot's copy is still equal to it, and most blocks would otherwise copy 8 KB for nothing.
     bool publish (juce::SpinLock& lock, ScopeSnapshot& snapshot, const DrumReadout& drums,
-                  const SequencerReadout& sequencer, float gainReduction) const noexcept;
+                  const SequencerReadout& sequencer, float gainReduction) noexcept;
 
     ScopeRing scopeRings[snapshotDrums];
     float masterLevel = 0.0f;

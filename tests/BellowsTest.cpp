@@ -91,7 +91,9 @@ TEST (Bellows, TiltLiftsOneSideOfSevenHundredHertzAndLowersTheOther)
         const float gain = settledSinePeak (bellows, c.frequency, amplitude) / amplitude;
         EXPECT_NEAR (gain, chainGain (c.tone, c.frequency), 0.003 * c.gain) << "TONE " << c.tone << " at " << c.frequency;
         if (c.frequency != 700.0)
+        {
             EXPECT_NEAR (20.0f * std::log10 (gain / c.gain), 0.0f, 0.3f) << "TONE " << c.tone << " at " << c.frequency;
+        }
     }
 }
 
@@ -209,9 +211,13 @@ TEST (Bellows, OutRampsOverTwentyMillisecondsAndSurvivesAReset)
         float left = 0.0f, right = 0.0f;
         bellows.process (left, right);
         if (i == 0)
+        {
             EXPECT_GT (bellows.outputGain(), 0.99f) << "no jump on the first sample";
+        }
         if (i == twentyMs - 1) // one time constant: 63 % of the way
+        {
             EXPECT_NEAR (bellows.outputGain(), 1.0f + (target - 1.0f) * (1.0f - std::exp (-1.0f)), 0.002f);
+        }
     }
     EXPECT_NEAR (bellows.outputGain(), target, 1e-5f);
 
@@ -230,7 +236,9 @@ TEST (Bellows, DcOffsetDecaysWithTheFiveHertzPole)
         float right = 0.5f;
         bellows.process (left, right);
         if (i == 0)
+        {
             EXPECT_FLOAT_EQ (left, 0.5f);
+        }
     }
     EXPECT_NEAR (left, 0.5f * std::exp (-1.0f), 0.002f);
 }

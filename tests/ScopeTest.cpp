@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -268,5 +269,39 @@ TEST_F (PublishFixture, SkipsTheBlockWhileAnotherThreadHoldsTheLock)
 
     EXPECT_TRUE (meters.publish (scopeLock, snapshot, drums, sequencer, 0.125f)) << "the next block publishes";
     EXPECT_EQ (snapshot.step, 4);
+}
+
+TEST_F (PublishFixture, EveryPublishedTraceEqualsItsRing)
+{
+    auto tracesMatch = [this] {
+        for (int d = 0; d < 8; ++d)
+            if (std::memcmp (&snapshot.scope[d], &meters.scopeRings[d].trace, sizeof (ScopeTrace)) != 0)
+                return false;
+        return true;
+    };
+
+    ASSERT_TRUE (meters.publish (scopeLock, snapshot, drums, sequencer, 0.0f));
+    EXPECT_TRUE (tracesMatch());
+
+    // A hit and some recording while the editor holds the lock: the block is skipped, nothing is lost.
+    meters.startScope (2, 0.02f, 0.9f);
+    for (int i = 0; i < 100; ++i)
+        meters.recordScope (2, 0.3f);
+    scopeLock.enter();
+    EXPECT_FALSE (meters.publish (scopeLock, snapshot, drums, sequencer, 0.0f));
+    scopeLock.exit();
+    EXPECT_FALSE (tracesMatch());
+
+    ASSERT_TRUE (meters.publish (scopeLock, snapshot, drums, sequencer, 0.0f));
+    EXPECT_TRUE (tracesMatch());
+    EXPECT_EQ (snapshot.scope[2].triggers, 2);
+
+    // The ring finishes its window; the final points reach the snapshot too.
+    for (int i = 0; i < 128 * 22; ++i)
+        meters.recordScope (2, -0.1f);
+    ASSERT_FALSE (meters.scopeRings[2].recording);
+    ASSERT_TRUE (meters.publish (scopeLock, snapshot, drums, sequencer, 0.0f));
+    EXPECT_TRUE (tracesMatch());
+    EXPECT_EQ (snapshot.scope[2].count, 128);
 }
 } // namespace
