@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Bellows.h"
+#include "engine/DrumEngine.h"
 #include "model/ParamSpec.h"
 
 #include <cmath>
 #include <complex>
+#include <memory>
 #include <vector>
 
 namespace
@@ -295,5 +297,116 @@ TEST (Bellows, SilencingClearsTheMainBufferAndEveryOwnOutput)
     EXPECT_EQ (buffer.getMagnitude (0, n), 0.0f);
     for (float s : own)
         ASSERT_EQ (s, 0.0f);
+}
+// The chain inside the engine: the guard, the main output write and the snapshot's gain reduction.
+struct EngineMasterFixture : ::testing::Test
+{
+    static constexpr int blockSize = 256;
+
+    std::unique_ptr<DrumEngine> engine = std::make_unique<DrumEngine>();
+    std::vector<float> values = std::vector<float> (numParams);
+    TransportInfo transport;
+    juce::AudioBuffer<float> main { 2, blockSize };
+    std::vector<float> snareOwn = std::vector<float> (2 * blockSize);
+    float* drumOutputs[16] = {};
+
+    void SetUp() override
+    {
+        engine->prepare (sampleRate);
+        defaultValues (values.data());
+        transport.playing = true;
+        transport.bpm = 120.0;
+        drumOutputs[1] = snareOwn.data();
+        drumOutputs[8 + 1] = snareOwn.data() + blockSize;
+    }
+
+    void render (juce::AudioBuffer<float>& buffer)
+    {
+        std::fill (snareOwn.begin(), snareOwn.end(), 0.0f);
+        engine->render (values.data(), buffer, transport, nullptr, 0, drumOutputs);
+    }
+
+    bool anyVoiceActive() const
+    {
+        for (const auto& voice : engine->voices)
+            if (voice.active)
+                return true;
+        return false;
+    }
+};
+
+TEST_F (EngineMasterFixture, ANonFiniteVoiceSampleSilencesThatBlockOnly)
+{
+    for (int b = 0; b < 8; ++b) // half a bar of the default pattern
+        render (main);
+    ASSERT_TRUE (anyVoiceActive());
+    const int hitsBefore = engine->snapshot.hits[0];
+    const float masterBefore = engine->snapshot.masterLevel;
+    ASSERT_GT (masterBefore, 0.0f);
+
+    engine->voices[0].tail = std::nanf (""); // a voice whose output has gone bad
+    std::fill (snareOwn.begin(), snareOwn.end(), 0.5f);
+    engine->render (values.data(), main, transport, nullptr, 0, drumOutputs);
+
+    EXPECT_TRUE (main.hasBeenCleared());
+    EXPECT_EQ (main.getMagnitude (0, blockSize), 0.0f);
+    for (float s : snareOwn)
+        ASSERT_EQ (s, 0.0f) << "own outputs are silenced too";
+    EXPECT_FALSE (anyVoiceActive());
+    EXPECT_EQ (engine->snapshot.masterLevel, masterBefore) << "nothing is published for the cut block";
+    EXPECT_EQ (engine->snapshot.hits[0], hitsBefore);
+
+    // The next blocks play on from the sequencer's resynced position: one bar at 120 BPM.
+    float loudest = 0.0f;
+    for (int b = 0; b < 2 * (int) sampleRate / blockSize; ++b)
+    {
+        render (main);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < blockSize; ++i)
+                ASSERT_TRUE (std::isfinite (main.getSample (c, i)));
+        loudest = std::max (loudest, main.getMagnitude (0, blockSize));
+    }
+    EXPECT_GT (loudest, 0.05f);
+    EXPECT_GT (engine->snapshot.hits[0], hitsBefore);
+}
+
+TEST_F (EngineMasterFixture, AMonoMainGetsTheAverageOfBothSides)
+{
+    auto monoEngine = std::make_unique<DrumEngine>();
+    monoEngine->prepare (sampleRate);
+    values[index::drum (0, index::pan)] = -1.0f; // KICK hard left, so the sides differ
+    values[index::drum (1, index::pan)] = 0.8f;
+    drumOutputs[1] = drumOutputs[9] = nullptr;
+
+    juce::AudioBuffer<float> mono (1, blockSize);
+    for (int b = 0; b < 12; ++b)
+    {
+        render (main);
+        monoEngine->render (values.data(), mono, transport, nullptr, 0, drumOutputs);
+        for (int i = 0; i < blockSize; ++i)
+            ASSERT_FLOAT_EQ (mono.getSample (0, i), (main.getSample (0, i) + main.getSample (1, i)) * 0.5f)
+                << "block " << b << " sample " << i;
+    }
+    EXPECT_GT (main.getMagnitude (0, blockSize) + main.getMagnitude (1, blockSize), 0.0f);
+}
+
+TEST_F (EngineMasterFixture, TheSnapshotReportsGainReductionOnlyWithPress)
+{
+    values[index::press] = 0.0f;
+    for (int b = 0; b < 16; ++b)
+    {
+        render (main);
+        ASSERT_EQ (engine->snapshot.gainReduction, 0.0f);
+    }
+    EXPECT_GT (engine->snapshot.masterLevel, 0.0f);
+
+    values[index::press] = 1.0f;
+    float largest = 0.0f;
+    for (int b = 0; b < 16; ++b)
+    {
+        render (main);
+        largest = std::max (largest, engine->snapshot.gainReduction);
+    }
+    EXPECT_GT (largest, 0.1f);
 }
 } // namespace
