@@ -78,6 +78,20 @@ void Bellows::beginBlock (const float* values) noexcept
     reduction = 0.0f;
 }
 
+float Bellows::tanhOf (float x) noexcept
+{
+    const float magnitude = std::abs (x);
+    if (magnitude < 0.25f)
+    {
+        // Taylor series: the first left-out term is below 1e-7 here.
+        const float x2 = x * x;
+        return x * (1.0f + x2 * (-1.0f / 3.0f + x2 * (2.0f / 15.0f + x2 * (-17.0f / 315.0f))));
+    }
+    // Away from 0 the exponential form has no cancellation; NaN stays NaN for the guard, infinity gives 1.
+    const float e = std::exp (-2.0f * magnitude);
+    return std::copysign ((1.0f - e) / (1.0f + e), x);
+}
+
 bool Bellows::isSettled() const noexcept
 {
     return tiltLeft.ic1eq == 0.0f && tiltLeft.ic2eq == 0.0f && tiltRight.ic1eq == 0.0f && tiltRight.ic2eq == 0.0f
@@ -114,8 +128,8 @@ bool Bellows::process (float& left, float& right) noexcept
 
     if (heatMix > 0.0f)
     {
-        yLeft += heatMix * (std::tanh (heatDrive * yLeft) * heatNorm - yLeft);
-        yRight += heatMix * (std::tanh (heatDrive * yRight) * heatNorm - yRight);
+        yLeft += heatMix * (tanhOf (heatDrive * yLeft) * heatNorm - yLeft);
+        yRight += heatMix * (tanhOf (heatDrive * yRight) * heatNorm - yRight);
     }
 
     if (pressOn)

@@ -50,6 +50,9 @@ public:
     // Largest 1 - PRESS gain of the block; exactly 0 while PRESS is bypassed.
     float gainReduction() const noexcept { return reduction; }
 
+    // tanh to within 2e-7, at a fraction of the library's cost: HEAT runs it twice on every sample.
+    static float tanhOf (float x) noexcept;
+
     float outputGain() const noexcept { return outGain; }
     float compressorGain() const noexcept { return pressGain; }
 

@@ -148,6 +148,21 @@ TEST (Bellows, HeatSaturatesFullyFromPointTwo)
     EXPECT_NEAR (settledSinePeak (partial, 1000.0, 0.9f), 0.9f + 0.5f * (saturated - 0.9f), 0.01f);
 }
 
+TEST (Bellows, HeatsTanhMatchesTheLibrarys)
+{
+    float worst = 0.0f;
+    for (int i = -200000; i <= 200000; ++i)
+    {
+        const float x = (float) i * 1e-4f;
+        worst = std::max (worst, std::abs (Bellows::tanhOf (x) - std::tanh (x)));
+    }
+    EXPECT_LT (worst, 2e-7f);
+    EXPECT_EQ (Bellows::tanhOf (INFINITY), 1.0f);
+    EXPECT_EQ (Bellows::tanhOf (-INFINITY), -1.0f);
+    EXPECT_TRUE (std::isnan (Bellows::tanhOf (std::nanf (""))));
+    EXPECT_EQ (Bellows::tanhOf (0.0f), 0.0f);
+}
+
 TEST (Bellows, PressZeroIsABypassWithNoGainReduction)
 {
     for (float press : { 0.0f, 0.001f })
