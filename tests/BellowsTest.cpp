@@ -99,6 +99,18 @@ TEST (Bellows, TiltLiftsOneSideOfSevenHundredHertzAndLowersTheOther)
     }
 }
 
+TEST (Bellows, EveryBlockTakesTheKnobsAsTheyAreNow)
+{
+    auto bellows = preparedBellows ({});
+    for (int block = 0; block < 3; ++block)
+        bellows.beginBlock (valuesFor ({}).data());
+    bellows.beginBlock (valuesFor ({ 0.0f, 0.0f, 1.0f, 0.0f }).data());
+    EXPECT_NEAR (settledSinePeak (bellows, 10000.0, 0.1f) / 0.1f, chainGain (1.0, 10000.0), 0.005);
+    bellows.beginBlock (valuesFor ({ 0.0f, 0.0f, 1.0f, -24.0f }).data());
+    settledSinePeak (bellows, 10000.0, 0.1f);
+    EXPECT_NEAR (bellows.outputGain(), std::pow (10.0f, -24.0f / 20.0f), 1e-5f);
+}
+
 TEST (Bellows, ToneBeyondItsRangeIsClamped)
 {
     auto atOne = preparedBellows ({ 0.0f, 0.0f, 1.0f, 0.0f });
