@@ -110,27 +110,8 @@ bool Bellows::isSettled() const noexcept
            && pressEnvelope == 0.0f;
 }
 
-bool Bellows::process (float& left, float& right) noexcept
+bool Bellows::processSound (float& left, float& right) noexcept
 {
-    // Silence into a chain at rest stays exactly silent; only the two smoothed gains move on.
-    // This keeps an idle engine cheap without changing a single output sample.
-    if (left == 0.0f && right == 0.0f && isSettled())
-    {
-        if (pressOn)
-        {
-            pressGain += (1.0f - pressGain) * gainStep;
-            reduction = std::max (reduction, 1.0f - pressGain);
-        }
-        else
-        {
-            pressGain = 1.0f;
-        }
-        outGain += (outTarget - outGain) * outStep;
-        left = 0.0f;
-        right = 0.0f;
-        return true;
-    }
-
     // Tilt: the low band falls while the high band rises, around the filters' cutoff.
     const float lowLeft = tiltLeft.lowPass (left);
     const float lowRight = tiltRight.lowPass (right);
@@ -181,20 +162,6 @@ bool Bellows::process (float& left, float& right) noexcept
     left = outLeft;
     right = outRight;
     return std::isfinite (outLeft) && std::isfinite (outRight);
-}
-
-void Bellows::writeSample (float* left, float* right, int index, float outLeft, float outRight) noexcept
-{
-    if (right != nullptr)
-    {
-        left[index] = outLeft;
-        right[index] = outRight;
-    }
-    else
-    {
-        left[index] = (outLeft + outRight) * 0.5f;
-    }
-    peak = std::max ({ peak, std::abs (outLeft), std::abs (outRight) });
 }
 
 void Bellows::silenceBlock (juce::AudioBuffer<float>& buffer, float* const* drumOutputs, int numSamples) noexcept

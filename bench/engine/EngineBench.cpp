@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -119,6 +120,8 @@ int main (int argc, char** argv)
 {
     // An optional argument keeps only the scenarios whose name contains it (for profiling one load).
     const std::string only = argc > 1 ? argv[1] : "";
+    // A second one keeps only one sample rate, in Hz.
+    const double onlyRate = argc > 2 ? std::atof (argv[2]) : 0.0;
     std::printf ("Engine render cost, real-time ratio = seconds of audio per CPU second (thread CPU time, one core).\n");
     std::printf ("Machine: %u cores, %s.\n", std::thread::hardware_concurrency(), cpuModel().c_str());
     std::printf ("Worst case: 8 drums on every 1/32 step at 240 BPM, longest decays, DRIVE 1, HEAT 1, PRESS 1.\n");
@@ -164,7 +167,8 @@ int main (int argc, char** argv)
             name += ", box " + std::to_string (scenario.box);
         for (double rate : sampleRates)
             for (int blockSize : blockSizes)
-                printRow (name, rate, blockSize, measure (scenario, rate, blockSize), targetFor (scenario, rate));
+                if (onlyRate <= 0.0 || rate == onlyRate)
+                    printRow (name, rate, blockSize, measure (scenario, rate, blockSize), targetFor (scenario, rate));
     }
     return 0;
 }
