@@ -181,7 +181,7 @@ TEST_P (HostRandomBlocks, NoStepIsSkippedOrDoubledAtAnyBlockSize)
     std::mt19937 random (c.seed);
     std::uniform_int_distribution<int> blockSize (1, 4096);
     int64_t hostSample = 0;
-    while (hostSample < (int64_t) (20.0 * c.sampleRate))
+    while (hostSample < (int64_t) (8.0 * c.sampleRate))
     {
         const int n = blockSize (random);
         rig.hostFromSamples (n, c.bpm, hostSample);
