@@ -21,13 +21,13 @@ constexpr int kick = 0, snare = 1, clap = 2, tom = 4, openHat = 6;
 TEST (Noise, XorshiftFromTheEnginesSeedGivesTheKnownSequence)
 {
     uint32_t state = 0x2545F491u;
-    const uint32_t states[] = { 0xE124B63Au, 0x8B9A74ABu, 0x64E1B3ACu, 0x00174626u };
-    const double draws[] = { -517687750.0, -1952811861.0, 1692513196.0, 1525286.0 };
+    const uint32_t states[] = {0xE124B63Au, 0x8B9A74ABu, 0x64E1B3ACu, 0x00174626u};
+    const double draws[] = {-517687750.0, -1952811861.0, 1692513196.0, 1525286.0};
     for (int k = 0; k < 4; ++k)
     {
         const float n = orvo::dsp::noiseDraw (state);
         EXPECT_EQ (state, states[k]);
-        EXPECT_EQ (n, (float) (draws[k] / 2147483648.0));
+        EXPECT_EQ (n, (float)(draws[k] / 2147483648.0));
     }
 
     float lowest = 1.0f, highest = -1.0f;
@@ -50,12 +50,12 @@ TEST (Svf, CoefficientsFollowTheTangentWithAFloorAndACeiling)
         float cutoff;
         double expectedCutoff;
     };
-    const CoefficientCase cases[] = { { 1000.0f, 1000.0 }, { 5.0f, 10.0 }, { -100.0f, 10.0 }, { 30000.0f, 21600.0 } };
+    const CoefficientCase cases[] = {{1000.0f, 1000.0}, {5.0f, 10.0}, {-100.0f, 10.0}, {30000.0f, 21600.0}};
     for (const auto& c : cases)
     {
         Svf filter;
         filter.setCoefficients (c.cutoff, 1.0f / 0.707f, 48000.0);
-        const float g = (float) std::tan (3.14159265358979 * c.expectedCutoff / 48000.0);
+        const float g = (float)std::tan (3.14159265358979 * c.expectedCutoff / 48000.0);
         EXPECT_FLOAT_EQ (filter.g, g) << c.cutoff;
         EXPECT_FLOAT_EQ (filter.a1, 1.0f / (1.0f + g * (g + filter.k)));
         EXPECT_FLOAT_EQ (filter.a2, g * filter.a1);
@@ -66,7 +66,8 @@ TEST (Svf, CoefficientsFollowTheTangentWithAFloorAndACeiling)
 TEST (Svf, LowBandAndHighOutputsHaveTheirGains)
 {
     const double sr = 48000.0;
-    auto gainAt = [sr] (double frequency, int output) {
+    auto gainAt = [sr] (double frequency, int output)
+    {
         Svf filter;
         filter.setCoefficients (1000.0f, 1.0f / 0.707f, sr);
         double phase = 0.0;
@@ -81,10 +82,10 @@ TEST (Svf, LowBandAndHighOutputsHaveTheirGains)
         }
         return peak;
     };
-    EXPECT_NEAR (gainAt (0.0, 0), 1.0f, 1.0e-4f);    // low-pass passes DC
-    EXPECT_NEAR (gainAt (0.0, 2), 0.0f, 1.0e-4f);    // high-pass blocks it
-    EXPECT_NEAR (gainAt (1000.0, 1), 1.0f, 0.01f);   // normalised band-pass: 1 at the centre
-    EXPECT_LT (gainAt (12000.0, 0), 0.02f);          // 12 dB per octave above the cutoff
+    EXPECT_NEAR (gainAt (0.0, 0), 1.0f, 1.0e-4f);  // low-pass passes DC
+    EXPECT_NEAR (gainAt (0.0, 2), 0.0f, 1.0e-4f);  // high-pass blocks it
+    EXPECT_NEAR (gainAt (1000.0, 1), 1.0f, 0.01f); // normalised band-pass: 1 at the centre
+    EXPECT_LT (gainAt (12000.0, 0), 0.02f);        // 12 dB per octave above the cutoff
     EXPECT_NEAR (gainAt (12000.0, 2), 1.0f, 0.02f);
 }
 
@@ -106,7 +107,7 @@ TEST (Oscillators, SquareIsFlatAwayFromItsEdgesAndZeroOnThem)
         float expected;
     };
     const float step = 0.01f;
-    const SquareCase cases[] = { { 0.25, 1.0f }, { 0.75, -1.0f }, { 0.0, 0.0f }, { 0.5, 0.0f } };
+    const SquareCase cases[] = {{0.25, 1.0f}, {0.75, -1.0f}, {0.0, 0.0f}, {0.5, 0.0f}};
     for (const auto& c : cases)
     {
         double phase = c.phase;
@@ -150,8 +151,8 @@ TEST (Hit, ClampsVelocityAndModelAndResetsTheVoice)
         int expectedModel;
     };
     const HitCase cases[] = {
-        { 0.6f, 9.0f, 0.6f, 9 },  { 1.7f, 4.6f, 1.0f, 5 },  { -0.2f, -3.0f, 0.0f, 0 },
-        { 0.5f, 12.0f, 0.5f, 9 }, { std::nanf (""), 0.4f, 0.0f, 0 },
+        {0.6f, 9.0f, 0.6f, 9},  {1.7f, 4.6f, 1.0f, 5},           {-0.2f, -3.0f, 0.0f, 0},
+        {0.5f, 12.0f, 0.5f, 9}, {std::nanf (""), 0.4f, 0.0f, 0},
     };
     for (const auto& c : cases)
     {
@@ -163,7 +164,7 @@ TEST (Hit, ClampsVelocityAndModelAndResetsTheVoice)
         voice.choked = true;
         voice.chokeLevel = 0.2f;
         voice.filterB.ic1eq = 0.4f;
-        voice.start ({ 0, clap, c.velocity, 0.0f }, rig.values.data(), *rig.engine);
+        voice.start ({0, clap, c.velocity, 0.0f}, rig.values.data(), *rig.engine);
         EXPECT_EQ (voice.velocity, c.expectedVelocity);
         EXPECT_EQ (voice.flash, c.expectedVelocity);
         EXPECT_EQ (voice.model, c.expectedModel);
@@ -185,14 +186,14 @@ TEST (Hit, SemitonesAndTheHotBoxesDrive)
         int model;
         float drive, expectedDrive;
     };
-    const DriveCase cases[] = { { 9, 0.0f, 0.0f }, { 1, 0.0f, 0.12f }, { 6, 0.95f, 1.0f }, { 5, 0.3f, 0.3f } };
+    const DriveCase cases[] = {{9, 0.0f, 0.0f}, {1, 0.0f, 0.12f}, {6, 0.95f, 1.0f}, {5, 0.3f, 0.3f}};
     for (const auto& c : cases)
     {
         EngineRig rig;
-        rig.value (ix::model (tom)) = (float) c.model;
+        rig.value (ix::model (tom)) = (float)c.model;
         rig.value (ix::drum (tom, ix::drive)) = c.drive;
         auto& voice = rig.engine->voices[tom];
-        voice.start ({ 0, tom, 1.0f, 12.0f }, rig.values.data(), *rig.engine);
+        voice.start ({0, tom, 1.0f, 12.0f}, rig.values.data(), *rig.engine);
         const float gain = 1.0f + 14.0f * c.expectedDrive * c.expectedDrive;
         EXPECT_FLOAT_EQ (voice.driveGain, gain) << c.model;
         EXPECT_FLOAT_EQ (voice.driveNorm, 1.0f / std::tanh (gain));
@@ -217,11 +218,11 @@ TEST_P (OutputStage, RunsDriveBodyFilterBoxAndVelocityInOrder)
 {
     const auto c = GetParam();
     EngineRig rig;
-    rig.value (ix::model (c.drum)) = (float) c.model;
+    rig.value (ix::model (c.drum)) = (float)c.model;
     rig.value (ix::drum (c.drum, ix::drive)) = c.drive;
     auto& engine = *rig.engine;
     auto& voice = engine.voices[c.drum];
-    voice.start ({ 0, c.drum, c.velocity, 0.0f }, rig.values.data(), engine);
+    voice.start ({0, c.drum, c.velocity, 0.0f}, rig.values.data(), engine);
 
     DrumVoice byHand = voice;
     uint32_t noise = engine.noiseState;
@@ -247,16 +248,16 @@ TEST_P (OutputStage, RunsDriveBodyFilterBoxAndVelocityInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P (Cases, OutputStage,
-                          ::testing::Values (StageCase { snare, 9, 0.0f, 1.0f }, StageCase { snare, 9, 0.3f, 0.5f },
-                                             StageCase { kick, 5, 0.1f, 0.8f }, StageCase { clap, 1, 0.0f, 1.0f },
-                                             StageCase { tom, 3, 0.05f, 0.7f }));
+                          ::testing::Values (StageCase{snare, 9, 0.0f, 1.0f}, StageCase{snare, 9, 0.3f, 0.5f},
+                                             StageCase{kick, 5, 0.1f, 0.8f}, StageCase{clap, 1, 0.0f, 1.0f},
+                                             StageCase{tom, 3, 0.05f, 0.7f}));
 
 TEST (OutputStage, DriveZeroPassesTheCircuitUnchanged)
 {
     EngineRig rig;
     rig.value (ix::drum (snare, ix::drive)) = 0.0f;
     auto& voice = rig.engine->voices[snare];
-    voice.start ({ 0, snare, 1.0f, 0.0f }, rig.values.data(), *rig.engine);
+    voice.start ({0, snare, 1.0f, 0.0f}, rig.values.data(), *rig.engine);
     DrumVoice byHand = voice;
     uint32_t noise = rig.engine->noiseState;
     for (int i = 0; i < 500; ++i)
@@ -272,7 +273,7 @@ TEST (OutputStage, AVoiceEndsAtTwelveSecondsWhateverItsEnvelope)
     EngineRig rig;
     rig.value (ix::drum (tom, ix::decay)) = 1.0e9f;
     auto& voice = rig.engine->voices[tom];
-    voice.start ({ 0, tom, 1.0f, 0.0f }, rig.values.data(), *rig.engine);
+    voice.start ({0, tom, 1.0f, 0.0f}, rig.values.data(), *rig.engine);
     voice.time = 11.9999;
     voice.process (*rig.engine, tom);
     EXPECT_TRUE (voice.active);
@@ -289,7 +290,7 @@ TEST (Tail, ARestartDoesNotJumpAndTheOldSoundFadesInAboutOnePointFiveMillisecond
     EngineRig rig;
     auto& engine = *rig.engine;
     auto& voice = engine.voices[tom];
-    voice.start ({ 0, tom, 1.0f, 0.0f }, rig.values.data(), engine);
+    voice.start ({0, tom, 1.0f, 0.0f}, rig.values.data(), engine);
     float previous = 0.0f, peak = 0.0f;
     for (int i = 0; i < 300; ++i)
     {
@@ -298,7 +299,7 @@ TEST (Tail, ARestartDoesNotJumpAndTheOldSoundFadesInAboutOnePointFiveMillisecond
     }
     ASSERT_GT (std::abs (previous), 0.05f);
 
-    voice.start ({ 0, tom, 1.0f, 0.0f }, rig.values.data(), engine);
+    voice.start ({0, tom, 1.0f, 0.0f}, rig.values.data(), engine);
     EXPECT_EQ (voice.tail, previous);
     const float first = voice.process (engine, tom);
     EXPECT_LT (std::abs (first - previous), 0.05f * peak);
@@ -312,13 +313,13 @@ TEST (Tail, TwoHitsOnOneSampleCountTwiceAndCarryTheOldSoundOnce)
     EngineRig rig;
     auto& engine = *rig.engine;
     auto& voice = engine.voices[snare];
-    voice.start ({ 0, snare, 1.0f, 0.0f }, rig.values.data(), engine);
+    voice.start ({0, snare, 1.0f, 0.0f}, rig.values.data(), engine);
     for (int i = 0; i < 200; ++i)
         voice.process (engine, snare);
     const float sounding = voice.tail + voice.lastOutput;
 
-    voice.start ({ 0, snare, 1.0f, 0.0f }, rig.values.data(), engine);
-    voice.start ({ 0, snare, 0.5f, 0.0f }, rig.values.data(), engine);
+    voice.start ({0, snare, 1.0f, 0.0f}, rig.values.data(), engine);
+    voice.start ({0, snare, 0.5f, 0.0f}, rig.values.data(), engine);
     EXPECT_EQ (voice.hits, 3);
     EXPECT_EQ (voice.tail, sounding);
     EXPECT_EQ (voice.velocity, 0.5f) << "the second hit of the sample is the one heard";
@@ -331,7 +332,7 @@ TEST (Tail, AHitOnAnIdleVoiceKeepsItsFadingTail)
     voice.active = false;
     voice.tail = 0.3f;
     voice.lastOutput = 0.2f;
-    voice.start ({ 0, openHat, 1.0f, 0.0f }, rig.values.data(), *rig.engine);
+    voice.start ({0, openHat, 1.0f, 0.0f}, rig.values.data(), *rig.engine);
     EXPECT_EQ (voice.tail, 0.3f);
 }
 } // namespace

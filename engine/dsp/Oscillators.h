@@ -19,7 +19,7 @@ inline void advancePhase (double& phase, double step) noexcept
 inline float sineStep (double& phase, double frequency, double sampleRate) noexcept
 {
     advancePhase (phase, frequency / sampleRate);
-    return (float) std::sin (twoPi * phase);
+    return (float)std::sin (twoPi * phase);
 }
 
 // Polynomial correction of a unit step at phase x, for a phase step of dt; 0 away from the edges.
@@ -49,6 +49,6 @@ inline float squareStep (double& phase, float increment) noexcept
         w -= 1.0;
     const double value = (u < 0.5 ? 1.0 : -1.0) + polyBlep (u, increment) - polyBlep (w, increment);
     advancePhase (phase, increment);
-    return (float) value;
+    return (float)value;
 }
 } // namespace orvo::dsp
