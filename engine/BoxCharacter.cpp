@@ -12,6 +12,7 @@ namespace orvo::drums
 {
 namespace
 {
+    // clang-format off
     // Per-drum columns, in drum order: KICK SNARE CLAP RIM TOM CLOSED-HAT OPEN-HAT METAL.
     constexpr BoxRow boxTable[numBoxes] = {
         // 0 "1996 FIRST BOX": 8-bit 30 kHz crusher on the clap, rim, hats and metal.
@@ -60,6 +61,7 @@ namespace
         { 0.90f, 0.87f, 0.96f, 1.01f, 0.93f, 1.02f, 1.01f, 0.91f },
         { 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f },
     };
+    // clang-format on
 
     constexpr int plainBox = 4;
     constexpr float sweepDamping = 1.0f / 2.2f;
