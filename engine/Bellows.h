@@ -116,7 +116,7 @@ private:
     float outGain = 1.0f;
 
     // Settings of the current block, and HEAT, PRESS, TONE and OUT they were computed from (NaN: none yet).
-    float settingsFrom[4] = { NAN, NAN, NAN, NAN };
+    float settingsFrom[4] = {NAN, NAN, NAN, NAN};
     float lowGain = 1.0f, highGain = 1.0f;
     float heatDrive = 1.0f, heatNorm = 1.0f, heatMix = 0.0f;
     bool pressOn = false;
