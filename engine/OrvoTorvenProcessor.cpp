@@ -1,4 +1,4 @@
-// Processor frame: buses, parameters, programs and the framework operations.
+// Processor frame: construction and destruction order, buses, programs and the framework operations.
 #include "engine/OrvoTorvenProcessor.h"
 
 #include "engine/ParameterLayout.h"
@@ -28,9 +28,29 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
         rawValues[i] = parameterState.getRawParameterValue (specs[i].id);
         jassert (tableParameters[i] != nullptr && rawValues[i] != nullptr);
     }
+
+    defaultValues (blockValues.data());
+
+    for (auto& hit : padHits)
+        hit.store (0.0f);
+
+    // The map's targets 198 to 201 are the pad axes, so the map follows the pad engine.
+    midiMap = std::make_unique<MidiMap>();
+    midiMap->targets.assign (tableParameters.begin(), tableParameters.end());
+
+    for (const auto* id : padAxisIds)
+        midiMap->targets.push_back (parameterState.getParameter (id));
+
+    midiMap->readFile();
+
+    startTimer (100);
 }
 
-OrvoTorvenProcessor::~OrvoTorvenProcessor() = default;
+OrvoTorvenProcessor::~OrvoTorvenProcessor()
+{
+    // No tick may start while members are going.
+    stopTimer();
+}
 
 juce::AudioProcessorValueTreeState::ParameterLayout OrvoTorvenProcessor::createLayout()
 {
@@ -39,36 +59,38 @@ juce::AudioProcessorValueTreeState::ParameterLayout OrvoTorvenProcessor::createL
 
 const juce::String OrvoTorvenProcessor::getName() const { return "ORVO TORVEN"; }
 
-void OrvoTorvenProcessor::prepareToPlay (double, int) {}
+void OrvoTorvenProcessor::prepareToPlay (double, int)
+{
+    // Room for the events of ordinary blocks, so the channel filter never allocates on the audio thread.
+    filteredMidi.ensureSize (8192);
+
+    for (size_t i = 0; i < blockValues.size(); ++i)
+        blockValues[i] = rawValues[i]->load();
+
+    setLatencySamples (0);
+}
 
 void OrvoTorvenProcessor::releaseResources() {}
 
-void OrvoTorvenProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
-{
-    juce::ScopedNoDenormals noDenormals;
-    buffer.clear();
-    midi.clear();
-}
-
-double OrvoTorvenProcessor::getTailLengthSeconds() const { return 0.0; }
+double OrvoTorvenProcessor::getTailLengthSeconds() const { return 4.0; }
 bool OrvoTorvenProcessor::acceptsMidi() const { return true; }
 bool OrvoTorvenProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorEditor* OrvoTorvenProcessor::createEditor()
 {
+    // Stands in until the instrument's own editor exists.
     return new juce::GenericAudioProcessorEditor (*this);
 }
 
 bool OrvoTorvenProcessor::hasEditor() const { return true; }
 
 int OrvoTorvenProcessor::getNumPrograms() { return 1; }
-int OrvoTorvenProcessor::getCurrentProgram() { return 0; }
-void OrvoTorvenProcessor::setCurrentProgram (int) {}
-const juce::String OrvoTorvenProcessor::getProgramName (int) { return "INIT"; }
-void OrvoTorvenProcessor::changeProgramName (int, const juce::String&) {}
+int OrvoTorvenProcessor::getCurrentProgram() { return held.program; }
 
-void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock&) {}
-void OrvoTorvenProcessor::setStateInformation (const void*, int) {}
+void OrvoTorvenProcessor::setCurrentProgram (int) {}
+
+const juce::String OrvoTorvenProcessor::getProgramName (int index) { return index == 0 ? "INIT" : ""; }
+void OrvoTorvenProcessor::changeProgramName (int, const juce::String&) {}
 
 bool OrvoTorvenProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
