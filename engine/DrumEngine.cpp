@@ -1,0 +1,188 @@
+// The drum engine's lifecycle and its render: gates, hits, voices, routing, THE BELLOWS, meters and snapshot.
+#include "engine/DrumEngine.h"
+
+#include "model/ParamSpec.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ix = orvo::torven::index;
+
+DrumEngine::DrumEngine() noexcept
+{
+    meters.prepare (sampleRate);
+    setVoiceFades();
+    reset();
+}
+
+void DrumEngine::setVoiceFades() noexcept
+{
+    tailFade = (float) std::exp (-1.0 / (0.0015 * sampleRate));
+    chokeFade = (float) std::exp (-1.0 / (0.004 * sampleRate));
+}
+
+void DrumEngine::reset() noexcept
+{
+    for (auto& voice : voices)
+        voice.makeIdle();
+    lastStepIndex = noStep;
+    lastBlockEndPpq = -1.0;
+    lastStepLength = 0.0;
+    bellows.reset();
+    eventCount = 0;
+}
+
+void DrumEngine::prepare (double newSampleRate) noexcept
+{
+    // A rate that is not a positive finite number would poison every coefficient.
+    sampleRate = (newSampleRate > 0.0 && std::isfinite (newSampleRate)) ? newSampleRate : 48000.0;
+    bellows.prepare (sampleRate);
+    meters.prepare (sampleRate);
+    setVoiceFades();
+    const auto coefficient = (float) (1.0 - std::exp (-1.0 / (0.004 * sampleRate)));
+    for (auto& gate : gates)
+        gate.coefficient = coefficient;
+    reset();
+}
+
+void DrumEngine::panGains (const float* values) noexcept
+{
+    constexpr double quarterPi = 0.78539816339744830962;
+    constexpr double root2 = 1.41421356237309504880;
+    for (int d = 0; d < numDrums; ++d)
+    {
+        const float pan = values[ix::drum (d, ix::pan)];
+        const float level = values[ix::drum (d, ix::level)];
+        const double angle = pan < -1.0f ? 0.0 : ((double) std::min (pan, 1.0f) + 1.0) * quarterPi;
+        voices[d].gainLeft = (float) (level * std::cos (angle) * root2);
+        voices[d].gainRight = (float) (level * std::sin (angle) * root2);
+    }
+}
+
+void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, const TransportInfo& transport,
+                         const DrumEvent* incoming, int incomingCount, float* const* drumOutputs) noexcept
+{
+    // Tests and benchmarks call render directly, so the denormal guard lives here and not only in the host glue.
+    juce::ScopedNoDenormals noDenormals;
+
+    if (! buffer.hasBeenCleared())
+        buffer.clear();
+    buffer.setNotClear();
+
+    const int numSamples = buffer.getNumSamples();
+    if (numSamples <= 0)
+        return;
+
+    eventCount = 0;
+    computeGates (values);
+    for (int d = 0; d < numDrums; ++d)
+        if (! voices[d].active && voices[d].tail == 0.0f)
+            gates[d].level = gateTarget[d];
+
+    runClockAndScheduler (values, transport, numSamples);
+    appendIncoming (incoming, incomingCount, numSamples);
+    sortEvents();
+
+    panGains (values);
+    bellows.beginBlock (values);
+
+    const int numChannels = buffer.getNumChannels();
+    float* mainLeft = numChannels > 0 ? buffer.getWritePointer (0) : nullptr;
+    float* mainRight = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
+    const float meterFall = meters.peakFall();
+
+    int nextEvent = 0;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        float mixLeft = 0.0f;
+        float mixRight = 0.0f;
+
+        while (nextEvent < eventCount && events[nextEvent].sampleOffset <= i)
+        {
+            const DrumEvent& event = events[nextEvent++];
+            voices[event.drum].start (event, values, *this);
+        }
+
+        for (int d = 0; d < numDrums; ++d)
+        {
+            DrumVoice& voice = voices[d];
+            GateState& gate = gates[d];
+
+            if (! voice.active && voice.tail == 0.0f)
+            {
+                // Nothing sounds: no circuit, nothing added; the ring keeps recording silence.
+                meters.recordScope (d, 0.0f);
+                gate.level = gateTarget[d];
+                orvo::torven::Meters::meterIdle (voice.peak, meterFall);
+                continue;
+            }
+
+            const float sample = voice.process (*this, d);
+            meters.recordScope (d, sample);
+
+            gate.level += (gateTarget[d] - gate.level) * gate.coefficient;
+            if (gate.level < 0.00001f)
+                gate.level = 0.0f;
+            else if (gate.level > 0.99999f)
+                gate.level = 1.0f;
+
+            const float gated = sample * gate.level;
+            orvo::torven::Meters::meterSample (voice.peak, gated, voice.gainLeft, voice.gainRight, meterFall);
+            routeSample (d, gated, i, mixLeft, mixRight, drumOutputs);
+        }
+
+        if (! bellows.process (mixLeft, mixRight))
+        {
+            // Something blew up: start clean and leave this block silent everywhere.
+            reset();
+            orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
+            return;
+        }
+        if (mainLeft != nullptr)
+            bellows.writeSample (mainLeft, mainRight, i, mixLeft, mixRight);
+    }
+
+    finishBlock (values, numSamples);
+}
+
+void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
+                              float* const* drumOutputs) noexcept
+{
+    const DrumVoice& voice = voices[drum];
+    float* ownLeft = drumOutputs != nullptr ? drumOutputs[drum] : nullptr;
+    float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + drum] : nullptr;
+
+    // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
+    if (ownLeft == nullptr || ! std::isfinite (gated))
+    {
+        mixLeft += gated * voice.gainLeft;
+        mixRight += gated * voice.gainRight;
+    }
+    else if (ownRight == nullptr)
+    {
+        ownLeft[index] += gated * (voice.gainLeft + voice.gainRight) * 0.5f;
+    }
+    else
+    {
+        ownLeft[index] += gated * voice.gainLeft;
+        ownRight[index] += gated * voice.gainRight;
+    }
+}
+
+void DrumEngine::finishBlock (const float* values, int numSamples) noexcept
+{
+    const float flashFall = meters.flashFall (numSamples);
+    orvo::torven::DrumReadout drums;
+    for (int d = 0; d < numDrums; ++d)
+    {
+        voices[d].flash *= flashFall;
+        drums.level[d] = voices[d].peak;
+        drums.flash[d] = voices[d].flash;
+        drums.hits[d] = voices[d].hits;
+    }
+    meters.endBlock (numSamples, bellows.blockPeak());
+
+    const auto sequencer = orvo::torven::sequencerReadout (values, sequencerRunning, currentStep, currentPattern,
+                                                           songSlot, songRepeat, songEnded, blockBpm);
+    meters.publish (scopeLock, snapshot, drums, sequencer, bellows.gainReduction());
+}

@@ -1,0 +1,103 @@
+// The drum engine: eight voices, the mute and solo gates, the clock and step scheduler, THE BELLOWS and the meters.
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/Bellows.h"
+#include "engine/DrumEvent.h"
+#include "engine/DrumVoice.h"
+#include "engine/Meters.h"
+#include "engine/ScopeSnapshot.h"
+
+// One drum's mute/solo gain: smoothed while its voice sounds, set at once while it is idle.
+struct GateState
+{
+    float level = 1.0f;         // the gain now applied, 0..1
+    float coefficient = 0.005f; // one-pole step per sample
+};
+
+// Held by value in the processor; everything but the snapshot is touched by the audio thread only.
+struct DrumEngine
+{
+    static constexpr int numDrums = 8;
+    static constexpr int64_t noStep = std::numeric_limits<int64_t>::min();
+
+    DrumEngine() noexcept;
+
+    // Voices idle, scheduler resynced, master chain memories cleared. Clock, gates, meters and snapshot stay.
+    void reset() noexcept;
+
+    // Sets the rate (48000 when not above 0), the tilt filters and the gate smoothing, then resets.
+    void prepare (double newSampleRate) noexcept;
+
+    // One audio block. values: the 198 real parameter values; buffer: the main output's one or two channels;
+    // incoming: MIDI and pad hits in time order (at most 512); drumOutputs: sixteen channel pointers, the left
+    // destinations of drums 0..7 then their right ones (null left = main mix, null right = mono own output).
+    void render (const float* values, juce::AudioBuffer<float>& buffer, const TransportInfo& transport,
+                 const DrumEvent* incoming, int incomingCount, float* const* drumOutputs) noexcept;
+
+    // Once per block: every voice's pan gains from its LEVEL and PAN.
+    void panGains (const float* values) noexcept;
+
+    double sampleRate = 48000.0;
+    DrumVoice voices[numDrums];
+    GateState gates[numDrums];
+    uint32_t noiseState = 0x2545F491u; // the one xorshift32 state behind every random draw of the engine
+
+    // Per-sample fades of the voices, fixed by the rate: the restart tail (1.5 ms) and the choke (4 ms).
+    float tailFade = 0.0f;
+    float chokeFade = 0.0f;
+
+    // Clock and scheduler.
+    double ownClockPpq = 0.0;
+    bool wasPlaying = false;
+    int64_t lastStepIndex = noStep;
+    double lastBlockEndPpq = -1.0; // negative forces a resync
+    int32_t currentStep = -1;
+    int32_t currentPattern = 0;
+    int32_t songSlot = 0;
+    int32_t songRepeat = 0;
+    bool songEnded = false;
+    double lastStepLength = 0.0; // step length of the previous running block; a change is a RATE change
+    double lastStepTime = 0.0;   // song position of the last scheduled step
+
+    // THE BELLOWS and the meters with their scope rings.
+    orvo::torven::Bellows bellows;
+    orvo::torven::Meters meters;
+
+    DrumEvent events[maxDrumEvents] {};
+    int32_t eventCount = 0;
+
+    juce::SpinLock scopeLock; // guards snapshot; the audio thread only ever tries it once per block
+    orvo::torven::ScopeSnapshot snapshot;
+
+    // What the block computed for the gates: open flags (for the scheduler) and target levels.
+    bool gateOpen[numDrums] = {};
+    float gateTarget[numDrums] = {};
+
+    // The block's tempo after its clamp and whether the sequencer ran (the snapshot reports both).
+    double blockBpm = 120.0;
+    bool sequencerRunning = false;
+
+    // Steps of one render, in their order; public so tests can drive the scheduler on its own.
+    void computeGates (const float* values) noexcept;
+    void runClockAndScheduler (const float* values, const TransportInfo& transport, int numSamples) noexcept;
+    void scheduleSteps (const float* values, double position, double quartersPerSample, int numSamples) noexcept;
+    void appendIncoming (const DrumEvent* incoming, int incomingCount, int numSamples) noexcept;
+    void sortEvents() noexcept;
+
+    // Draws the next value of the engine's noise, -1 <= n < 1.
+    float noise() noexcept;
+
+private:
+    // Picks the pattern of a bar by PLAY (or SONG); returns -1 when the SONG has ended and the step is skipped.
+    int patternForBar (const float* values, int64_t bar) noexcept;
+    void appendStepHits (const float* values, int step, int pattern, int offset, float plainVelocity) noexcept;
+    void routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
+                      float* const* drumOutputs) noexcept;
+    void finishBlock (const float* values, int numSamples) noexcept;
+    void setVoiceFades() noexcept;
+};

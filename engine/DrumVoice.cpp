@@ -1,0 +1,147 @@
+// A drum voice's hit and its per-sample output stage: drive, body filter, box stage, choke, velocity and end.
+#include "engine/DrumVoice.h"
+
+#include "engine/DrumEngine.h"
+#include "engine/dsp/Envelopes.h"
+#include "engine/dsp/Oscillators.h"
+#include "model/ParamSpec.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ix = orvo::torven::index;
+
+namespace
+{
+constexpr int kick = 0, tom = 4, closedHat = 5, openHat = 6;
+constexpr int neutralBox = 9;
+
+// Stand-in circuit until the drum circuits are wired in: a decaying sine at the voice's pitch.
+void setUpCircuit (DrumVoice&, int, double) noexcept {}
+
+float runCircuit (DrumVoice& voice, int drum, double sampleRate, float& envelope) noexcept
+{
+    const double frequency = drum < closedHat ? voice.pitch : voice.pitch * 4000.0;
+    envelope = orvo::dsp::decayEnvelope (voice.time, voice.decay);
+    return orvo::dsp::sineStep (voice.phase[0], frequency, sampleRate) * envelope
+           * orvo::dsp::attackRamp (voice.time);
+}
+
+void applyBoxAtHit (DrumVoice&, int, double) noexcept {}
+
+float runBoxStage (DrumVoice&, float x, double) noexcept
+{
+    return x;
+}
+
+float clampedVelocity (float v) noexcept
+{
+    return v > 0.0f ? std::min (v, 1.0f) : 0.0f; // NaN reads as silence
+}
+} // namespace
+
+void DrumVoice::makeIdle() noexcept
+{
+    active = false;
+    chokeLevel = 1.0f;
+    tail = 0.0f;
+    lastOutput = 0.0f;
+    model = neutralBox;
+    // A silenced voice shows a silent meter at once, also after the engine's non-finite guard.
+    peak = 0.0f;
+}
+
+void DrumVoice::start (const DrumEvent& event, const float* values, DrumEngine& engine) noexcept
+{
+    const int drum = event.drum;
+
+    // What this voice sounds now keeps fading beside the new hit, so the output never jumps; the last output
+    // moves into the tail once, so a second hit on the same sample does not add it again.
+    if (active)
+        tail += lastOutput;
+    lastOutput = 0.0f;
+
+    active = true;
+    choked = false;
+    chokeLevel = 1.0f;
+    time = 0.0;
+
+    velocity = clampedVelocity (event.velocity);
+    flash = velocity;
+    hits = (int32_t) ((uint32_t) hits + 1u); // wraps like the snapshot's counters
+
+    for (auto& p : phase)
+        p = 0.0;
+    filterA.clearMemories();
+    filterB.clearMemories();
+    filterC.clearMemories();
+
+    const float pitchJitter = engine.noise();
+    pitch = values[ix::drum (drum, ix::tune)] * std::exp2 (event.semitones / 12.0f) * (1.0f + 0.003f * pitchJitter);
+    const float decayJitter = engine.noise();
+    decay = values[ix::drum (drum, ix::decay)] * 0.001f * (1.0f + 0.02f * decayJitter);
+
+    tone = values[ix::drum (drum, ix::tone)];
+    shapeA = values[ix::drum (drum, ix::shapeA)];
+    shapeB = values[ix::drum (drum, ix::shapeB)];
+
+    const float modelValue = values[ix::model (drum)];
+    model = modelValue >= 0.0f ? (int32_t) std::round (std::min (modelValue, 9.0f)) : 0;
+
+    float drive = values[ix::drum (drum, ix::drive)];
+    if (model == 1 || model == 6)
+        drive = std::min (drive + 0.12f, 1.0f); // these boxes run their voices hotter
+    driveGain = 1.0f + 14.0f * drive * drive;
+    driveNorm = 1.0f / std::tanh (driveGain);
+
+    setUpCircuit (*this, drum, engine.sampleRate);
+
+    if (drum == closedHat && engine.voices[openHat].active)
+        engine.voices[openHat].choked = true;
+
+    applyBoxAtHit (*this, drum, engine.sampleRate);
+
+    engine.meters.startScope (drum, decay, velocity);
+}
+
+float DrumVoice::process (DrumEngine& engine, int drum) noexcept
+{
+    if (tail != 0.0f)
+    {
+        tail *= engine.tailFade;
+        if (std::abs (tail) < 0.00001f)
+            tail = 0.0f;
+    }
+    if (! active)
+        return tail;
+
+    float envelope = 0.0f;
+    float x = runCircuit (*this, drum, engine.sampleRate, envelope);
+
+    const float driveMix = std::min (2.0f * (driveGain - 1.0f), 1.0f);
+    if (driveMix > 0.0f)
+        x = x + driveMix * (std::tanh (driveGain * x) * driveNorm - x);
+
+    if (drum == kick || drum == tom)
+        x = filterA.lowPass (x);
+
+    if (model != neutralBox)
+        x = runBoxStage (*this, x, engine.sampleRate);
+
+    if (choked)
+    {
+        chokeLevel *= engine.chokeFade;
+        x *= chokeLevel;
+        envelope *= chokeLevel;
+    }
+
+    const float out = x * std::pow (velocity, 1.2f);
+
+    const double elapsed = time;
+    time += 1.0 / engine.sampleRate;
+    if (elapsed > 12.0 || (elapsed > 0.005 && envelope < 0.0001f))
+        active = false;
+
+    lastOutput = out;
+    return tail + out;
+}
