@@ -20,6 +20,7 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
     : juce::AudioProcessor (makeBusesProperties()),
       parameterState (*this, &undoManager, "ORVO_TORVEN", createLayout())
 {
+
     const auto& specs = paramSpecs();
 
     for (size_t i = 0; i < specs.size(); ++i)
@@ -59,7 +60,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout OrvoTorvenProcessor::createL
 
 const juce::String OrvoTorvenProcessor::getName() const { return "ORVO TORVEN"; }
 
-void OrvoTorvenProcessor::prepareToPlay (double, int)
+void OrvoTorvenProcessor::prepareToPlay (double sampleRate, int)
 {
     // Room for the events of ordinary blocks, so the channel filter never allocates on the audio thread.
     filteredMidi.ensureSize (8192);
@@ -67,6 +68,7 @@ void OrvoTorvenProcessor::prepareToPlay (double, int)
     for (size_t i = 0; i < blockValues.size(); ++i)
         blockValues[i] = rawValues[i]->load();
 
+    drumEngine.prepare (sampleRate);
     setLatencySamples (0);
 }
 

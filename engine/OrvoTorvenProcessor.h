@@ -3,6 +3,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "engine/DrumEngine.h"
 #include "engine/DrumEvent.h"
 #include "engine/MidiMap.h"
 #include "model/ParamSpec.h"
@@ -108,6 +109,7 @@ public:
     std::array<juce::RangedAudioParameter*, orvo::torven::numParams> tableParameters {};
     std::array<std::atomic<float>*, orvo::torven::numParams> rawValues {};
     std::array<float, orvo::torven::numParams> blockValues {};
+    DrumEngine drumEngine;
     std::atomic<int> ownOutputs { 0 };
     std::array<float*, 16> drumOutputs {};
     std::atomic<bool> standalonePlaying { false };

@@ -3,8 +3,10 @@
 
 void OrvoTorvenProcessor::publishPadTransport (const TransportInfo&) {}
 
-void OrvoTorvenProcessor::renderBlock (juce::AudioBuffer<float>& buffer, int mainChannels, const TransportInfo&, int)
+void OrvoTorvenProcessor::renderBlock (juce::AudioBuffer<float>& buffer, int mainChannels, const TransportInfo& transport,
+                                       int eventCount)
 {
-    for (int c = 0; c < mainChannels; ++c)
-        buffer.clear (c, 0, buffer.getNumSamples());
+    // Refers to the main bus's channels only; fewer than 32 channels need no heap.
+    juce::AudioBuffer<float> main (buffer.getArrayOfWritePointers(), mainChannels, buffer.getNumSamples());
+    drumEngine.render (blockValues.data(), main, transport, incomingEvents.data(), eventCount, drumOutputs.data());
 }
