@@ -4,6 +4,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace orvo::test
 {
@@ -11,8 +12,9 @@ juce::File processTempRoot()
 {
     static const juce::File root = []
     {
+        // The process id keeps test processes that ctest starts side by side out of each other's folders.
         auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("orvo-tests-", "", false);
+                          .getNonexistentChildFile ("orvo-tests-" + juce::String ((int) ::getpid()) + "-", "", false);
         folder.createDirectory();
         return folder;
     }();

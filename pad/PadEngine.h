@@ -1,0 +1,117 @@
+// The ORVO PAD's engine: maps X, Y, Z, W onto up to four target parameters every 16 ms, and runs DRIVE.
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "pad/PadClock.h"
+#include "pad/PadDrive.h"
+#include "pad/PadSetup.h"
+#include "pad/PadState.h"
+#include "pad/PadTemplate.h"
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+namespace orvo::pad
+{
+// A target whose change gesture is open, with its normalised value when the gesture began.
+struct PadGesture
+{
+    int target = -1;
+    float startValue = 0.0f;
+};
+
+class Engine : public juce::Timer, public juce::AudioProcessorValueTreeState::Listener, public juce::ValueTree::Listener
+{
+public:
+    static constexpr int tickMs = 16;
+    // A burst of movement ends when the axes have been still this long (the difference must reach it).
+    static constexpr juce::uint32 gestureTimeoutMs = 401;
+    static constexpr float moveThreshold = 1.0e-6f;
+
+    Engine (juce::AudioProcessorValueTreeState& state, PadSetup setup, Clock& clock = systemClock());
+    ~Engine() override;
+
+    // Gives a pad without targets the first built-in template, outside the undo history.
+    void ensureTargets();
+    // Writes a whole target set into the PAD child; through the undo manager only when undoable.
+    void applyTemplate (const PadTemplate& tpl, bool undoable);
+    // Sets one PAD property through the undo manager's current transaction.
+    void setPadProperty (const juce::String& name, const juce::var& value);
+    void setDrive (bool on);
+    void beginGestures();
+    void endGestures();
+
+    // Target indices named by "t<i>", "c<i>", or the slot of the current mode; -1 for none.
+    int axisTarget (int i);
+    int cornerTarget (int i);
+    int slotTarget (int i);
+
+    // Puts DRIVE's shape around a new centre, starting its own clock and DRIFT afresh.
+    void recentreDrive (drive::Point centre);
+
+    // The current normalised value of axis i, 0 when the parameter is missing.
+    float axisValue (int i) const;
+
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+    void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
+    void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
+    void valueTreeRedirected (juce::ValueTree& tree) override;
+    void timerCallback() override;
+
+    juce::AudioProcessorValueTreeState& state;
+
+    // From the set-up.
+    const std::vector<juce::RangedAudioParameter*> targets;
+    const std::function<juce::String (int)> targetGroupName;
+    const std::vector<PadTemplate> builtInTemplates;
+    const juce::File userTemplatesFile;
+    const bool offersRandom;
+    const juce::String paramPrefix;
+
+    std::array<juce::RangedAudioParameter*, numSlots> axes{};
+    std::array<std::atomic<bool>, numSlots> axisChanged{};
+    std::array<float, numSlots> lastAxis{};
+
+    bool gesturesOpen = false;
+    bool held = false; // the pad panel's mouse holds the pad
+    // Set by the pad panel while it writes values back; read by the parameter listener on any thread.
+    std::atomic<bool> restoring{false};
+    std::atomic<bool> resyncPending{false};
+    drive::Point gestureStart{0.5f, 0.5f};
+    std::vector<PadGesture> gestures;
+    juce::uint32 lastMoveMs = 0;
+    // Raised on every change the panel must redraw; tree listeners may run on the audio thread.
+    std::atomic<int> revision{0};
+
+    // Transport, stored once per block by the audio thread.
+    std::atomic<double> bpm{120.0};
+    std::atomic<double> ppq{0.0};
+    std::atomic<bool> playing{false};
+
+    drive::Point driveCentre{0.5f, 0.5f};
+    double drivePhase = 0.0;
+    double lastTickMs = 0.0;
+    drive::Drift drift;
+    juce::Random random;
+
+private:
+    juce::ValueTree pad() { return padTree (state); }
+    int resolveTarget (const juce::Identifier& property);
+    void bumpRevision() { revision.fetch_add (1); }
+
+    void resync();
+    bool readMovedAxes (std::array<bool, numSlots>& moved);
+    void writeAxesTargets (const std::array<bool, numSlots>& moved);
+    void writeCornerTargets();
+    float gestureStartValue (int target) const;
+    // Advances the own clock and, when DRIVE may run, moves X and Y; true when it moved them.
+    bool stepDrive();
+
+    Clock& clock;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Engine)
+};
+} // namespace orvo::pad

@@ -1,0 +1,150 @@
+// Reads and writes "Pad Templates.xml" without ever overwriting a file it could not read.
+#include "pad/PadTemplateFile.h"
+
+#include "pad/PadEngine.h"
+
+#include <algorithm>
+
+namespace orvo::pad
+{
+namespace
+{
+    const juce::String rootTag{"PADTEMPLATES"}, templateTag{"TEMPLATE"};
+
+    void removeNamed (std::vector<PadTemplate>& list, const juce::String& name)
+    {
+        list.erase (
+            std::remove_if (list.begin(), list.end(), [&name] (const PadTemplate& t) { return t.name == name; }),
+            list.end());
+    }
+
+    PadTemplate templateFromElement (const juce::XmlElement& element)
+    {
+        PadTemplate tpl;
+        tpl.name = element.getStringAttribute ("name");
+        tpl.corners = parseFlag (element.getStringAttribute ("corners"));
+
+        for (int i = 0; i < numSlots; ++i)
+        {
+            const auto n = juce::String (i);
+            tpl.axisTargets[(size_t)i] = element.getStringAttribute ("t" + n);
+            tpl.cornerTargets[(size_t)i] = element.getStringAttribute ("c" + n);
+            tpl.down[(size_t)i] = parseFlag (element.getStringAttribute ("d" + n));
+        }
+        return tpl;
+    }
+} // namespace
+
+juce::File defaultUserTemplatesFile()
+{
+    return juce::File::getSpecialLocation (juce::File::userMusicDirectory)
+        .getChildFile ("Brenvik")
+        .getChildFile ("ORVO TORVEN")
+        .getChildFile ("Pad Templates.xml");
+}
+
+bool parseFlag (const juce::String& text)
+{
+    const auto first = text.trimStart()[0];
+    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
+}
+
+std::unique_ptr<juce::XmlElement> templatesToXml (const std::vector<PadTemplate>& list)
+{
+    auto root = std::make_unique<juce::XmlElement> (rootTag);
+
+    for (const auto& tpl : list)
+    {
+        auto* element = root->createNewChildElement (templateTag);
+        element->setAttribute ("name", tpl.name);
+        element->setAttribute ("corners", tpl.corners ? "1" : "0");
+
+        for (int i = 0; i < numSlots; ++i)
+        {
+            const auto n = juce::String (i);
+            element->setAttribute ("t" + n, tpl.axisTargets[(size_t)i]);
+            element->setAttribute ("c" + n, tpl.cornerTargets[(size_t)i]);
+            element->setAttribute ("d" + n, tpl.down[(size_t)i] ? "1" : "0");
+        }
+    }
+    return root;
+}
+
+std::vector<PadTemplate> templatesFromXml (const juce::XmlElement& root)
+{
+    // Hand-edited files may rename tags; every child counts.
+    std::vector<PadTemplate> list;
+    for (const auto* element : root.getChildIterator())
+        if (!element->isTextElement())
+            list.push_back (templateFromElement (*element));
+    return list;
+}
+
+TemplateFileContents readTemplateFile (const juce::File& file)
+{
+    TemplateFileContents contents;
+    if (!file.existsAsFile())
+        return contents;
+
+    if (auto root = juce::parseXML (file))
+        contents.templates = templatesFromXml (*root);
+    else
+        contents.unreadable = true;
+
+    return contents;
+}
+
+std::vector<PadTemplate> loadUserTemplates (const juce::File& file)
+{
+    auto list = readTemplateFile (file).templates;
+    if (list.size() > (size_t)maxUserTemplates)
+        list.resize ((size_t)maxUserTemplates);
+    return list;
+}
+
+std::vector<PadTemplate> loadUserTemplates (const Engine& engine)
+{
+    return loadUserTemplates (engine.userTemplatesFile);
+}
+
+TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list)
+{
+    if (readTemplateFile (file).unreadable)
+        return TemplateFileOutcome::unreadableFile;
+
+    if (!file.getParentDirectory().createDirectory())
+        return TemplateFileOutcome::writeFailed;
+
+    // writeTo goes through a temporary file, so a failed write leaves the old file whole.
+    return templatesToXml (list)->writeTo (file) ? TemplateFileOutcome::done : TemplateFileOutcome::writeFailed;
+}
+
+TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list)
+{
+    return saveUserTemplates (engine.userTemplatesFile, list);
+}
+
+TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl)
+{
+    auto contents = readTemplateFile (file);
+    if (contents.unreadable)
+        return TemplateFileOutcome::unreadableFile;
+
+    removeNamed (contents.templates, tpl.name);
+    if (contents.templates.size() >= (size_t)maxUserTemplates)
+        return TemplateFileOutcome::listFull;
+
+    contents.templates.push_back (tpl);
+    return saveUserTemplates (file, contents.templates);
+}
+
+TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name)
+{
+    auto contents = readTemplateFile (file);
+    if (contents.unreadable)
+        return TemplateFileOutcome::unreadableFile;
+
+    removeNamed (contents.templates, name);
+    return saveUserTemplates (file, contents.templates);
+}
+} // namespace orvo::pad

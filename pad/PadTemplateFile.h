@@ -1,0 +1,58 @@
+// "Pad Templates.xml": the user's own pad templates, shared by every instance.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include "pad/PadTemplate.h"
+
+#include <vector>
+
+namespace orvo::pad
+{
+class Engine;
+
+// The menu offers this many user templates (its item ids leave room for no more).
+constexpr int maxUserTemplates = 1000;
+
+// "Pad Templates.xml" in the product folder under the user's Music folder.
+juce::File defaultUserTemplatesFile();
+
+struct TemplateFileContents
+{
+    std::vector<PadTemplate> templates;
+    // The file exists but does not parse: it is left alone, never overwritten.
+    bool unreadable = false;
+};
+
+enum class TemplateFileOutcome
+{
+    done,
+    unreadableFile, // the existing file did not parse; nothing was written
+    listFull,       // saving would take the list past maxUserTemplates
+    writeFailed     // the folder or the file could not be written
+};
+
+// Every template in the file, in file order; a missing file holds none.
+TemplateFileContents readTemplateFile (const juce::File& file);
+
+// The user templates the menu offers: at most maxUserTemplates, empty when the file is missing or unreadable.
+std::vector<PadTemplate> loadUserTemplates (const juce::File& file);
+std::vector<PadTemplate> loadUserTemplates (const Engine& engine);
+
+// Writes the whole list, creating the folder; refuses to replace a file that does not parse.
+TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list);
+TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list);
+
+// Stores a template under its name: one of the same name is replaced and the new one goes to the end.
+TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl);
+
+// Removes every template of that name, keeping the others in order.
+TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name);
+
+// The XML form of a list, and the list read back from any element's children.
+std::unique_ptr<juce::XmlElement> templatesToXml (const std::vector<PadTemplate>& list);
+std::vector<PadTemplate> templatesFromXml (const juce::XmlElement& root);
+
+// A hand-edited flag: true when its first non-blank character is 1, t or y (either case).
+bool parseFlag (const juce::String& text);
+} // namespace orvo::pad

@@ -1,0 +1,200 @@
+// "Pad Templates.xml": its written form, reading hand-edited files, replace and delete, and refusing to clobber.
+#include <gtest/gtest.h>
+
+#include "pad/PadTemplateFile.h"
+#include "support/PadRig.h"
+#include "support/TempHome.h"
+
+using namespace orvo;
+using Outcome = orvo::pad::TemplateFileOutcome;
+
+namespace
+{
+class PadTemplateFile : public orvo::test::TempHomeTest
+{
+protected:
+    juce::File file = pad::defaultUserTemplatesFile();
+
+    static pad::PadTemplate named (const juce::String& name, bool corners = false)
+    {
+        pad::PadTemplate tpl;
+        tpl.name = name;
+        tpl.corners = corners;
+        tpl.axisTargets = {"heat", "", "press", ""};
+        tpl.cornerTargets = {"tilt", "kickDecay", "", ""};
+        tpl.down = {true, false, false, true};
+        return tpl;
+    }
+
+    static std::vector<juce::String> names (const std::vector<pad::PadTemplate>& list)
+    {
+        std::vector<juce::String> result;
+        for (const auto& tpl : list)
+            result.push_back (tpl.name);
+        return result;
+    }
+
+    void writeRaw (const juce::String& text)
+    {
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithText (text));
+    }
+};
+} // namespace
+
+TEST_F (PadTemplateFile, LivesInTheProductFolderUnderMusic)
+{
+    EXPECT_EQ (file.getFileName(), "Pad Templates.xml");
+    EXPECT_EQ (file.getParentDirectory().getFileName(), "ORVO TORVEN");
+    EXPECT_EQ (file.getParentDirectory().getParentDirectory().getFileName(), "Brenvik");
+    EXPECT_EQ (file.getParentDirectory().getParentDirectory().getParentDirectory(),
+               juce::File::getSpecialLocation (juce::File::userMusicDirectory));
+    EXPECT_TRUE (file.isAChildOf (home()));
+}
+
+TEST_F (PadTemplateFile, MissingFileHoldsNoTemplatesAndSavingStartsOne)
+{
+    EXPECT_TRUE (pad::loadUserTemplates (file).empty());
+    EXPECT_FALSE (pad::readTemplateFile (file).unreadable);
+
+    EXPECT_EQ (pad::storeUserTemplate (file, named ("MY PAD")), Outcome::done);
+    EXPECT_EQ (names (pad::loadUserTemplates (file)), std::vector<juce::String>{"MY PAD"});
+}
+
+TEST_F (PadTemplateFile, RoundTripKeepsEveryField)
+{
+    const std::vector<pad::PadTemplate> list{named ("ONE"), named ("TWO", true), pad::builtInTemplates()[11]};
+    ASSERT_EQ (pad::saveUserTemplates (file, list), Outcome::done);
+    EXPECT_EQ (pad::loadUserTemplates (file), list);
+}
+
+TEST_F (PadTemplateFile, WrittenFormHasEveryAttributeInOrder)
+{
+    pad::PadTemplate tpl = named ("A", true);
+    tpl.axisTargets = {};
+    ASSERT_EQ (pad::saveUserTemplates (file, {tpl}), Outcome::done);
+    const auto text = file.loadFileAsString();
+
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")) << text;
+    EXPECT_TRUE (text.contains ("<PADTEMPLATES>"));
+    EXPECT_FALSE (text.replace ("\r\n", "").containsChar ('\n')) << "lines end with CR LF";
+
+    auto root = juce::parseXML (text);
+    ASSERT_NE (root, nullptr);
+    const auto* element = root->getChildElement (0);
+    ASSERT_NE (element, nullptr);
+    EXPECT_EQ (element->getTagName(), "TEMPLATE");
+
+    const juce::StringArray expected{"name", "corners", "t0", "c0", "d0", "t1", "c1",
+                                     "d1",   "t2",      "c2", "d2", "t3", "c3", "d3"};
+    ASSERT_EQ (element->getNumAttributes(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ (element->getAttributeName (i), expected[i]);
+    EXPECT_EQ (element->getStringAttribute ("corners"), "1");
+    EXPECT_EQ (element->getStringAttribute ("d0"), "1");
+    EXPECT_EQ (element->getStringAttribute ("d1"), "0");
+    EXPECT_EQ (element->getStringAttribute ("t0"), "");
+}
+
+TEST_F (PadTemplateFile, ReadsHandEditedFilesLeniently)
+{
+    writeRaw ("<ANYTHING>"
+              "<TEMPLATE name='Y' corners='yes' d0=' true' d1='T' d2='1' d3='0'/>"
+              "<OTHER name='N' corners='no' d0='false' d1='' d2='no' d3='2'/>"
+              "<TEMPLATE corners='  Yep'/>"
+              "<TEMPLATE name='M'/>"
+              "</ANYTHING>");
+    const auto list = pad::loadUserTemplates (file);
+    ASSERT_EQ (list.size(), 4u);
+
+    EXPECT_TRUE (list[0].corners);
+    EXPECT_EQ (list[0].down, (std::array<bool, 4>{true, true, true, false}));
+    EXPECT_FALSE (list[1].corners);
+    EXPECT_EQ (list[1].down, (std::array<bool, 4>{}));
+    EXPECT_EQ (list[1].name, "N") << "every child counts, whatever its tag";
+    EXPECT_TRUE (list[2].corners);
+    EXPECT_EQ (list[2].name, "");
+    EXPECT_FALSE (list[3].corners) << "a missing flag is false";
+    EXPECT_EQ (list[3].axisTargets[0], "");
+
+    for (auto [text, flag] : std::vector<std::pair<const char*, bool>>{{"1", true},
+                                                                       {"t", true},
+                                                                       {"Yes", true},
+                                                                       {"  y", true},
+                                                                       {"0", false},
+                                                                       {"", false},
+                                                                       {"n", false},
+                                                                       {"x1", false},
+                                                                       {"-1", false}})
+        EXPECT_EQ (pad::parseFlag (text), flag) << text;
+}
+
+TEST_F (PadTemplateFile, StoringUnderAnExistingNameReplacesItAtTheEnd)
+{
+    ASSERT_EQ (pad::saveUserTemplates (file, {named ("A"), named ("B"), named ("C")}), Outcome::done);
+    auto replacement = named ("A", true);
+    EXPECT_EQ (pad::storeUserTemplate (file, replacement), Outcome::done);
+
+    const auto list = pad::loadUserTemplates (file);
+    EXPECT_EQ (names (list), (std::vector<juce::String>{"B", "C", "A"}));
+    EXPECT_TRUE (list.back().corners);
+}
+
+TEST_F (PadTemplateFile, DeletingRemovesEveryTemplateOfThatName)
+{
+    writeRaw ("<PADTEMPLATES><TEMPLATE name='X'/><TEMPLATE name='K'/><TEMPLATE name='X'/></PADTEMPLATES>");
+    EXPECT_EQ (pad::deleteUserTemplate (file, "X"), Outcome::done);
+    EXPECT_EQ (names (pad::loadUserTemplates (file)), std::vector<juce::String>{"K"});
+}
+
+TEST_F (PadTemplateFile, UnparsableFileIsNeverOverwritten)
+{
+    const juce::String garbage = "<PADTEMPLATES><TEMPLATE name='kept by hand'";
+    writeRaw (garbage);
+
+    EXPECT_TRUE (pad::loadUserTemplates (file).empty());
+    EXPECT_TRUE (pad::readTemplateFile (file).unreadable);
+    EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW")), Outcome::unreadableFile);
+    EXPECT_EQ (pad::deleteUserTemplate (file, "kept by hand"), Outcome::unreadableFile);
+    EXPECT_EQ (pad::saveUserTemplates (file, {}), Outcome::unreadableFile);
+    EXPECT_EQ (file.loadFileAsString(), garbage);
+}
+
+TEST_F (PadTemplateFile, FailedWriteIsReportedAsFailed)
+{
+    // A plain file where the product folder should be: the folder cannot be made.
+    auto makerFolder = file.getParentDirectory().getParentDirectory();
+    makerFolder.getParentDirectory().createDirectory();
+    ASSERT_TRUE (makerFolder.replaceWithText ("not a folder"));
+
+    EXPECT_EQ (pad::storeUserTemplate (file, named ("LOST")), Outcome::writeFailed);
+    EXPECT_FALSE (file.existsAsFile());
+}
+
+TEST_F (PadTemplateFile, TheMenuListHoldsAtMostAThousand)
+{
+    std::vector<pad::PadTemplate> many;
+    for (int i = 0; i < pad::maxUserTemplates; ++i)
+        many.push_back (named ("T" + juce::String (i)));
+    ASSERT_EQ (pad::saveUserTemplates (file, many), Outcome::done);
+
+    EXPECT_EQ (pad::storeUserTemplate (file, named ("ONE TOO MANY")), Outcome::listFull);
+    EXPECT_EQ (pad::storeUserTemplate (file, named ("T5", true)), Outcome::done) << "replacing one still fits";
+    EXPECT_EQ (pad::loadUserTemplates (file).back().name, "T5");
+
+    // A hand-made file may hold more: the menu shows the first thousand and deleting keeps the rest.
+    many.push_back (named ("EXTRA"));
+    ASSERT_EQ (pad::saveUserTemplates (file, many), Outcome::done);
+    EXPECT_EQ (pad::loadUserTemplates (file).size(), (size_t)pad::maxUserTemplates);
+    EXPECT_EQ (pad::deleteUserTemplate (file, "T0"), Outcome::done);
+    EXPECT_EQ (pad::readTemplateFile (file).templates.back().name, "EXTRA");
+}
+
+TEST_F (PadTemplateFile, EngineOverloadsUseItsFile)
+{
+    orvo::test::PadRig rig;
+    auto& engine = rig.make();
+    EXPECT_EQ (engine.userTemplatesFile, file);
+    EXPECT_EQ (pad::saveUserTemplates (engine, {named ("E")}), Outcome::done);
+    EXPECT_EQ (names (pad::loadUserTemplates (engine)), std::vector<juce::String>{"E"});
+}
