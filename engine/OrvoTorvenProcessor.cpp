@@ -2,6 +2,9 @@
 #include "engine/OrvoTorvenProcessor.h"
 
 #include "engine/ParameterLayout.h"
+#include "engine/ProcessorPrograms.h"
+#include "model/UserFolders.h"
+#include "pad/PadEngine.h"
 
 using namespace orvo::torven;
 
@@ -35,12 +38,16 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
     for (auto& hit : padHits)
         hit.store (0.0f);
 
-    // The map's targets 198 to 201 are the pad axes, so the map follows the pad engine.
+    const auto padTemplatesFile = presetsFolder().getParentDirectory().getChildFile ("Pad Templates.xml");
+    padEngine = std::make_unique<orvo::pad::Engine> (parameterState,
+                                                     orvo::pad::makeInstrumentSetup (parameterState, padTemplatesFile));
+
+    // The map's targets 198 to 201 are the pad engine's axes, so the map follows the pad engine.
     midiMap = std::make_unique<MidiMap>();
     midiMap->targets.assign (tableParameters.begin(), tableParameters.end());
 
-    for (const auto* id : padAxisIds)
-        midiMap->targets.push_back (parameterState.getParameter (id));
+    for (auto* axis : padEngine->axes)
+        midiMap->targets.push_back (axis);
 
     midiMap->readFile();
 
@@ -49,8 +56,9 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
 
 OrvoTorvenProcessor::~OrvoTorvenProcessor()
 {
-    // No tick may start while members are going.
+    // No tick may start while members are going; the pad engine holds the parameter state, so it goes first.
     stopTimer();
+    padEngine.reset();
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout OrvoTorvenProcessor::createLayout()
@@ -86,12 +94,16 @@ juce::AudioProcessorEditor* OrvoTorvenProcessor::createEditor()
 
 bool OrvoTorvenProcessor::hasEditor() const { return true; }
 
-int OrvoTorvenProcessor::getNumPrograms() { return 1; }
+int OrvoTorvenProcessor::getNumPrograms() { return factoryPresetCount(); }
 int OrvoTorvenProcessor::getCurrentProgram() { return held.program; }
 
-void OrvoTorvenProcessor::setCurrentProgram (int) {}
+void OrvoTorvenProcessor::setCurrentProgram (int index)
+{
+    if (index != held.program)
+        loadFactoryPreset (index);
+}
 
-const juce::String OrvoTorvenProcessor::getProgramName (int index) { return index == 0 ? "INIT" : ""; }
+const juce::String OrvoTorvenProcessor::getProgramName (int index) { return factoryPresetName (index); }
 void OrvoTorvenProcessor::changeProgramName (int, const juce::String&) {}
 
 bool OrvoTorvenProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

@@ -15,6 +15,11 @@
 #include <optional>
 
 class OrvoTorvenEditor;
+
+namespace orvo::pad
+{
+class Engine;
+}
 struct ProcessorTestAccess;
 
 class OrvoTorvenProcessor : public juce::AudioProcessor, public juce::Timer
@@ -129,6 +134,7 @@ public:
     std::atomic<bool> programChangeEnabled { true };
     std::atomic<bool> midiThru { false };
     juce::MidiBuffer filteredMidi;
+    std::unique_ptr<orvo::pad::Engine> padEngine;
     bool randomRequested = false;
 
 private:
