@@ -28,6 +28,7 @@ Bellows::Bellows() noexcept
         filter->g = 0.1f;
         filter->k = 1.4f;
     }
+    setTimeConstants();
 }
 
 void Bellows::prepare (double newSampleRate) noexcept
@@ -37,6 +38,7 @@ void Bellows::prepare (double newSampleRate) noexcept
     const double cutoff = std::min (0.45 * sampleRate, tiltCutoff);
     tiltLeft.setCoefficientsUnlimited (cutoff, tiltDamping, sampleRate);
     tiltRight.setCoefficientsUnlimited (cutoff, tiltDamping, sampleRate);
+    setTimeConstants();
 }
 
 void Bellows::reset() noexcept
@@ -48,8 +50,26 @@ void Bellows::reset() noexcept
     dcInLeft = dcInRight = dcOutLeft = dcOutRight = 0.0f;
 }
 
+void Bellows::setTimeConstants() noexcept
+{
+    attackCoef = poleFor (0.003, sampleRate);
+    releaseCoef = poleFor (0.15, sampleRate);
+    gainStep = 1.0f - poleFor (0.002, sampleRate);
+    outStep = 1.0f - poleFor (0.02, sampleRate);
+    dcPole = (float) (1.0 - twoPi * 5.0 / sampleRate);
+}
+
 void Bellows::beginBlock (const float* values) noexcept
 {
+    peak = 0.0f;
+    reduction = 0.0f;
+
+    // The knobs rarely move between blocks; their pow and sqrt only need redoing when one did.
+    const float knobs[4] = { values[index::heat], values[index::press], values[index::tilt], values[index::output] };
+    if (std::equal (std::begin (knobs), std::end (knobs), std::begin (settingsFrom)))
+        return;
+    std::copy (std::begin (knobs), std::end (knobs), std::begin (settingsFrom));
+
     const double tone = std::clamp ((double) values[index::tilt], -1.0, 1.0);
     const double heat = values[index::heat];
     const float press = values[index::press];
@@ -65,17 +85,22 @@ void Bellows::beginBlock (const float* values) noexcept
     thresholdLevel = decibelsToGain (-2.0 - 22.0 * (double) press);
     slope = (float) (1.0 - 1.0 / (1.5 + 6.0 * press));
     makeUp = decibelsToGain (9.0 * press);
-    attackCoef = poleFor (0.003, sampleRate);
-    releaseCoef = poleFor (0.15, sampleRate);
-    gainStep = 1.0f - poleFor (0.002, sampleRate);
 
     outTarget = decibelsToGain (values[index::output]);
-    outStep = 1.0f - poleFor (0.02, sampleRate);
+}
 
-    dcPole = (float) (1.0 - twoPi * 5.0 / sampleRate);
-
-    peak = 0.0f;
-    reduction = 0.0f;
+float Bellows::tanhOf (float x) noexcept
+{
+    const float magnitude = std::abs (x);
+    if (magnitude < 0.25f)
+    {
+        // Taylor series: the first left-out term is below 1e-7 here.
+        const float x2 = x * x;
+        return x * (1.0f + x2 * (-1.0f / 3.0f + x2 * (2.0f / 15.0f + x2 * (-17.0f / 315.0f))));
+    }
+    // Away from 0 the exponential form has no cancellation; NaN stays NaN for the guard, infinity gives 1.
+    const float e = std::exp (-2.0f * magnitude);
+    return std::copysign ((1.0f - e) / (1.0f + e), x);
 }
 
 bool Bellows::isSettled() const noexcept
@@ -114,8 +139,8 @@ bool Bellows::process (float& left, float& right) noexcept
 
     if (heatMix > 0.0f)
     {
-        yLeft += heatMix * (std::tanh (heatDrive * yLeft) * heatNorm - yLeft);
-        yRight += heatMix * (std::tanh (heatDrive * yRight) * heatNorm - yRight);
+        yLeft += heatMix * (tanhOf (heatDrive * yLeft) * heatNorm - yLeft);
+        yRight += heatMix * (tanhOf (heatDrive * yRight) * heatNorm - yRight);
     }
 
     if (pressOn)

@@ -20,6 +20,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cmath>
+
 namespace orvo::torven
 {
 class Bellows
@@ -50,12 +52,17 @@ public:
     // Largest 1 - PRESS gain of the block; exactly 0 while PRESS is bypassed.
     float gainReduction() const noexcept { return reduction; }
 
+    // tanh to within 2e-7, at a fraction of the library's cost: HEAT runs it twice on every sample.
+    static float tanhOf (float x) noexcept;
+
     float outputGain() const noexcept { return outGain; }
     float compressorGain() const noexcept { return pressGain; }
 
 private:
     // No memory of the chain holds anything: silence in gives silence out.
     bool isSettled() const noexcept;
+    // The rate's smoothing and pole coefficients.
+    void setTimeConstants() noexcept;
 
     double sampleRate = 48000.0;
 
@@ -65,7 +72,8 @@ private:
     float dcInLeft = 0.0f, dcInRight = 0.0f, dcOutLeft = 0.0f, dcOutRight = 0.0f;
     float outGain = 1.0f;
 
-    // Settings of the current block.
+    // Settings of the current block, and HEAT, PRESS, TONE and OUT they were computed from (NaN: none yet).
+    float settingsFrom[4] = { NAN, NAN, NAN, NAN };
     float lowGain = 1.0f, highGain = 1.0f;
     float heatDrive = 1.0f, heatNorm = 1.0f, heatMix = 0.0f;
     bool pressOn = false;

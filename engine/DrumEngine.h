@@ -63,6 +63,7 @@ struct DrumEngine
     bool songEnded = false;
     double lastStepLength = 0.0; // step length of the previous running block; a change is a RATE change
     double lastStepTime = 0.0;   // song position of the last scheduled step
+    double lastBlockSpan = 0.0;  // quarter notes the previous running block covered
 
     // THE BELLOWS and the meters with their scope rings.
     orvo::torven::Bellows bellows;

@@ -152,13 +152,18 @@ void DrumEngine::scheduleSteps (const float* values, double position, double qua
     else
     {
         // Forget the played steps only on a real jump back (a loop, a locate), not when the host's tempo
-        // merely differs from ours and the position lags our estimate by less than a block.
-        if (lastBlockEndPpq < 0.0 || position < lastBlockEndPpq - span)
+        // merely differs from ours and the position lags our estimate by less than a block (this one or
+        // the previous, whichever is longer: block sizes vary).
+        if (lastBlockEndPpq < 0.0 || position < lastBlockEndPpq - std::max (span, lastBlockSpan))
             lastStepIndex = noStep;
         start = position - std::min (0.5 * stepLength, span);
         // At full swing the previous odd step sits exactly half a step back; it belongs to the past.
         strictStart = swing >= 1.0f;
     }
+
+    // Where the search ends for the next block: normally this block's end, or earlier when a step is left
+    // to the next block.
+    double searchedUpTo = end;
 
     const float plainVelocity = 1.0f - 0.45f * values[ix::accent];
     const int64_t first = floorToIndex (start / stepLength) - 1;
@@ -170,11 +175,18 @@ void DrumEngine::scheduleSteps (const float* values, double position, double qua
         if (! afterStart || ! (t < end) || i <= lastStepIndex)
             continue;
 
+        const double exactOffset = std::ceil ((t - position) / quartersPerSample - 0.000001);
+        if (exactOffset >= numSamples)
+        {
+            // The step falls on the first sample of the next block (our end estimate is a rounding error
+            // past it): leave it to that block instead of sounding it a sample early.
+            searchedUpTo = t;
+            break;
+        }
+        const int offset = (int) std::max (exactOffset, 0.0);
+
         lastStepIndex = i;
         lastStepTime = t;
-
-        const double exactOffset = std::ceil ((t - position) / quartersPerSample - 0.000001);
-        const int offset = (int) std::clamp (exactOffset, 0.0, (double) (numSamples - 1));
 
         const int64_t bar = floorToIndex ((double) i / barLength);
         const int step = (int) (i - bar * barLength);
@@ -188,7 +200,8 @@ void DrumEngine::scheduleSteps (const float* values, double position, double qua
         appendStepHits (values, step, pattern, offset, plainVelocity);
     }
 
-    lastBlockEndPpq = end;
+    lastBlockEndPpq = searchedUpTo;
+    lastBlockSpan = span;
     lastStepLength = stepLength;
 }
 

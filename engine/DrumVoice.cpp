@@ -1,9 +1,9 @@
 // A drum voice's hit and its per-sample output stage: drive, body filter, box stage, choke, velocity and end.
 #include "engine/DrumVoice.h"
 
+#include "engine/BoxCharacter.h"
+#include "engine/DrumCircuits.h"
 #include "engine/DrumEngine.h"
-#include "engine/dsp/Envelopes.h"
-#include "engine/dsp/Oscillators.h"
 #include "model/ParamSpec.h"
 
 #include <algorithm>
@@ -15,24 +15,6 @@ namespace
 {
 constexpr int kick = 0, tom = 4, closedHat = 5, openHat = 6;
 constexpr int neutralBox = 9;
-
-// Stand-in circuit until the drum circuits are wired in: a decaying sine at the voice's pitch.
-void setUpCircuit (DrumVoice&, int, double) noexcept {}
-
-float runCircuit (DrumVoice& voice, int drum, double sampleRate, float& envelope) noexcept
-{
-    const double frequency = drum < closedHat ? voice.pitch : voice.pitch * 4000.0;
-    envelope = orvo::dsp::decayEnvelope (voice.time, voice.decay);
-    return orvo::dsp::sineStep (voice.phase[0], frequency, sampleRate) * envelope
-           * orvo::dsp::attackRamp (voice.time);
-}
-
-void applyBoxAtHit (DrumVoice&, int, double) noexcept {}
-
-float runBoxStage (DrumVoice&, float x, double) noexcept
-{
-    return x;
-}
 
 float clampedVelocity (float v) noexcept
 {
@@ -94,12 +76,12 @@ void DrumVoice::start (const DrumEvent& event, const float* values, DrumEngine& 
     driveGain = 1.0f + 14.0f * drive * drive;
     driveNorm = 1.0f / std::tanh (driveGain);
 
-    setUpCircuit (*this, drum, engine.sampleRate);
+    orvo::drums::setupCircuit (*this, drum, engine.sampleRate);
 
     if (drum == closedHat && engine.voices[openHat].active)
         engine.voices[openHat].choked = true;
 
-    applyBoxAtHit (*this, drum, engine.sampleRate);
+    orvo::drums::applyBox (*this, drum, engine.sampleRate);
 
     engine.meters.startScope (drum, decay, velocity);
 }
@@ -115,8 +97,9 @@ float DrumVoice::process (DrumEngine& engine, int drum) noexcept
     if (! active)
         return tail;
 
-    float envelope = 0.0f;
-    float x = runCircuit (*this, drum, engine.sampleRate, envelope);
+    const auto circuit = orvo::drums::runCircuit (*this, drum, engine.sampleRate, engine.noiseState);
+    float x = circuit.x;
+    float envelope = circuit.envelope;
 
     const float driveMix = std::min (2.0f * (driveGain - 1.0f), 1.0f);
     if (driveMix > 0.0f)
@@ -126,7 +109,7 @@ float DrumVoice::process (DrumEngine& engine, int drum) noexcept
         x = filterA.lowPass (x);
 
     if (model != neutralBox)
-        x = runBoxStage (*this, x, engine.sampleRate);
+        x = orvo::drums::boxStage (*this, drum, x, envelope, engine.sampleRate);
 
     if (choked)
     {

@@ -75,6 +75,7 @@ void Meters::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate > 0.0 ? newSampleRate : 48000.0;
     meterFall = (float) std::exp (-1.0 / (0.08 * sampleRate));
+    fallsBlockSize = -1;
 }
 
 void Meters::startScope (int drum, float decay, float velocity) noexcept
@@ -82,15 +83,26 @@ void Meters::startScope (int drum, float decay, float velocity) noexcept
     scopeRings[drum].start (decay, velocity, sampleRate);
 }
 
-float Meters::flashFall (int numSamples) const noexcept
+float Meters::flashFall (int numSamples) noexcept
 {
-    return (float) std::exp (-numSamples / (0.18 * sampleRate));
+    updateBlockFalls (numSamples);
+    return flashBlockFall;
 }
 
 void Meters::endBlock (int numSamples, float blockPeak) noexcept
 {
-    const auto fall = (float) std::exp (-numSamples / (0.25 * sampleRate));
-    masterLevel = std::max (masterLevel * fall, blockPeak);
+    updateBlockFalls (numSamples);
+    masterLevel = std::max (masterLevel * masterBlockFall, blockPeak);
+}
+
+void Meters::updateBlockFalls (int numSamples) noexcept
+{
+    // Hosts mostly repeat one block size, so the two exponentials are redone only when it changes.
+    if (numSamples == fallsBlockSize)
+        return;
+    fallsBlockSize = numSamples;
+    flashBlockFall = (float) std::exp (-numSamples / (0.18 * sampleRate));
+    masterBlockFall = (float) std::exp (-numSamples / (0.25 * sampleRate));
 }
 
 bool Meters::publish (juce::SpinLock& lock, ScopeSnapshot& snapshot, const DrumReadout& drums,

@@ -79,6 +79,8 @@ SequencerReadout sequencerReadout (const float* values, bool running, int32_t cu
 class Meters
 {
 public:
+    Meters() noexcept { prepare (48000.0); }
+
     void prepare (double sampleRate) noexcept;
 
     void startScope (int drum, float decay, float velocity) noexcept;
@@ -99,7 +101,7 @@ public:
     static void meterIdle (float& peak, float fall) noexcept { peak *= fall; }
 
     // The factor a hit flash falls by over a block: a 180 ms release.
-    float flashFall (int numSamples) const noexcept;
+    float flashFall (int numSamples) noexcept;
 
     // The master meter at the end of a block: a 250 ms release, lifted by the block's peak.
     void endBlock (int numSamples, float blockPeak) noexcept;
@@ -114,7 +116,12 @@ public:
     float masterLevel = 0.0f;
 
 private:
+    void updateBlockFalls (int numSamples) noexcept;
+
     double sampleRate = 48000.0;
     float meterFall = 0.0f;
+    int fallsBlockSize = -1; // block size the two falls below were computed for
+    float flashBlockFall = 1.0f;
+    float masterBlockFall = 1.0f;
 };
 } // namespace orvo::torven

@@ -99,6 +99,18 @@ TEST (Bellows, TiltLiftsOneSideOfSevenHundredHertzAndLowersTheOther)
     }
 }
 
+TEST (Bellows, EveryBlockTakesTheKnobsAsTheyAreNow)
+{
+    auto bellows = preparedBellows ({});
+    for (int block = 0; block < 3; ++block)
+        bellows.beginBlock (valuesFor ({}).data());
+    bellows.beginBlock (valuesFor ({ 0.0f, 0.0f, 1.0f, 0.0f }).data());
+    EXPECT_NEAR (settledSinePeak (bellows, 10000.0, 0.1f) / 0.1f, chainGain (1.0, 10000.0), 0.005);
+    bellows.beginBlock (valuesFor ({ 0.0f, 0.0f, 1.0f, -24.0f }).data());
+    settledSinePeak (bellows, 10000.0, 0.1f);
+    EXPECT_NEAR (bellows.outputGain(), std::pow (10.0f, -24.0f / 20.0f), 1e-5f);
+}
+
 TEST (Bellows, ToneBeyondItsRangeIsClamped)
 {
     auto atOne = preparedBellows ({ 0.0f, 0.0f, 1.0f, 0.0f });
@@ -146,6 +158,21 @@ TEST (Bellows, HeatSaturatesFullyFromPointTwo)
     const float drive = 1.6f;
     const float saturated = std::tanh (drive * 0.9f) / std::sqrt (drive);
     EXPECT_NEAR (settledSinePeak (partial, 1000.0, 0.9f), 0.9f + 0.5f * (saturated - 0.9f), 0.01f);
+}
+
+TEST (Bellows, HeatsTanhMatchesTheLibrarys)
+{
+    float worst = 0.0f;
+    for (int i = -200000; i <= 200000; ++i)
+    {
+        const float x = (float) i * 1e-4f;
+        worst = std::max (worst, std::abs (Bellows::tanhOf (x) - std::tanh (x)));
+    }
+    EXPECT_LT (worst, 2e-7f);
+    EXPECT_EQ (Bellows::tanhOf (INFINITY), 1.0f);
+    EXPECT_EQ (Bellows::tanhOf (-INFINITY), -1.0f);
+    EXPECT_TRUE (std::isnan (Bellows::tanhOf (std::nanf (""))));
+    EXPECT_EQ (Bellows::tanhOf (0.0f), 0.0f);
 }
 
 TEST (Bellows, PressZeroIsABypassWithNoGainReduction)

@@ -165,6 +165,8 @@ TEST (Meters, FlashAndMasterFallPerBlock)
     Meters meters;
     meters.prepare (48000.0);
     EXPECT_FLOAT_EQ (meters.flashFall (8640), (float) std::exp (-1.0)); // 180 ms
+    EXPECT_FLOAT_EQ (meters.flashFall (4320), (float) std::exp (-0.5)) << "the block size may change";
+    EXPECT_FLOAT_EQ (meters.flashFall (8640), (float) std::exp (-1.0));
 
     meters.endBlock (512, 0.6f);
     EXPECT_FLOAT_EQ (meters.masterLevel, 0.6f);

@@ -1,0 +1,147 @@
+// Renders one hit of each drum on each box, at the drum's default knobs, to 32-bit float WAV files for listening.
+//
+//   orvo_render <folder> [sampleRate]
+//
+// Writes <folder>/<year>_<drum>.wav (for example 1996_kick.wav) and prints one line per file with its length,
+// peak, RMS, DC and its level over the last millisecond (the step when the voice stops), so a broken sound also
+// shows without listening.
+#include "engine/DrumEngine.h"
+#include "model/BoxModels.h"
+#include "model/ParamSpec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace ix = orvo::torven::index;
+
+template <typename T>
+void put (std::ofstream& out, T value)
+{
+    out.write (reinterpret_cast<const char*> (&value), sizeof (T)); // little-endian hosts only
+}
+
+// A mono IEEE-float WAV file.
+bool writeWav (const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate)
+{
+    std::ofstream out (path, std::ios::binary);
+    if (! out)
+        return false;
+    const auto dataBytes = (uint32_t) (samples.size() * sizeof (float));
+    out.write ("RIFF", 4);
+    put<uint32_t> (out, 36 + dataBytes);
+    out.write ("WAVEfmt ", 8);
+    put<uint32_t> (out, 16);
+    put<uint16_t> (out, 3); // IEEE float
+    put<uint16_t> (out, 1); // mono
+    put<uint32_t> (out, (uint32_t) sampleRate);
+    put<uint32_t> (out, (uint32_t) sampleRate * 4);
+    put<uint16_t> (out, 4);
+    put<uint16_t> (out, 32);
+    out.write ("data", 4);
+    put<uint32_t> (out, dataBytes);
+    out.write (reinterpret_cast<const char*> (samples.data()), (std::streamsize) dataBytes);
+    return (bool) out;
+}
+
+// One hit of one drum on one box, straight from its voice, until it ends (at most 12 s).
+std::vector<float> renderHit (int drum, int box, double sampleRate)
+{
+    auto engine = std::make_unique<DrumEngine>();
+    engine->prepare (sampleRate);
+    orvo::torven::Values values {};
+    orvo::torven::defaultValues (values.data());
+    values[(size_t) ix::model (drum)] = (float) box;
+
+    // The drum alone on its own mono output at unity gain: the file holds the voice's sample itself.
+    values[(size_t) ix::drum (drum, ix::level)] = 1.0f;
+    values[(size_t) ix::drum (drum, ix::pan)] = 0.0f;
+
+    constexpr int blockSize = 512;
+    std::vector<float> rendered;
+    std::vector<float> own (blockSize);
+    juce::AudioBuffer<float> main (2, blockSize);
+    TransportInfo stopped {};
+    DrumEvent event;
+    event.drum = drum;
+    event.velocity = 1.0f;
+    const auto limit = (size_t) (12.5 * sampleRate);
+
+    bool first = true;
+    while (rendered.size() < limit && (first || engine->voices[drum].active || engine->voices[drum].tail != 0.0f))
+    {
+        std::fill (own.begin(), own.end(), 0.0f);
+        float* outputs[16] = {};
+        outputs[drum] = own.data();
+        engine->render (values.data(), main, stopped, first ? &event : nullptr, first ? 1 : 0, outputs);
+        rendered.insert (rendered.end(), own.begin(), own.end());
+        first = false;
+    }
+    while (! rendered.empty() && rendered.back() == 0.0f)
+        rendered.pop_back();
+    return rendered;
+}
+
+double toDb (double level)
+{
+    return level > 0.0 ? 20.0 * std::log10 (level) : -999.0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::fprintf (stderr, "usage: %s <folder> [sampleRate]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const double sampleRate = argc > 2 ? std::atof (argv[2]) : 48000.0;
+    if (! (sampleRate >= 8000.0 && sampleRate <= 384000.0))
+    {
+        std::fprintf (stderr, "sample rate out of range: %s\n", argv[2]);
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories (folder, error);
+
+    std::printf ("%-22s %8s %9s %9s %9s %10s\n", "file", "seconds", "peak dB", "rms dB", "dc", "end dB");
+    int failures = 0;
+    for (int box = 0; box < orvo::torven::numBoxes; ++box)
+        for (int drum = 0; drum < orvo::torven::numDrums; ++drum)
+        {
+            const auto samples = renderHit (drum, box, sampleRate);
+            double peak = 0.0, energy = 0.0, sum = 0.0;
+            for (float s : samples)
+            {
+                peak = std::max (peak, (double) std::abs (s));
+                energy += (double) s * s;
+                sum += s;
+            }
+            const double count = std::max<double> ((double) samples.size(), 1.0);
+            const auto lastMs = (size_t) (0.001 * sampleRate);
+            double endLevel = 0.0;
+            for (size_t i = samples.size() > lastMs ? samples.size() - lastMs : 0; i < samples.size(); ++i)
+                endLevel = std::max (endLevel, (double) std::abs (samples[i]));
+            const std::string name = std::string (orvo::torven::boxShortNames[(size_t) box]) + "_"
+                                     + orvo::torven::drumRanges[(size_t) drum].key + ".wav";
+            if (! writeWav (folder / name, samples, (int) sampleRate))
+            {
+                std::fprintf (stderr, "cannot write %s\n", (folder / name).c_str());
+                ++failures;
+                continue;
+            }
+            std::printf ("%-22s %8.3f %9.1f %9.1f %9.5f %10.1f\n", name.c_str(), samples.size() / sampleRate,
+                         toDb (peak), toDb (std::sqrt (energy / count)), sum / count,
+                         toDb (endLevel));
+        }
+    return failures == 0 ? 0 : 1;
+}
