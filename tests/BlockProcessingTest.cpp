@@ -302,7 +302,7 @@ TEST (BlockProcessingStandalone, RunsOnItsOwnClockAtTempo)
     processor.setPlayHead (nullptr);
 }
 
-class Routing : public BlockProcessing
+class OwnOutputRouting : public BlockProcessing
 {
 protected:
     // Enables buses 1 to 8 as given (an empty set leaves the bus off) and returns the block's buffer.
@@ -327,7 +327,7 @@ protected:
     }
 };
 
-TEST_F (Routing, RoutedDrumsGetTheirBusesAndOtherBusesStaySilent)
+TEST_F (OwnOutputRouting, RoutedDrumsGetTheirBusesAndOtherBusesStaySilent)
 {
     const auto stereo = juce::AudioChannelSet::stereo();
     processor.ownOutputs = 5;
@@ -353,7 +353,7 @@ TEST_F (Routing, RoutedDrumsGetTheirBusesAndOtherBusesStaySilent)
     EXPECT_EQ (processor.drumOutputs[1], nullptr);
 }
 
-TEST_F (Routing, MonoBusesAndMissingChannelsFallBackSafely)
+TEST_F (OwnOutputRouting, MonoBusesAndMissingChannelsFallBackSafely)
 {
     processor.ownOutputs = 0xff;
     auto buffer = layout ({ juce::AudioChannelSet::mono() });
@@ -382,7 +382,7 @@ TEST_F (Routing, MonoBusesAndMissingChannelsFallBackSafely)
     EXPECT_GT (mono.getMagnitude (0, 0, 512), 0.0f);
 }
 
-TEST_F (Routing, ANoteSoundsInTheMainMix)
+TEST_F (OwnOutputRouting, ANoteSoundsInTheMainMix)
 {
     juce::AudioBuffer<float> buffer (2, 512);
     juce::MidiBuffer midi;
