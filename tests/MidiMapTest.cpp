@@ -119,6 +119,7 @@ TEST_F (MidiMapFile, ATreeOfAnotherTypeChangesNothingAndAFailedSaveSaysSo)
     // The maker folder is a file: the map cannot be written.
     const auto maker = file().getParentDirectory().getParentDirectory();
     maker.deleteRecursively();
+    maker.getParentDirectory().createDirectory();
     ASSERT_TRUE (maker.replaceWithText ("in the way"));
     EXPECT_FALSE (map().save());
     EXPECT_EQ (map().links[3].load(), 5);
