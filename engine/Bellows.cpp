@@ -14,16 +14,22 @@ namespace
     constexpr float tiltDamping = 1.0f / 0.707f;
     constexpr double twoPi = 6.283185307179586476925286766559;
 
-    float decibelsToGain (double decibels) noexcept { return (float) std::pow (10.0, decibels / 20.0); }
+    float decibelsToGain (double decibels) noexcept
+    {
+        return (float)std::pow (10.0, decibels / 20.0);
+    }
 
     // One-pole coefficient of a time constant in seconds.
-    float poleFor (double seconds, double sampleRate) noexcept { return (float) std::exp (-1.0 / (seconds * sampleRate)); }
+    float poleFor (double seconds, double sampleRate) noexcept
+    {
+        return (float)std::exp (-1.0 / (seconds * sampleRate));
+    }
 } // namespace
 
 Bellows::Bellows() noexcept
 {
     // Until prepare sets real coefficients the tilt still runs as a stable filter.
-    for (auto* filter : { &tiltLeft, &tiltRight })
+    for (auto* filter : {&tiltLeft, &tiltRight})
     {
         filter->g = 0.1f;
         filter->k = 1.4f;
@@ -56,7 +62,7 @@ void Bellows::setTimeConstants() noexcept
     releaseCoef = poleFor (0.15, sampleRate);
     gainStep = 1.0f - poleFor (0.002, sampleRate);
     outStep = 1.0f - poleFor (0.02, sampleRate);
-    dcPole = (float) (1.0 - twoPi * 5.0 / sampleRate);
+    dcPole = (float)(1.0 - twoPi * 5.0 / sampleRate);
 }
 
 void Bellows::beginBlock (const float* values) noexcept
@@ -65,25 +71,25 @@ void Bellows::beginBlock (const float* values) noexcept
     reduction = 0.0f;
 
     // The knobs rarely move between blocks; their pow and sqrt only need redoing when one did.
-    const float knobs[4] = { values[index::heat], values[index::press], values[index::tilt], values[index::output] };
+    const float knobs[4] = {values[index::heat], values[index::press], values[index::tilt], values[index::output]};
     if (std::equal (std::begin (knobs), std::end (knobs), std::begin (settingsFrom)))
         return;
     std::copy (std::begin (knobs), std::end (knobs), std::begin (settingsFrom));
 
-    const double tone = std::clamp ((double) values[index::tilt], -1.0, 1.0);
+    const double tone = std::clamp ((double)values[index::tilt], -1.0, 1.0);
     const double heat = values[index::heat];
     const float press = values[index::press];
 
     lowGain = decibelsToGain (-5.0 * tone);
     highGain = decibelsToGain (5.0 * tone);
 
-    heatDrive = (float) (1.0 + 6.0 * heat);
-    heatNorm = (float) (1.0 / std::sqrt ((double) heatDrive));
-    heatMix = (float) std::min (5.0 * heat, 1.0);
+    heatDrive = (float)(1.0 + 6.0 * heat);
+    heatNorm = (float)(1.0 / std::sqrt ((double)heatDrive));
+    heatMix = (float)std::min (5.0 * heat, 1.0);
 
     pressOn = press > 0.001f; // compared as stored, so a knob left at 0.001 is off
-    thresholdLevel = decibelsToGain (-2.0 - 22.0 * (double) press);
-    slope = (float) (1.0 - 1.0 / (1.5 + 6.0 * press));
+    thresholdLevel = decibelsToGain (-2.0 - 22.0 * (double)press);
+    slope = (float)(1.0 - 1.0 / (1.5 + 6.0 * press));
     makeUp = decibelsToGain (9.0 * press);
 
     outTarget = decibelsToGain (values[index::output]);
@@ -105,32 +111,12 @@ float Bellows::tanhOf (float x) noexcept
 
 bool Bellows::isSettled() const noexcept
 {
-    return tiltLeft.ic1eq == 0.0f && tiltLeft.ic2eq == 0.0f && tiltRight.ic1eq == 0.0f && tiltRight.ic2eq == 0.0f
-           && dcInLeft == 0.0f && dcInRight == 0.0f && dcOutLeft == 0.0f && dcOutRight == 0.0f
-           && pressEnvelope == 0.0f;
+    return tiltLeft.ic1eq == 0.0f && tiltLeft.ic2eq == 0.0f && tiltRight.ic1eq == 0.0f && tiltRight.ic2eq == 0.0f &&
+           dcInLeft == 0.0f && dcInRight == 0.0f && dcOutLeft == 0.0f && dcOutRight == 0.0f && pressEnvelope == 0.0f;
 }
 
-bool Bellows::process (float& left, float& right) noexcept
+bool Bellows::processSound (float& left, float& right) noexcept
 {
-    // Silence into a chain at rest stays exactly silent; only the two smoothed gains move on.
-    // This keeps an idle engine cheap without changing a single output sample.
-    if (left == 0.0f && right == 0.0f && isSettled())
-    {
-        if (pressOn)
-        {
-            pressGain += (1.0f - pressGain) * gainStep;
-            reduction = std::max (reduction, 1.0f - pressGain);
-        }
-        else
-        {
-            pressGain = 1.0f;
-        }
-        outGain += (outTarget - outGain) * outStep;
-        left = 0.0f;
-        right = 0.0f;
-        return true;
-    }
-
     // Tilt: the low band falls while the high band rises, around the filters' cutoff.
     const float lowLeft = tiltLeft.lowPass (left);
     const float lowRight = tiltRight.lowPass (right);
@@ -181,20 +167,6 @@ bool Bellows::process (float& left, float& right) noexcept
     left = outLeft;
     right = outRight;
     return std::isfinite (outLeft) && std::isfinite (outRight);
-}
-
-void Bellows::writeSample (float* left, float* right, int index, float outLeft, float outRight) noexcept
-{
-    if (right != nullptr)
-    {
-        left[index] = outLeft;
-        right[index] = outRight;
-    }
-    else
-    {
-        left[index] = (outLeft + outRight) * 0.5f;
-    }
-    peak = std::max ({ peak, std::abs (outLeft), std::abs (outRight) });
 }
 
 void Bellows::silenceBlock (juce::AudioBuffer<float>& buffer, float* const* drumOutputs, int numSamples) noexcept

@@ -20,6 +20,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvo::torven
@@ -39,10 +40,35 @@ public:
     void beginBlock (const float* values) noexcept;
 
     // One sample of the main mix through the chain, in place. Returns false when either side is not finite.
-    bool process (float& left, float& right) noexcept;
+    bool process (float& left, float& right) noexcept
+    {
+        // Silence into a chain at rest stays exactly silent; only the two smoothed gains move on.
+        // This keeps an idle engine cheap without changing a single output sample.
+        if (left == 0.0f && right == 0.0f && (settled || (settled = isSettled())))
+        {
+            quietSample();
+            left = 0.0f;
+            right = 0.0f;
+            return true;
+        }
+        settled = false;
+        return processSound (left, right);
+    }
 
     // Writes the sample to the main output (right null: a mono main gets the average) and tracks the block peak.
-    void writeSample (float* left, float* right, int index, float outLeft, float outRight) noexcept;
+    void writeSample (float* left, float* right, int index, float outLeft, float outRight) noexcept
+    {
+        if (right != nullptr)
+        {
+            left[index] = outLeft;
+            right[index] = outRight;
+        }
+        else
+        {
+            left[index] = (outLeft + outRight) * 0.5f;
+        }
+        peak = std::max (peak, std::max (std::abs (outLeft), std::abs (outRight)));
+    }
 
     // What the guard does to the outputs: clears the main buffer (marking it clear) and numSamples of every
     // non-null own-output pointer among the sixteen.
@@ -61,6 +87,23 @@ public:
 private:
     // No memory of the chain holds anything: silence in gives silence out.
     bool isSettled() const noexcept;
+    // The full chain for a sample with sound in it or in the chain's memories.
+    bool processSound (float& left, float& right) noexcept;
+
+    // What a silent sample does to a settled chain: the gains glide on, everything else stays at 0.
+    void quietSample() noexcept
+    {
+        if (pressOn)
+        {
+            pressGain += (1.0f - pressGain) * gainStep;
+            reduction = std::max (reduction, 1.0f - pressGain);
+        }
+        else
+        {
+            pressGain = 1.0f;
+        }
+        outGain += (outTarget - outGain) * outStep;
+    }
     // The rate's smoothing and pole coefficients.
     void setTimeConstants() noexcept;
 
@@ -73,7 +116,7 @@ private:
     float outGain = 1.0f;
 
     // Settings of the current block, and HEAT, PRESS, TONE and OUT they were computed from (NaN: none yet).
-    float settingsFrom[4] = { NAN, NAN, NAN, NAN };
+    float settingsFrom[4] = {NAN, NAN, NAN, NAN};
     float lowGain = 1.0f, highGain = 1.0f;
     float heatDrive = 1.0f, heatNorm = 1.0f, heatMix = 0.0f;
     bool pressOn = false;
@@ -82,6 +125,8 @@ private:
     float attackCoef = 0.0f, releaseCoef = 0.0f, gainStep = 0.0f;
     float outTarget = 1.0f, outStep = 0.0f;
     float dcPole = 1.0f;
+
+    bool settled = false; // every memory was 0 at the last silent sample, and nothing has come in since
 
     float peak = 0.0f;
     float reduction = 0.0f;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CircuitEnvelopes.h"
 #include "engine/DrumCircuits.h"
 #include "engine/DrumVoice.h"
 #include "engine/dsp/Oscillators.h"
@@ -12,6 +13,7 @@ namespace orvo::drums
 {
 namespace
 {
+    // clang-format off
     // Per-drum columns, in drum order: KICK SNARE CLAP RIM TOM CLOSED-HAT OPEN-HAT METAL.
     constexpr BoxRow boxTable[numBoxes] = {
         // 0 "1996 FIRST BOX": 8-bit 30 kHz crusher on the clap, rim, hats and metal.
@@ -60,6 +62,7 @@ namespace
         { 0.90f, 0.87f, 0.96f, 1.01f, 0.93f, 1.02f, 1.01f, 0.91f },
         { 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f },
     };
+    // clang-format on
 
     constexpr int plainBox = 4;
     constexpr float sweepDamping = 1.0f / 2.2f;
@@ -140,7 +143,7 @@ float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noe
     {
         // A sine that drops from three times its base to the base within a few tens of milliseconds.
         const double base = isMetallic (drum) ? 70.0 : 0.5 * v.pitch + 30.0;
-        const double f = base * (1.0 + 2.0 * std::exp (-t / 0.012));
+        const double f = base * settlingFactor (t, 0.012, 2.0);
         const float env = subEnvelope (t);
         x += dsp::sineStep (v.subPhase, f, sr) * env * v.subAmount * 0.55f;
         envelope = std::max (envelope, env);
@@ -149,7 +152,7 @@ float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noe
     if (v.partialAmount > 0.0f)
     {
         // Two inharmonic partials above the pitch, with a short upward glide at the start.
-        const double m = 1.0 + 0.15 * std::exp (-t / 0.02);
+        const double m = settlingFactor (t, 0.02, 0.15);
         dsp::advancePhase (v.partialPhase1, 1.59 * v.pitch * m / sr);
         dsp::advancePhase (v.partialPhase2, 2.14 * v.pitch * m / sr);
         const float env = partialEnvelope (t, v.decay);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CircuitEnvelopes.h"
 #include "engine/DrumVoice.h"
 #include "engine/dsp/Envelopes.h"
 #include "engine/dsp/Noise.h"
@@ -41,9 +42,12 @@ namespace
             v.increment[i] = (float) (v.pitch * metalFrequencies[i] / sampleRate);
     }
 
-    // Pitch that starts bendDepth octaves above TUNE and falls back with the time constant bendTime.
+    // Pitch that starts bendDepth octaves above TUNE and falls back with the time constant bendTime. After 40
+    // time constants (or with no bend) the power of two is exactly 1 even for the deepest bend, so it is skipped.
     double bentPitch (const DrumVoice& v) noexcept
     {
+        if (v.bendDepth == 0.0f || v.time >= 40.0 * v.bendTime)
+            return v.pitch;
         return v.pitch * std::exp2 (v.bendDepth * std::exp (-v.time / v.bendTime));
     }
 
@@ -52,9 +56,12 @@ namespace
         const double t = v.time;
         const float env = decayEnvelope (t, v.decay);
         const float body = dsp::sineStep (v.phase[0], bentPitch (v), sr) * env;
-        // Beater click: a 1.5 ms burst of band-passed noise that CLICK raises.
-        const float click = (float) std::exp (-t / 0.0015) * v.filterB.bandPass (n) * std::pow (v.tone, 1.2f)
-                            * 1.4f * v.clickBoost;
+        // Beater click: a 1.5 ms burst of band-passed noise that CLICK raises. Its filter feeds nothing else, so
+        // once the burst has rounded to 0 the whole branch is left out.
+        const float burst = shortBurst (t, 0.0015);
+        const float click = burst != 0.0f
+                                ? burst * v.filterB.bandPass (n) * std::pow (v.tone, 1.2f) * 1.4f * v.clickBoost
+                                : 0.0f;
         return { attackRamp (t) * body + click, env };
     }
 
@@ -62,7 +69,7 @@ namespace
     {
         const double t = v.time;
         // Both heads start half as high again and settle within about 10 ms.
-        const double m = 1.0 + 0.5 * std::exp (-t / 0.01);
+        const double m = settlingFactor (t, 0.01, 0.5);
         dsp::advancePhase (v.phase[0], v.pitch * m / sr);
         dsp::advancePhase (v.phase[1], 1.63 * v.pitch * m / sr);
         const float bodyEnv = decayEnvelope (t, 0.5f * v.decay);
@@ -85,7 +92,8 @@ namespace
         const float lowEnv = decayEnvelope (t, 0.7f * v.decay);
         const float ring = (float) std::sin (dsp::twoPi * v.phase[0]) * mainEnv
                            + (1.0f - v.shapeB) * 0.8f * (float) std::sin (dsp::twoPi * v.phase[1]) * lowEnv;
-        const float click = (float) std::exp (-t / 0.0008) * v.filterA.highPass (n) * v.shapeA * 1.2f * v.clickBoost;
+        const float burst = shortBurst (t, 0.0008);
+        const float click = burst != 0.0f ? burst * v.filterA.highPass (n) * v.shapeA * 1.2f * v.clickBoost : 0.0f;
         const float x = v.filterB.highPass (click + attackRamp (t) * ring);
         return { x, std::max (lowEnv, mainEnv) };
     }
@@ -96,7 +104,8 @@ namespace
         const float env = decayEnvelope (t, v.decay);
         const float body = dsp::sineStep (v.phase[0], bentPitch (v), sr) * env;
         // Skin noise around four times the pitch, gone after a few tens of milliseconds.
-        const float skin = (float) std::exp (-t / 0.02) * v.filterB.bandPass (n) * v.tone * 0.6f;
+        const float burst = shortBurst (t, 0.02);
+        const float skin = burst != 0.0f ? burst * v.filterB.bandPass (n) * v.tone * 0.6f : 0.0f;
         return { attackRamp (t) * body + skin, env };
     }
 
@@ -155,7 +164,7 @@ namespace
         const float cymbalSource = metalSquares (v, bellSource) + 0.3f * n;
         const float env = decayEnvelope (t, v.decay);
         // The bell's strike over its ring.
-        const float w = 0.4f * decayEnvelope (t, 0.5f * v.decay) + 0.6f * (float) std::exp (-t / 0.012);
+        const float w = 0.4f * decayEnvelope (t, 0.5f * v.decay) + 0.6f * shortBurst (t, 0.012);
         const float bell = v.filterA.bandPass (bellSource) * w;
         const float cymbal = v.filterC.highPass (v.filterB.bandPass (cymbalSource)) * env;
         const float x = attackRamp (t) * ((1.0f - v.shapeA) * 1.4f * bell + v.shapeA * 1.6f * cymbal);

@@ -17,8 +17,8 @@ DrumEngine::DrumEngine() noexcept
 
 void DrumEngine::setVoiceFades() noexcept
 {
-    tailFade = (float) std::exp (-1.0 / (0.0015 * sampleRate));
-    chokeFade = (float) std::exp (-1.0 / (0.004 * sampleRate));
+    tailFade = (float)std::exp (-1.0 / (0.0015 * sampleRate));
+    chokeFade = (float)std::exp (-1.0 / (0.004 * sampleRate));
 }
 
 void DrumEngine::reset() noexcept
@@ -39,7 +39,7 @@ void DrumEngine::prepare (double newSampleRate) noexcept
     bellows.prepare (sampleRate);
     meters.prepare (sampleRate);
     setVoiceFades();
-    const auto coefficient = (float) (1.0 - std::exp (-1.0 / (0.004 * sampleRate)));
+    const auto coefficient = (float)(1.0 - std::exp (-1.0 / (0.004 * sampleRate)));
     for (auto& gate : gates)
         gate.coefficient = coefficient;
     reset();
@@ -53,9 +53,9 @@ void DrumEngine::panGains (const float* values) noexcept
     {
         const float pan = values[ix::drum (d, ix::pan)];
         const float level = values[ix::drum (d, ix::level)];
-        const double angle = pan < -1.0f ? 0.0 : ((double) std::min (pan, 1.0f) + 1.0) * quarterPi;
-        voices[d].gainLeft = (float) (level * std::cos (angle) * root2);
-        voices[d].gainRight = (float) (level * std::sin (angle) * root2);
+        const double angle = pan < -1.0f ? 0.0 : ((double)std::min (pan, 1.0f) + 1.0) * quarterPi;
+        voices[d].gainLeft = (float)(level * std::cos (angle) * root2);
+        voices[d].gainRight = (float)(level * std::sin (angle) * root2);
     }
 }
 
@@ -65,7 +65,7 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     // Tests and benchmarks call render directly, so the denormal guard lives here and not only in the host glue.
     juce::ScopedNoDenormals noDenormals;
 
-    if (! buffer.hasBeenCleared())
+    if (!buffer.hasBeenCleared())
         buffer.clear();
     buffer.setNotClear();
 
@@ -76,7 +76,7 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     eventCount = 0;
     computeGates (values);
     for (int d = 0; d < numDrums; ++d)
-        if (! voices[d].active && voices[d].tail == 0.0f)
+        if (!voices[d].active && voices[d].tail == 0.0f)
             gates[d].level = gateTarget[d];
 
     runClockAndScheduler (values, transport, numSamples);
@@ -108,7 +108,7 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
             DrumVoice& voice = voices[d];
             GateState& gate = gates[d];
 
-            if (! voice.active && voice.tail == 0.0f)
+            if (!voice.active && voice.tail == 0.0f)
             {
                 // Nothing sounds: no circuit, nothing added; the ring keeps recording silence.
                 meters.recordScope (d, 0.0f);
@@ -131,7 +131,7 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
             routeSample (d, gated, i, mixLeft, mixRight, drumOutputs);
         }
 
-        if (! bellows.process (mixLeft, mixRight))
+        if (!bellows.process (mixLeft, mixRight))
         {
             // Something blew up: start clean and leave this block silent everywhere.
             reset();
@@ -153,7 +153,7 @@ void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, 
     float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + drum] : nullptr;
 
     // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
-    if (ownLeft == nullptr || ! std::isfinite (gated))
+    if (ownLeft == nullptr || !std::isfinite (gated))
     {
         mixLeft += gated * voice.gainLeft;
         mixRight += gated * voice.gainRight;

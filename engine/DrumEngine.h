@@ -69,7 +69,7 @@ struct DrumEngine
     orvo::torven::Bellows bellows;
     orvo::torven::Meters meters;
 
-    DrumEvent events[maxDrumEvents] {};
+    DrumEvent events[maxDrumEvents]{};
     int32_t eventCount = 0;
 
     juce::SpinLock scopeLock; // guards snapshot; the audio thread only ever tries it once per block

@@ -19,37 +19,37 @@ constexpr double maxHostPosition = 1.0e9;
 // A parameter read "truncated to an integer and clamped"; NaN reads as the lower bound.
 int truncatedIn (float value, int lowest, int highest) noexcept
 {
-    if (! (value >= (float) lowest))
+    if (!(value >= (float)lowest))
         return lowest;
-    if (value >= (float) highest)
+    if (value >= (float)highest)
         return highest;
-    return (int) value;
+    return (int)value;
 }
 
 // A parameter read "rounded to the nearest integer and clamped"; NaN reads as the lower bound.
 int roundedIn (float value, int lowest, int highest) noexcept
 {
-    if (! (value >= (float) lowest))
+    if (!(value >= (float)lowest))
         return lowest;
-    if (value >= (float) highest)
+    if (value >= (float)highest)
         return highest;
-    return (int) std::round (value);
+    return (int)std::round (value);
 }
 
 int64_t floorToIndex (double x) noexcept
 {
-    return (int64_t) std::floor (x);
+    return (int64_t)std::floor (x);
 }
 
 // Step length in quarter notes of each RATE choice: 1/8, 1/16T, 1/16, 1/32.
-constexpr double stepLengths[] = { 0.5, 1.0 / 6.0, 0.25, 0.125 };
+constexpr double stepLengths[] = {0.5, 1.0 / 6.0, 0.25, 0.125};
 
 // Song position of step i; odd steps (two's complement: -1 is odd) are delayed by the swing.
 double stepTime (int64_t i, double stepLength, float swing) noexcept
 {
-    double t = (double) i * stepLength;
+    double t = (double)i * stepLength;
     if ((i & 1) != 0)
-        t += stepLength * (double) swing * 0.5;
+        t += stepLength * (double)swing * 0.5;
     return t;
 }
 
@@ -77,7 +77,7 @@ void DrumEngine::computeGates (const float* values) noexcept
 
     for (int d = 0; d < numDrums; ++d)
     {
-        gateOpen[d] = anySolo ? values[ix::solo (d)] >= 0.5f : ! (values[ix::drum (d, ix::mute)] >= 0.5f);
+        gateOpen[d] = anySolo ? values[ix::solo (d)] >= 0.5f : !(values[ix::drum (d, ix::mute)] >= 0.5f);
         gateTarget[d] = gateOpen[d] ? 1.0f : 0.0f;
     }
 }
@@ -94,12 +94,12 @@ void DrumEngine::runClockAndScheduler (const float* values, const TransportInfo&
     if (transport.hostSynced)
     {
         position = transport.ppqPosition;
-        if (! std::isfinite (position) || std::abs (position) > maxHostPosition)
+        if (!std::isfinite (position) || std::abs (position) > maxHostPosition)
             playing = false;
     }
     else
     {
-        if (transport.playing && ! wasPlaying)
+        if (transport.playing && !wasPlaying)
         {
             ownClockPpq = 0.0;
             lastStepIndex = noStep;
@@ -121,12 +121,11 @@ void DrumEngine::runClockAndScheduler (const float* values, const TransportInfo&
         lastStepIndex = noStep;
     }
 
-    if (! transport.hostSynced && transport.playing)
+    if (!transport.hostSynced && transport.playing)
         ownClockPpq += numSamples * quartersPerSample;
 }
 
-void DrumEngine::scheduleSteps (const float* values, double position, double quartersPerSample,
-                                int numSamples) noexcept
+void DrumEngine::scheduleSteps (const float* values, double position, double quartersPerSample, int numSamples) noexcept
 {
     const double stepLength = stepLengths[truncatedIn (values[ix::rate], 0, 3)];
     const int barLength = truncatedIn (values[ix::length], 1, 16);
@@ -172,7 +171,7 @@ void DrumEngine::scheduleSteps (const float* values, double position, double qua
     {
         const double t = stepTime (i, stepLength, swing);
         const bool afterStart = strictStart ? t > start : t >= start;
-        if (! afterStart || ! (t < end) || i <= lastStepIndex)
+        if (!afterStart || !(t < end) || i <= lastStepIndex)
             continue;
 
         const double exactOffset = std::ceil ((t - position) / quartersPerSample - 0.000001);
@@ -183,13 +182,13 @@ void DrumEngine::scheduleSteps (const float* values, double position, double qua
             searchedUpTo = t;
             break;
         }
-        const int offset = (int) std::max (exactOffset, 0.0);
+        const int offset = (int)std::max (exactOffset, 0.0);
 
         lastStepIndex = i;
         lastStepTime = t;
 
-        const int64_t bar = floorToIndex ((double) i / barLength);
-        const int step = (int) (i - bar * barLength);
+        const int64_t bar = floorToIndex ((double)i / barLength);
+        const int step = (int)(i - bar * barLength);
 
         const int pattern = patternForBar (values, bar);
         if (pattern < 0)
@@ -234,10 +233,10 @@ int DrumEngine::patternForBar (const float* values, int64_t bar) noexcept
     for (int k = 0; k < slots; ++k)
         total += roundedIn (values[ix::songRepeats (k)], 1, 16);
 
-    int64_t b = std::max (bar, (int64_t) 0);
+    int64_t b = std::max (bar, (int64_t)0);
     if (b >= total)
     {
-        if (! (values[ix::songLoop] >= 0.5f))
+        if (!(values[ix::songLoop] >= 0.5f))
         {
             songEnded = true;
             currentStep = -1;
@@ -252,7 +251,7 @@ int DrumEngine::patternForBar (const float* values, int64_t bar) noexcept
         if (b < repeats)
         {
             songSlot = k;
-            songRepeat = (int32_t) b;
+            songRepeat = (int32_t)b;
             songEnded = false;
             return roundedIn (values[ix::songPattern (k)], 0, 3);
         }
@@ -261,18 +260,17 @@ int DrumEngine::patternForBar (const float* values, int64_t bar) noexcept
     return -1; // not reached: b < total
 }
 
-void DrumEngine::appendStepHits (const float* values, int step, int pattern, int offset,
-                                 float plainVelocity) noexcept
+void DrumEngine::appendStepHits (const float* values, int step, int pattern, int offset, float plainVelocity) noexcept
 {
     const int bit = 1 << std::clamp (step, 0, 15);
     for (int d = 0; d < numDrums; ++d)
     {
-        if (! gateOpen[d])
+        if (!gateOpen[d])
             continue;
         const int hits = orvo::torven::readMask (values[orvo::torven::hitMaskIndex (d, pattern)]);
         const int accents = orvo::torven::readMask (values[orvo::torven::accentMaskIndex (d, pattern)]);
         if ((hits & bit) != 0 && eventCount < maxDrumEvents)
-            events[eventCount++] = { offset, d, (accents & bit) != 0 ? 1.0f : plainVelocity, 0.0f };
+            events[eventCount++] = {offset, d, (accents & bit) != 0 ? 1.0f : plainVelocity, 0.0f};
     }
 }
 

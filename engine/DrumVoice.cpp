@@ -50,7 +50,7 @@ void DrumVoice::start (const DrumEvent& event, const float* values, DrumEngine& 
 
     velocity = clampedVelocity (event.velocity);
     flash = velocity;
-    hits = (int32_t) ((uint32_t) hits + 1u); // wraps like the snapshot's counters
+    hits = (int32_t)((uint32_t)hits + 1u); // wraps like the snapshot's counters
 
     for (auto& p : phase)
         p = 0.0;
@@ -68,7 +68,7 @@ void DrumVoice::start (const DrumEvent& event, const float* values, DrumEngine& 
     shapeB = values[ix::drum (drum, ix::shapeB)];
 
     const float modelValue = values[ix::model (drum)];
-    model = modelValue >= 0.0f ? (int32_t) std::round (std::min (modelValue, 9.0f)) : 0;
+    model = modelValue >= 0.0f ? (int32_t)std::round (std::min (modelValue, 9.0f)) : 0;
 
     float drive = values[ix::drum (drum, ix::drive)];
     if (model == 1 || model == 6)
@@ -94,7 +94,7 @@ float DrumVoice::process (DrumEngine& engine, int drum) noexcept
         if (std::abs (tail) < 0.00001f)
             tail = 0.0f;
     }
-    if (! active)
+    if (!active)
         return tail;
 
     const auto circuit = orvo::drums::runCircuit (*this, drum, engine.sampleRate, engine.noiseState);

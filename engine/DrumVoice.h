@@ -20,12 +20,12 @@ struct DrumVoice
     float tone = 0.0f;
     float shapeA = 0.0f;
     float shapeB = 0.0f;
-    float bendDepth = 0.0f; // pitch fall in octaves (KICK, TOM)
-    float bendTime = 0.0f;  // time constant of the fall in seconds (KICK, TOM)
-    float noiseTime = 0.0f; // SNARE: decay of the snares; CLAP: interval between claps (seconds)
-    float driveGain = 0.0f; // 1 + 14 x drive^2
-    float driveNorm = 0.0f; // 1 / tanh(driveGain)
-    double phase[6] = {};   // oscillator phases 0..1
+    float bendDepth = 0.0f;  // pitch fall in octaves (KICK, TOM)
+    float bendTime = 0.0f;   // time constant of the fall in seconds (KICK, TOM)
+    float noiseTime = 0.0f;  // SNARE: decay of the snares; CLAP: interval between claps (seconds)
+    float driveGain = 0.0f;  // 1 + 14 x drive^2
+    float driveNorm = 0.0f;  // 1 / tanh(driveGain)
+    double phase[6] = {};    // oscillator phases 0..1
     float increment[6] = {}; // oscillator phase steps per sample (hats, METAL, RIM)
     Svf filterA, filterB, filterC;
     float chokeLevel = 0.0f; // fade after a choke; 1 when not choked
@@ -43,12 +43,12 @@ struct DrumVoice
     float partialAmount = 0.0f;
     float boxLevel = 0.0f;
     bool sweepOn = false;
-    float sweepEnd = 0.0f;     // Hz
-    float sweepTime = 0.0f;    // seconds
-    int32_t sweepCounter = 0;  // samples until the sweep filter is recomputed
+    float sweepEnd = 0.0f;    // Hz
+    float sweepTime = 0.0f;   // seconds
+    int32_t sweepCounter = 0; // samples until the sweep filter is recomputed
     Svf sweepFilter;
-    float crushBits = 0.0f;    // 0 = off
-    float crushRate = 0.0f;    // Hz
+    float crushBits = 0.0f; // 0 = off
+    float crushRate = 0.0f; // Hz
     float crushPhase = 0.0f;
     float crushHeld = 0.0f;
     double subPhase = 0.0;

@@ -11,17 +11,17 @@ namespace orvo::torven
 void ScopeRing::start (float decay, float velocity, double sampleRate) noexcept
 {
     // The window follows the decay so a short hit still fills the scope; fmin/fmax also turn a NaN into 60 ms.
-    const double window = std::fmin (std::fmax (1.3 * (double) decay, 0.06), 1.0);
+    const double window = std::fmin (std::fmax (1.3 * (double)decay, 0.06), 1.0);
 
     std::fill (std::begin (trace.min), std::end (trace.min), 0.0f);
     std::fill (std::begin (trace.max), std::end (trace.max), 0.0f);
     trace.count = 0;
-    trace.triggers = (int32_t) ((uint32_t) trace.triggers + 1u); // wraps as a 32-bit counter
-    trace.windowMs = (float) (window * 1000.0);
+    trace.triggers = (int32_t)((uint32_t)trace.triggers + 1u); // wraps as a 32-bit counter
+    trace.windowMs = (float)(window * 1000.0);
     trace.peak = 0.0f;
     trace.velocity = velocity;
 
-    decimation = std::max (1, (int32_t) (window * sampleRate / scopePoints));
+    decimation = std::max (1, (int32_t)(window * sampleRate / scopePoints));
     gathered = 0;
     runMin = 1e9f;
     runMax = -1e9f;
@@ -62,11 +62,11 @@ SequencerReadout sequencerReadout (const float* values, bool running, int32_t cu
     readout.running = running;
     readout.step = running ? currentStep : -1;
     readout.pattern = currentPattern;
-    readout.songMode = (int) values[index::play] == 6;
+    readout.songMode = (int)values[index::play] == 6;
     readout.songSlot = songSlot;
     readout.songRepeat = songRepeat;
     readout.songEnded = readout.songMode && songEnded;
-    readout.length = std::clamp ((int) values[index::length], 1, 16);
+    readout.length = std::clamp ((int)values[index::length], 1, 16);
     readout.bpm = bpm;
     return readout;
 }
@@ -74,7 +74,7 @@ SequencerReadout sequencerReadout (const float* values, bool running, int32_t cu
 void Meters::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate > 0.0 ? newSampleRate : 48000.0;
-    meterFall = (float) std::exp (-1.0 / (0.08 * sampleRate));
+    meterFall = (float)std::exp (-1.0 / (0.08 * sampleRate));
     fallsBlockSize = -1;
 }
 
@@ -101,15 +101,15 @@ void Meters::updateBlockFalls (int numSamples) noexcept
     if (numSamples == fallsBlockSize)
         return;
     fallsBlockSize = numSamples;
-    flashBlockFall = (float) std::exp (-numSamples / (0.18 * sampleRate));
-    masterBlockFall = (float) std::exp (-numSamples / (0.25 * sampleRate));
+    flashBlockFall = (float)std::exp (-numSamples / (0.18 * sampleRate));
+    masterBlockFall = (float)std::exp (-numSamples / (0.25 * sampleRate));
 }
 
 bool Meters::publish (juce::SpinLock& lock, ScopeSnapshot& snapshot, const DrumReadout& drums,
                       const SequencerReadout& sequencer, float gainReduction) noexcept
 {
     // One compare-and-swap: the audio thread never waits for the editor's copy.
-    if (! lock.tryEnter())
+    if (!lock.tryEnter())
         return false;
 
     std::memcpy (snapshot.level, drums.level, sizeof (snapshot.level));

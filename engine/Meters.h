@@ -2,16 +2,17 @@
 // and the publish of all of it into the ScopeSnapshot with one try of the lock.
 //
 // How the drum engine drives it (audio thread only, nothing allocates):
-//   prepare(sampleRate)           from the engine's prepare; the rings are left as they are (reset leaves them too)
-//   at a hit, last step of the voice's start:       startScope(drum, voice.decay, voice.velocity); voice.flash = velocity
+//   prepare(sampleRate)      from the engine's prepare; the rings are left as they are (reset leaves them too)
+//   at a hit, as the last step of the voice's start:
+//       startScope(drum, voice.decay, voice.velocity), and voice.flash = velocity
 //   per sample and drum, with s the voice's sample before the gate (an idle voice gives 0):
 //       recordScope(drum, s)
 //       s_g = s * gate level
-//       sounding voice or one with a tail:           Meters::meterSample(voice.peak, s_g, gainLeft, gainRight, peakFall())
-//       idle voice:                                   Meters::meterIdle(voice.peak, peakFall())
+//       a sounding voice or one with a tail:  Meters::meterSample(voice.peak, s_g, gainLeft, gainRight, peakFall())
+//       an idle voice:                        Meters::meterIdle(voice.peak, peakFall())
 //   after the sample loop of a block that completed (not cut short by the guard, not empty):
-//       voice.flash *= flashFall(numSamples)          for every voice
-//       endBlock(numSamples, bellows.blockPeak())     the master meter
+//       voice.flash *= flashFall(numSamples)       for every voice
+//       endBlock(numSamples, bellows.blockPeak())  the master meter
 //       publish(scopeLock, snapshot, drums, sequencerReadout(...), bellows.gainReduction())
 // A voice's reset should zero its peak, so a meter never sticks after the non-finite guard tripped.
 #pragma once
@@ -34,7 +35,6 @@ struct ScopeRing
     float runMax = 0.0f;    // largest sample of the current point
     bool recording = false; // still filling its 128 points
     bool changed = false;   // the trace differs from the one last published
-
 
     // A new recording: window 1.3 x decay (seconds) clamped to 60 ms..1 s.
     void start (float decay, float velocity, double sampleRate) noexcept;

@@ -44,11 +44,11 @@ Bellows preparedBellows (const Settings& s)
 // Runs a mono sine through both sides and returns the output's largest magnitude over the last quarter second.
 float settledSinePeak (Bellows& bellows, double frequency, float amplitude)
 {
-    const int total = (int) sampleRate;
+    const int total = (int)sampleRate;
     float peak = 0.0f;
     for (int i = 0; i < total; ++i)
     {
-        float left = amplitude * (float) std::sin (twoPi * frequency * i / sampleRate);
+        float left = amplitude * (float)std::sin (twoPi * frequency * i / sampleRate);
         float right = left;
         EXPECT_TRUE (bellows.process (left, right));
         if (i >= total * 3 / 4)
@@ -83,15 +83,16 @@ TEST (Bellows, TiltLiftsOneSideOfSevenHundredHertzAndLowersTheOther)
     // +-5 dB: x0.562 and x1.778. At 50 Hz the low-pass's phase lets a little of the high band through,
     // so the low side lands about 0.25 dB short of the full 5 dB.
     const Case cases[] = {
-        { 1.0f, 50.0, 0.5623f }, { 1.0f, 10000.0, 1.7783f }, { -1.0f, 50.0, 1.7783f }, { -1.0f, 10000.0, 0.5623f },
-        { 0.0f, 50.0, 1.0f },    { 0.0f, 10000.0, 1.0f },    { 0.5f, 700.0, 1.0f },
+        {1.0f, 50.0, 0.5623f}, {1.0f, 10000.0, 1.7783f}, {-1.0f, 50.0, 1.7783f}, {-1.0f, 10000.0, 0.5623f},
+        {0.0f, 50.0, 1.0f},    {0.0f, 10000.0, 1.0f},    {0.5f, 700.0, 1.0f},
     };
     for (const auto& c : cases)
     {
-        auto bellows = preparedBellows ({ 0.0f, 0.0f, c.tone, 0.0f });
+        auto bellows = preparedBellows ({0.0f, 0.0f, c.tone, 0.0f});
         const float amplitude = 0.1f;
         const float gain = settledSinePeak (bellows, c.frequency, amplitude) / amplitude;
-        EXPECT_NEAR (gain, chainGain (c.tone, c.frequency), 0.003 * c.gain) << "TONE " << c.tone << " at " << c.frequency;
+        EXPECT_NEAR (gain, chainGain (c.tone, c.frequency), 0.003 * c.gain)
+            << "TONE " << c.tone << " at " << c.frequency;
         if (c.frequency != 700.0)
         {
             EXPECT_NEAR (20.0f * std::log10 (gain / c.gain), 0.0f, 0.3f) << "TONE " << c.tone << " at " << c.frequency;
@@ -104,29 +105,29 @@ TEST (Bellows, EveryBlockTakesTheKnobsAsTheyAreNow)
     auto bellows = preparedBellows ({});
     for (int block = 0; block < 3; ++block)
         bellows.beginBlock (valuesFor ({}).data());
-    bellows.beginBlock (valuesFor ({ 0.0f, 0.0f, 1.0f, 0.0f }).data());
+    bellows.beginBlock (valuesFor ({0.0f, 0.0f, 1.0f, 0.0f}).data());
     EXPECT_NEAR (settledSinePeak (bellows, 10000.0, 0.1f) / 0.1f, chainGain (1.0, 10000.0), 0.005);
-    bellows.beginBlock (valuesFor ({ 0.0f, 0.0f, 1.0f, -24.0f }).data());
+    bellows.beginBlock (valuesFor ({0.0f, 0.0f, 1.0f, -24.0f}).data());
     settledSinePeak (bellows, 10000.0, 0.1f);
     EXPECT_NEAR (bellows.outputGain(), std::pow (10.0f, -24.0f / 20.0f), 1e-5f);
 }
 
 TEST (Bellows, ToneBeyondItsRangeIsClamped)
 {
-    auto atOne = preparedBellows ({ 0.0f, 0.0f, 1.0f, 0.0f });
-    auto beyond = preparedBellows ({ 0.0f, 0.0f, 3.0f, 0.0f });
+    auto atOne = preparedBellows ({0.0f, 0.0f, 1.0f, 0.0f});
+    auto beyond = preparedBellows ({0.0f, 0.0f, 3.0f, 0.0f});
     EXPECT_FLOAT_EQ (settledSinePeak (beyond, 10000.0, 0.1f), settledSinePeak (atOne, 10000.0, 0.1f));
 }
 
 TEST (Bellows, HeatZeroLeavesTheMixToTheDcBlockerAlone)
 {
     auto bellows = preparedBellows ({});
-    const float pole = (float) (1.0 - twoPi * 5.0 / sampleRate);
+    const float pole = (float)(1.0 - twoPi * 5.0 / sampleRate);
     float inMemory = 0.0f, outMemory = 0.0f;
     for (int i = 0; i < 4800; ++i)
     {
         // Loud enough that any saturation would show.
-        const float x = 0.95f * (float) std::sin (twoPi * 440.0 * i / sampleRate) + 0.3f;
+        const float x = 0.95f * (float)std::sin (twoPi * 440.0 * i / sampleRate) + 0.3f;
         float left = x, right = -x;
         ASSERT_TRUE (bellows.process (left, right));
         const float expected = x - inMemory + pole * outMemory;
@@ -144,17 +145,17 @@ TEST (Bellows, HeatSaturatesFullyFromPointTwo)
         float heat;
         float amplitude;
     };
-    const Case cases[] = { { 0.2f, 0.9f }, { 0.5f, 0.9f }, { 1.0f, 0.5f } };
+    const Case cases[] = {{0.2f, 0.9f}, {0.5f, 0.9f}, {1.0f, 0.5f}};
     for (const auto& c : cases)
     {
-        auto bellows = preparedBellows ({ c.heat, 0.0f, 0.0f, 0.0f });
+        auto bellows = preparedBellows ({c.heat, 0.0f, 0.0f, 0.0f});
         const float drive = 1.0f + 6.0f * c.heat;
         const float expected = std::tanh (drive * c.amplitude) / std::sqrt (drive);
         EXPECT_NEAR (settledSinePeak (bellows, 1000.0, c.amplitude), expected, 0.01f) << "HEAT " << c.heat;
     }
 
     // Below 0.2 only part of the saturated signal is mixed in.
-    auto partial = preparedBellows ({ 0.1f, 0.0f, 0.0f, 0.0f });
+    auto partial = preparedBellows ({0.1f, 0.0f, 0.0f, 0.0f});
     const float drive = 1.6f;
     const float saturated = std::tanh (drive * 0.9f) / std::sqrt (drive);
     EXPECT_NEAR (settledSinePeak (partial, 1000.0, 0.9f), 0.9f + 0.5f * (saturated - 0.9f), 0.01f);
@@ -165,7 +166,7 @@ TEST (Bellows, HeatsTanhMatchesTheLibrarys)
     float worst = 0.0f;
     for (int i = -200000; i <= 200000; ++i)
     {
-        const float x = (float) i * 1e-4f;
+        const float x = (float)i * 1e-4f;
         worst = std::max (worst, std::abs (Bellows::tanhOf (x) - std::tanh (x)));
     }
     EXPECT_LT (worst, 2e-7f);
@@ -177,9 +178,9 @@ TEST (Bellows, HeatsTanhMatchesTheLibrarys)
 
 TEST (Bellows, PressZeroIsABypassWithNoGainReduction)
 {
-    for (float press : { 0.0f, 0.001f })
+    for (float press : {0.0f, 0.001f})
     {
-        auto bellows = preparedBellows ({ 0.0f, press, 0.0f, 0.0f });
+        auto bellows = preparedBellows ({0.0f, press, 0.0f, 0.0f});
         for (int i = 0; i < 4800; ++i)
         {
             float left = 1.0f, right = 1.0f;
@@ -192,9 +193,9 @@ TEST (Bellows, PressZeroIsABypassWithNoGainReduction)
 
 TEST (Bellows, PressOneSettlesOnAFullScaleSignal)
 {
-    auto bellows = preparedBellows ({ 0.0f, 1.0f, 0.0f, 0.0f });
+    auto bellows = preparedBellows ({0.0f, 1.0f, 0.0f, 0.0f});
     float left = 0.0f, right = 0.0f;
-    for (int i = 0; i < (int) sampleRate; ++i)
+    for (int i = 0; i < (int)sampleRate; ++i)
     {
         left = 1.0f;
         right = -1.0f;
@@ -206,13 +207,13 @@ TEST (Bellows, PressOneSettlesOnAFullScaleSignal)
     EXPECT_NEAR (bellows.gainReduction(), 1.0f - settled, 1e-4f);
 
     // A new block starts its gain reduction from the current gain, not from the old block's largest.
-    bellows.beginBlock (valuesFor ({ 0.0f, 1.0f, 0.0f, 0.0f }).data());
+    bellows.beginBlock (valuesFor ({0.0f, 1.0f, 0.0f, 0.0f}).data());
     EXPECT_EQ (bellows.gainReduction(), 0.0f);
 }
 
 TEST (Bellows, PressFollowsAHitAndReleases)
 {
-    auto bellows = preparedBellows ({ 0.0f, 0.5f, 0.0f, 0.0f });
+    auto bellows = preparedBellows ({0.0f, 0.5f, 0.0f, 0.0f});
     float largestReduction = 0.0f;
     for (int i = 0; i < 2400; ++i)
     {
@@ -222,7 +223,7 @@ TEST (Bellows, PressFollowsAHitAndReleases)
     }
     EXPECT_GT (largestReduction, 0.3f);
     EXPECT_FLOAT_EQ (bellows.gainReduction(), largestReduction);
-    for (int i = 0; i < (int) sampleRate * 2; ++i)
+    for (int i = 0; i < (int)sampleRate * 2; ++i)
     {
         float left = 0.0f, right = 0.0f;
         bellows.process (left, right);
@@ -232,10 +233,10 @@ TEST (Bellows, PressFollowsAHitAndReleases)
 
 TEST (Bellows, OutRampsOverTwentyMillisecondsAndSurvivesAReset)
 {
-    auto bellows = preparedBellows ({ 0.0f, 0.0f, 0.0f, -24.0f });
+    auto bellows = preparedBellows ({0.0f, 0.0f, 0.0f, -24.0f});
     const float target = std::pow (10.0f, -24.0f / 20.0f);
-    const int twentyMs = (int) (0.02 * sampleRate);
-    for (int i = 0; i < (int) sampleRate; ++i)
+    const int twentyMs = (int)(0.02 * sampleRate);
+    for (int i = 0; i < (int)sampleRate; ++i)
     {
         float left = 0.0f, right = 0.0f;
         bellows.process (left, right);
@@ -257,7 +258,7 @@ TEST (Bellows, OutRampsOverTwentyMillisecondsAndSurvivesAReset)
 TEST (Bellows, DcOffsetDecaysWithTheFiveHertzPole)
 {
     auto bellows = preparedBellows ({});
-    const int timeConstant = (int) std::lround (sampleRate / (twoPi * 5.0));
+    const int timeConstant = (int)std::lround (sampleRate / (twoPi * 5.0));
     float left = 0.0f;
     for (int i = 0; i <= timeConstant; ++i)
     {
@@ -274,10 +275,10 @@ TEST (Bellows, DcOffsetDecaysWithTheFiveHertzPole)
 
 TEST (Bellows, NonFiniteResultsAreReported)
 {
-    const float inputs[] = { std::nanf (""), INFINITY, -INFINITY };
+    const float inputs[] = {std::nanf (""), INFINITY, -INFINITY};
     for (float bad : inputs)
     {
-        auto bellows = preparedBellows ({ 0.5f, 0.5f, 0.5f, 0.0f });
+        auto bellows = preparedBellows ({0.5f, 0.5f, 0.5f, 0.0f});
         float left = 0.1f, right = bad;
         EXPECT_FALSE (bellows.process (left, right)) << bad;
 
@@ -316,7 +317,7 @@ TEST (Bellows, SilencingClearsTheMainBufferAndEveryOwnOutput)
 
     std::vector<float> own (2 * n, 0.7f);
     float* outputs[16] = {};
-    outputs[3] = own.data();      // drum 3 left
+    outputs[3] = own.data();         // drum 3 left
     outputs[8 + 3] = own.data() + n; // drum 3 right
 
     Bellows::silenceBlock (buffer, outputs, n);
@@ -333,7 +334,7 @@ struct EngineMasterFixture : ::testing::Test
     std::unique_ptr<DrumEngine> engine = std::make_unique<DrumEngine>();
     std::vector<float> values = std::vector<float> (numParams);
     TransportInfo transport;
-    juce::AudioBuffer<float> main { 2, blockSize };
+    juce::AudioBuffer<float> main{2, blockSize};
     std::vector<float> snareOwn = std::vector<float> (2 * blockSize);
     float* drumOutputs[16] = {};
 
@@ -385,7 +386,7 @@ TEST_F (EngineMasterFixture, ANonFiniteVoiceSampleSilencesThatBlockOnly)
 
     // The next blocks play on from the sequencer's resynced position: one bar at 120 BPM.
     float loudest = 0.0f;
-    for (int b = 0; b < 2 * (int) sampleRate / blockSize; ++b)
+    for (int b = 0; b < 2 * (int)sampleRate / blockSize; ++b)
     {
         render (main);
         for (int c = 0; c < 2; ++c)

@@ -326,6 +326,113 @@ TEST (DrumCircuits, HatTuneMovesTheMetalUpAnOctave)
     EXPECT_GT (centroid (2.0f), centroid (1.0f));
 }
 
+// A voice set up straight from knob values on the neutral box, for looking at one circuit on its own.
+DrumVoice circuitVoice (int drum, float tune, float decaySeconds, float tone, float shapeA, float shapeB,
+                        double sampleRate = 48000.0)
+{
+    DrumVoice v;
+    v.active = true;
+    v.model = neutralBox;
+    v.pitch = tune;
+    v.decay = decaySeconds;
+    v.tone = tone;
+    v.shapeA = shapeA;
+    v.shapeB = shapeB;
+    setupCircuit (v, drum, sampleRate);
+    applyBox (v, drum, sampleRate);
+    return v;
+}
+
+// The circuit's samples over `count` samples, advancing time as the voice does.
+std::vector<float> circuitSamples (DrumVoice v, int drum, uint32_t noiseState, int count, double sampleRate = 48000.0)
+{
+    std::vector<float> x;
+    for (int i = 0; i < count; ++i)
+    {
+        x.push_back (runCircuit (v, drum, sampleRate, noiseState).x);
+        v.time += 1.0 / sampleRate;
+    }
+    return x;
+}
+
+TEST (DrumCircuits, EachDrumDrawsExactlyOneNoiseValuePerSample)
+{
+    for (int drum = 0; drum < 8; ++drum)
+    {
+        auto v = circuitVoice (drum, drum >= closedHat ? 1.0f : 200.0f, 0.3f, 0.5f, 0.5f, 0.5f);
+        uint32_t state = 0x12345678u, expected = state;
+        for (int i = 0; i < 10; ++i)
+        {
+            runCircuit (v, drum, 48000.0, state);
+            orvo::dsp::xorshift32 (expected);
+        }
+        EXPECT_EQ (state, expected) << "drum " << drum;
+    }
+}
+
+TEST (DrumCircuits, KnobsThatSilenceTheNoiseLeaveAToneTheNoiseCannotReach)
+{
+    // With these knobs the noise path is muted: two different noise streams must give the same sound.
+    struct Case
+    {
+        const char* what;
+        int drum;
+        float tune, tone, shapeA, shapeB;
+    };
+    const Case silent[] = {
+        { "KICK with CLICK 0", kick, 60.0f, 0.0f, 0.5f, 0.5f },
+        { "RIM with CLICK 0", rim, 800.0f, 0.5f, 0.0f, 0.5f },
+        { "TOM with SKIN 0", tom, 120.0f, 0.0f, 0.5f, 0.5f },
+        { "METAL with BELL 0", metal, 1.0f, 0.5f, 0.0f, 0.5f },
+    };
+    for (const auto& c : silent)
+    {
+        const auto v = circuitVoice (c.drum, c.tune, 0.3f, c.tone, c.shapeA, c.shapeB);
+        EXPECT_EQ (circuitSamples (v, c.drum, 1u, 2000), circuitSamples (v, c.drum, 0xDEADBEEFu, 2000)) << c.what;
+    }
+    // And where the noise is heard, it shows.
+    const auto cymbal = circuitVoice (metal, 1.0f, 0.3f, 0.5f, 1.0f, 0.5f);
+    EXPECT_NE (circuitSamples (cymbal, metal, 1u, 2000), circuitSamples (cymbal, metal, 0xDEADBEEFu, 2000));
+
+    // Hats with METAL 0 are noise alone: TUNE, which only moves the squares and the ring band-pass, then changes
+    // nothing once the ring band-pass is the same; with METAL 1 the squares follow TUNE.
+    auto hat = [] (float tune, float metalKnob) {
+        auto v = circuitVoice (closedHat, tune, 0.2f, 0.5f, metalKnob, 0.0f);
+        v.filterA = circuitVoice (closedHat, 1.0f, 0.2f, 0.5f, metalKnob, 0.0f).filterA;
+        return circuitSamples (v, closedHat, 7u, 2000);
+    };
+    EXPECT_EQ (hat (1.0f, 0.0f), hat (2.0f, 0.0f));
+    EXPECT_NE (hat (1.0f, 1.0f), hat (2.0f, 1.0f));
+}
+
+TEST (DrumCircuits, KickBendStartsThirtyTwoTimesUpWithFullBendAndNoBendTime)
+{
+    const double sr = 48000.0;
+    auto v = circuitVoice (kick, 50.0f, 0.5f, 0.0f, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ (v.bendDepth, 5.0f);
+    EXPECT_FLOAT_EQ (v.bendTime, 0.002f);
+    uint32_t state = 1u;
+    runCircuit (v, kick, sr, state);
+    EXPECT_NEAR (v.phase[0], 32.0 * 50.0 / sr, 1e-9);
+
+    // One time constant later the pitch sits 2^(5/e) above the tune.
+    v.time = 0.002;
+    const double before = v.phase[0];
+    runCircuit (v, kick, sr, state);
+    EXPECT_NEAR (v.phase[0] - before, 50.0 * std::exp2 (5.0 / std::exp (1.0)) / sr, 1e-7);
+}
+
+TEST (DrumCircuits, SnaresLastAQuarterToSevenQuartersOfTheDecay)
+{
+    EXPECT_FLOAT_EQ (circuitVoice (snare, 200.0f, 0.4f, 0.5f, 0.5f, 0.0f).noiseTime, 0.1f);
+    EXPECT_FLOAT_EQ (circuitVoice (snare, 200.0f, 0.4f, 0.5f, 0.5f, 1.0f).noiseTime, 0.7f);
+    // The end envelope is the longer of the snares and the body.
+    auto v = circuitVoice (snare, 200.0f, 0.4f, 0.5f, 0.5f, 1.0f);
+    v.time = 0.3;
+    uint32_t state = 1u;
+    EXPECT_NEAR (runCircuit (v, snare, 48000.0, state).envelope, std::exp (-6.9 * 0.3 / 0.7), 1e-6);
+}
+
 // Knob corners of one drum: TUNE at its limits with TONE, SHAPE A, SHAPE B and DRIVE all at 0, all at 1 or
 // crossed, at the shortest DECAY; at the longest DECAY (slow to render) the two opposite corners only.
 struct Corner
@@ -397,8 +504,8 @@ TEST_P (EveryVoiceEnds, StaysFiniteAndEndsBeforeTheSafetyStop)
 
 INSTANTIATE_TEST_SUITE_P (RatesAndBoxes, EveryVoiceEnds,
                           testing::Combine (testing::Values (44100.0, 96000.0, 192000.0), testing::Range (0, numBoxes)),
-                          [] (const testing::TestParamInfo<EveryVoiceEnds::ParamType>& info) {
-                              return "rate" + std::to_string ((int) std::get<0> (info.param)) + "_box"
-                                     + std::to_string (std::get<1> (info.param));
+                          [] (const testing::TestParamInfo<EveryVoiceEnds::ParamType>& caseInfo) {
+                              return "rate" + std::to_string ((int) std::get<0> (caseInfo.param)) + "_box"
+                                     + std::to_string (std::get<1> (caseInfo.param));
                           });
 } // namespace

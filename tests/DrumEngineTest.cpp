@@ -18,21 +18,21 @@ constexpr int kick = 0, snare = 1, tom = 4, closedHat = 5, openHat = 6;
 struct OwnOutputs
 {
     std::array<std::vector<float>, 16> channels;
-    std::array<float*, 16> pointers {};
+    std::array<float*, 16> pointers{};
 
     explicit OwnOutputs (int numSamples)
     {
         for (auto& c : channels)
-            c.assign ((size_t) numSamples, 0.0f);
+            c.assign ((size_t)numSamples, 0.0f);
     }
     void stereo (int drum)
     {
-        pointers[(size_t) drum] = channels[(size_t) drum].data();
-        pointers[(size_t) (8 + drum)] = channels[(size_t) (8 + drum)].data();
+        pointers[(size_t)drum] = channels[(size_t)drum].data();
+        pointers[(size_t)(8 + drum)] = channels[(size_t)(8 + drum)].data();
     }
-    void mono (int drum) { pointers[(size_t) drum] = channels[(size_t) drum].data(); }
-    const std::vector<float>& left (int drum) const { return channels[(size_t) drum]; }
-    const std::vector<float>& right (int drum) const { return channels[(size_t) (8 + drum)]; }
+    void mono (int drum) { pointers[(size_t)drum] = channels[(size_t)drum].data(); }
+    const std::vector<float>& left (int drum) const { return channels[(size_t)drum]; }
+    const std::vector<float>& right (int drum) const { return channels[(size_t)(8 + drum)]; }
 };
 
 TransportInfo stopped()
@@ -68,10 +68,10 @@ TEST (Gates, SoloOverridesMuteAndClosedGatesScheduleNothing)
         std::vector<int> playing;
     };
     const GateCase cases[] = {
-        { {}, {}, { 0, 1, 2, 3, 4, 5, 6, 7 } },
-        { { 1, 7 }, {}, { 0, 2, 3, 4, 5, 6 } },
-        { {}, { 3 }, { 3 } },
-        { { 2, 3 }, { 2, 5 }, { 2, 5 } }, // MUTE is ignored while anything is soloed
+        {{}, {}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {{1, 7}, {}, {0, 2, 3, 4, 5, 6}},
+        {{}, {3}, {3}},
+        {{2, 3}, {2, 5}, {2, 5}}, // MUTE is ignored while anything is soloed
     };
     for (const auto& c : cases)
     {
@@ -94,7 +94,7 @@ TEST (Gates, AMutedDrumsNoteRunsSilentlyButCountsAndFlashes)
 {
     EngineRig rig;
     rig.value (ix::drum (kick, ix::mute)) = 1.0f;
-    const DrumEvent note { 10, kick, 0.8f, 0.0f };
+    const DrumEvent note{10, kick, 0.8f, 0.0f};
     rig.render (2048, stopped(), &note, 1);
 
     EXPECT_EQ (peakOf (rig.buffer.getReadPointer (0), 2048), 0.0f);
@@ -109,7 +109,7 @@ TEST (Gates, ASoundingVoiceFadesOverMillisecondsWhileAnIdleOneJumps)
 {
     EngineRig rig;
     rig.value (ix::drum (tom, ix::decay)) = 1500.0f;
-    const DrumEvent note { 0, tom, 1.0f, 0.0f };
+    const DrumEvent note{0, tom, 1.0f, 0.0f};
     rig.render (256, stopped(), &note, 1);
     ASSERT_TRUE (rig.engine->voices[tom].active);
 
@@ -133,14 +133,14 @@ TEST (Events, SequencerHitsComeFirstAtEqualOffsetsAndWinWhenTheListIsFull)
     EngineRig rig;
     for (int d = 0; d < 8; ++d)
         rig.setPattern (d, 0, "x");
-    std::vector<DrumEvent> incoming (600, DrumEvent { 0, snare, 0.3f, 0.0f });
+    std::vector<DrumEvent> incoming (600, DrumEvent{0, snare, 0.3f, 0.0f});
     rig.ownClock (64); // warm: nothing due now
     rig.hits.clear();
     TransportInfo transport;
     transport.playing = false;
     rig.render (64, transport);
     transport.playing = true;
-    rig.render (64, transport, incoming.data(), (int) incoming.size());
+    rig.render (64, transport, incoming.data(), (int)incoming.size());
 
     ASSERT_EQ (rig.engine->eventCount, 512);
     for (int d = 0; d < 8; ++d)
@@ -157,14 +157,14 @@ TEST (Events, IncomingHitsAreClampedFilteredAndSortedStably)
     EngineRig rig;
     rig.setPattern (kick, 0, "x");
     std::vector<DrumEvent> incoming = {
-        { 0, snare, 0.1f, 0.0f },   { -5, tom, 0.2f, 0.0f }, { 9, 8, 0.3f, 0.0f },
-        { 3, -1, 0.4f, 0.0f },      { 0, openHat, 0.5f, 2.0f }, { 700, closedHat, 0.6f, 0.0f },
+        {0, snare, 0.1f, 0.0f}, {-5, tom, 0.2f, 0.0f},    {9, 8, 0.3f, 0.0f},
+        {3, -1, 0.4f, 0.0f},    {0, openHat, 0.5f, 2.0f}, {700, closedHat, 0.6f, 0.0f},
     };
     rig.ownClock (64);
     TransportInfo transport; // the next start puts step 0 at offset 0 of a 32-sample block
     rig.render (32, transport);
     transport.playing = true;
-    rig.render (32, transport, incoming.data(), (int) incoming.size());
+    rig.render (32, transport, incoming.data(), (int)incoming.size());
 
     const auto& events = rig.engine->events;
     ASSERT_EQ (rig.engine->eventCount, 5);
@@ -205,9 +205,12 @@ TEST (Routing, PanGainsFollowTheConstantPowerLaw)
     };
     const float root2 = std::sqrt (2.0f);
     const PanCase cases[] = {
-        { 0.0f, 0.8f, 0.8f, 0.8f },          { -1.0f, 0.5f, 0.5f * root2, 0.0f },
-        { 1.0f, 0.5f, 0.0f, 0.5f * root2 },  { -3.0f, 1.0f, root2, 0.0f },
-        { 7.0f, 1.0f, 0.0f, root2 },         { 0.5f, 1.0f, root2 * std::cos (0.375f * 3.14159265f), root2 * std::sin (0.375f * 3.14159265f) },
+        {0.0f, 0.8f, 0.8f, 0.8f},
+        {-1.0f, 0.5f, 0.5f * root2, 0.0f},
+        {1.0f, 0.5f, 0.0f, 0.5f * root2},
+        {-3.0f, 1.0f, root2, 0.0f},
+        {7.0f, 1.0f, 0.0f, root2},
+        {0.5f, 1.0f, root2 * std::cos (0.375f * 3.14159265f), root2 * std::sin (0.375f * 3.14159265f)},
     };
     for (const auto& c : cases)
     {
@@ -224,7 +227,7 @@ TEST (Routing, PanGainsFollowTheConstantPowerLaw)
 struct RoutedHit
 {
     EngineRig rig;
-    OwnOutputs outs { 2048 };
+    OwnOutputs outs{2048};
 
     RoutedHit (float pan, int routing) // 0 main, 1 stereo own output, 2 mono own output
     {
@@ -234,7 +237,7 @@ struct RoutedHit
             outs.stereo (tom);
         if (routing == 2)
             outs.mono (tom);
-        const DrumEvent note { 5, tom, 1.0f, 0.0f };
+        const DrumEvent note{5, tom, 1.0f, 0.0f};
         rig.render (2048, stopped(), &note, 1, outs.pointers.data());
     }
     const float* main (int channel) const { return rig.buffer.getReadPointer (channel); }
@@ -274,7 +277,7 @@ TEST (Routing, ANonFiniteSampleSilencesTheBlockEverywhereAndResets)
 
     TransportInfo transport;
     transport.playing = true;
-    const DrumEvent notes[] = { { 0, snare, 1.0f, 0.0f }, { 100, tom, 1.0f, 0.0f } };
+    const DrumEvent notes[] = {{0, snare, 1.0f, 0.0f}, {100, tom, 1.0f, 0.0f}};
     rig.render (1024, transport, notes, 2, outs.pointers.data());
 
     EXPECT_EQ (peakOf (rig.buffer.getReadPointer (0), 1024), 0.0f);
@@ -296,16 +299,17 @@ TEST (Routing, ANonFiniteSampleSilencesTheBlockEverywhereAndResets)
 
 TEST (Choke, AClosedHatFadesASoundingOpenHatWithinMilliseconds)
 {
-    auto openHatEnergy = [] (bool closedHatHit) {
+    auto openHatEnergy = [] (bool closedHatHit)
+    {
         EngineRig rig;
         rig.value (ix::drum (openHat, ix::decay)) = 1500.0f;
         OwnOutputs outs (8192);
         outs.stereo (openHat);
         outs.stereo (closedHat);
-        std::vector<DrumEvent> notes { { 0, openHat, 1.0f, 0.0f } };
+        std::vector<DrumEvent> notes{{0, openHat, 1.0f, 0.0f}};
         if (closedHatHit)
-            notes.push_back ({ 2000, closedHat, 1.0f, 0.0f });
-        rig.render (8192, stopped(), notes.data(), (int) notes.size(), outs.pointers.data());
+            notes.push_back ({2000, closedHat, 1.0f, 0.0f});
+        rig.render (8192, stopped(), notes.data(), (int)notes.size(), outs.pointers.data());
         EXPECT_EQ (rig.engine->voices[openHat].choked, closedHatHit);
         return energyOf (outs.left (openHat), 2000 + 960, 8192); // from 20 ms after the choke
     };
@@ -319,7 +323,7 @@ TEST (Choke, AnOpenHatHitClearsItsOwnChoke)
 {
     EngineRig rig;
     rig.value (ix::drum (openHat, ix::decay)) = 1500.0f;
-    const DrumEvent notes[] = { { 0, openHat, 1.0f, 0.0f }, { 10, closedHat, 1.0f, 0.0f }, { 20, openHat, 1.0f, 0.0f } };
+    const DrumEvent notes[] = {{0, openHat, 1.0f, 0.0f}, {10, closedHat, 1.0f, 0.0f}, {20, openHat, 1.0f, 0.0f}};
     rig.render (64, stopped(), notes, 3);
     EXPECT_FALSE (rig.engine->voices[openHat].choked);
     EXPECT_TRUE (rig.engine->voices[openHat].active);
@@ -335,13 +339,13 @@ TEST (Engine, AFreshEnginesFirstHitDrawsTheKnownJitter)
     EXPECT_EQ (rig.engine->noiseState, 0x2545F491u);
     const float tune = rig.value (ix::drum (kick, ix::tune));
     const float decay = rig.value (ix::drum (kick, ix::decay));
-    const DrumEvent note { 0, kick, 1.0f, 0.0f };
+    const DrumEvent note{0, kick, 1.0f, 0.0f};
     rig.render (1, stopped(), &note, 1);
 
     // The first three xorshift32 states after 0x2545F491: two jitter draws at the hit, one noise draw of the
     // kick's circuit in its first sample.
-    const float r1 = (float) (-517687750.0 / 2147483648.0);
-    const float r2 = (float) (-1952811861.0 / 2147483648.0);
+    const float r1 = (float)(-517687750.0 / 2147483648.0);
+    const float r2 = (float)(-1952811861.0 / 2147483648.0);
     EXPECT_FLOAT_EQ (rig.engine->voices[kick].pitch, tune * (1.0f + 0.003f * r1));
     EXPECT_EQ (rig.engine->noiseState, 0x64E1B3ACu);
     EXPECT_FLOAT_EQ (rig.engine->voices[kick].decay, decay * 0.001f * (1.0f + 0.02f * r2)) << "box 9 keeps it";
@@ -351,26 +355,30 @@ TEST (Engine, EveryVoiceFieldStartsAtZeroAndResetMakesItIdle)
 {
     // Built over garbage the way the engine's array builds it (default-initialised), every field must be 0.
     alignas (DrumVoice) unsigned char memory[sizeof (DrumVoice)];
-    std::fill (std::begin (memory), std::end (memory), (unsigned char) 0xA5);
+    std::fill (std::begin (memory), std::end (memory), (unsigned char)0xA5);
     const auto* fresh = new (memory) DrumVoice;
     struct Field
     {
         const char* name;
         size_t offset, size;
     };
-#define ORVO_FIELD(f) Field { #f, offsetof (DrumVoice, f), sizeof (DrumVoice::f) }
+#define ORVO_FIELD(f)                                                                                                  \
+    Field                                                                                                              \
+    {                                                                                                                  \
+#f, offsetof(DrumVoice, f), sizeof(DrumVoice::f)                                                               \
+    }
     const Field fields[] = {
-        ORVO_FIELD (active),        ORVO_FIELD (time),          ORVO_FIELD (velocity),      ORVO_FIELD (pitch),
-        ORVO_FIELD (decay),         ORVO_FIELD (tone),          ORVO_FIELD (shapeA),        ORVO_FIELD (shapeB),
-        ORVO_FIELD (bendDepth),     ORVO_FIELD (bendTime),      ORVO_FIELD (noiseTime),     ORVO_FIELD (driveGain),
-        ORVO_FIELD (driveNorm),     ORVO_FIELD (phase),         ORVO_FIELD (increment),     ORVO_FIELD (filterA),
-        ORVO_FIELD (filterB),       ORVO_FIELD (filterC),       ORVO_FIELD (chokeLevel),    ORVO_FIELD (choked),
-        ORVO_FIELD (tail),          ORVO_FIELD (lastOutput),    ORVO_FIELD (peak),          ORVO_FIELD (flash),
-        ORVO_FIELD (hits),          ORVO_FIELD (model),         ORVO_FIELD (clickBoost),    ORVO_FIELD (subAmount),
-        ORVO_FIELD (partialAmount), ORVO_FIELD (boxLevel),      ORVO_FIELD (sweepOn),       ORVO_FIELD (sweepEnd),
-        ORVO_FIELD (sweepTime),     ORVO_FIELD (sweepCounter),  ORVO_FIELD (sweepFilter),   ORVO_FIELD (crushBits),
-        ORVO_FIELD (crushRate),     ORVO_FIELD (crushPhase),    ORVO_FIELD (crushHeld),     ORVO_FIELD (subPhase),
-        ORVO_FIELD (partialPhase1), ORVO_FIELD (partialPhase2), ORVO_FIELD (gainLeft),      ORVO_FIELD (gainRight),
+        ORVO_FIELD (active),        ORVO_FIELD (time),          ORVO_FIELD (velocity),    ORVO_FIELD (pitch),
+        ORVO_FIELD (decay),         ORVO_FIELD (tone),          ORVO_FIELD (shapeA),      ORVO_FIELD (shapeB),
+        ORVO_FIELD (bendDepth),     ORVO_FIELD (bendTime),      ORVO_FIELD (noiseTime),   ORVO_FIELD (driveGain),
+        ORVO_FIELD (driveNorm),     ORVO_FIELD (phase),         ORVO_FIELD (increment),   ORVO_FIELD (filterA),
+        ORVO_FIELD (filterB),       ORVO_FIELD (filterC),       ORVO_FIELD (chokeLevel),  ORVO_FIELD (choked),
+        ORVO_FIELD (tail),          ORVO_FIELD (lastOutput),    ORVO_FIELD (peak),        ORVO_FIELD (flash),
+        ORVO_FIELD (hits),          ORVO_FIELD (model),         ORVO_FIELD (clickBoost),  ORVO_FIELD (subAmount),
+        ORVO_FIELD (partialAmount), ORVO_FIELD (boxLevel),      ORVO_FIELD (sweepOn),     ORVO_FIELD (sweepEnd),
+        ORVO_FIELD (sweepTime),     ORVO_FIELD (sweepCounter),  ORVO_FIELD (sweepFilter), ORVO_FIELD (crushBits),
+        ORVO_FIELD (crushRate),     ORVO_FIELD (crushPhase),    ORVO_FIELD (crushHeld),   ORVO_FIELD (subPhase),
+        ORVO_FIELD (partialPhase1), ORVO_FIELD (partialPhase2), ORVO_FIELD (gainLeft),    ORVO_FIELD (gainRight),
     };
 #undef ORVO_FIELD
     const auto* bytes = reinterpret_cast<const unsigned char*> (fresh);
@@ -380,7 +388,7 @@ TEST (Engine, EveryVoiceFieldStartsAtZeroAndResetMakesItIdle)
     fresh->~DrumVoice();
 
     EngineRig rig;
-    const DrumEvent note { 0, kick, 1.0f, 0.0f };
+    const DrumEvent note{0, kick, 1.0f, 0.0f};
     rig.render (64, stopped(), &note, 1);
     rig.engine->reset();
     const auto& voice = rig.engine->voices[kick];
@@ -393,7 +401,7 @@ TEST (Engine, EveryVoiceFieldStartsAtZeroAndResetMakesItIdle)
 
 TEST (Engine, PrepareSetsTheRateAndGateSmoothingButKeepsClockAndNoise)
 {
-    for (double rate : { 44100.0, 0.0, -1.0, std::nan ("") })
+    for (double rate : {44100.0, 0.0, -1.0, std::nan ("")})
     {
         EngineRig rig;
         rig.engine->ownClockPpq = 3.5;
@@ -401,7 +409,7 @@ TEST (Engine, PrepareSetsTheRateAndGateSmoothingButKeepsClockAndNoise)
         rig.engine->prepare (rate);
         const double expected = rate > 0.0 ? rate : 48000.0;
         EXPECT_EQ (rig.engine->sampleRate, expected);
-        EXPECT_FLOAT_EQ (rig.engine->gates[2].coefficient, (float) (1.0 - std::exp (-1.0 / (0.004 * expected))));
+        EXPECT_FLOAT_EQ (rig.engine->gates[2].coefficient, (float)(1.0 - std::exp (-1.0 / (0.004 * expected))));
         EXPECT_EQ (rig.engine->ownClockPpq, 3.5);
         EXPECT_EQ (rig.engine->noiseState, 12345u);
     }

@@ -54,12 +54,11 @@ TEST (ScopeRing, WindowAndDecimationFollowTheDecay)
         int decimation;
     };
     const Case cases[] = {
-        { 0.02f, 48000.0, 60.0f, 22 },    // 1.3 x 20 ms is below the 60 ms floor
-        { 2.0f, 48000.0, 1000.0f, 375 },  // capped at one second
-        { 0.5f, 48000.0, 650.0f, 243 },   // 1.3 x decay
-        { 0.5f, 96000.0, 650.0f, 487 },
-        { 0.3f, 44100.0, 390.0f, 134 },
-        { 0.02f, 1000.0, 60.0f, 1 },      // fewer samples than points: at least one per point
+        {0.02f, 48000.0, 60.0f, 22},   // 1.3 x 20 ms is below the 60 ms floor
+        {2.0f, 48000.0, 1000.0f, 375}, // capped at one second
+        {0.5f, 48000.0, 650.0f, 243},  // 1.3 x decay
+        {0.5f, 96000.0, 650.0f, 487},  {0.3f, 44100.0, 390.0f, 134},
+        {0.02f, 1000.0, 60.0f, 1}, // fewer samples than points: at least one per point
     };
     for (const auto& c : cases)
     {
@@ -81,7 +80,7 @@ TEST (ScopeRing, FillsPointsFromMinAndMaxThenStopsAfter128)
     // Point p spans samples 22p .. 22p + 21; sample j of it is (j - 10) * (p + 1) / 100.
     for (int p = 0; p < 130; ++p)
         for (int j = 0; j < 22; ++j)
-            ring.record ((float) (j - 10) * (float) (p + 1) / 100.0f);
+            ring.record ((float)(j - 10) * (float)(p + 1) / 100.0f);
 
     EXPECT_FALSE (ring.recording);
     EXPECT_EQ (ring.trace.count, 128);
@@ -122,7 +121,7 @@ TEST (ScopeRing, IgnoresNonFiniteSamples)
     ring.record (-0.5f);
     ASSERT_EQ (ring.trace.count, 4) << "a non-finite sample still takes its place in time";
     EXPECT_EQ (ring.trace.peak, 0.5f);
-    for (int p : { 1, 2 })
+    for (int p : {1, 2})
     {
         EXPECT_EQ (ring.trace.min[p], 0.0f);
         EXPECT_EQ (ring.trace.max[p], 0.0f);
@@ -143,13 +142,13 @@ TEST (Meters, DrumPeakFallsAndIgnoresNonFiniteSamples)
     Meters meters;
     meters.prepare (48000.0);
     const float fall = meters.peakFall();
-    EXPECT_FLOAT_EQ (fall, (float) std::exp (-1.0 / (0.08 * 48000.0)));
+    EXPECT_FLOAT_EQ (fall, (float)std::exp (-1.0 / (0.08 * 48000.0)));
 
     float peak = 0.0f;
     Meters::meterSample (peak, -0.5f, 1.0f, 0.6f, fall);
     EXPECT_FLOAT_EQ (peak, 0.4f) << "scaled by the mean of the pan gains";
 
-    for (float bad : { std::nanf (""), INFINITY })
+    for (float bad : {std::nanf (""), INFINITY})
     {
         float meter = 0.4f;
         Meters::meterSample (meter, bad, 1.0f, 1.0f, fall);
@@ -164,14 +163,14 @@ TEST (Meters, FlashAndMasterFallPerBlock)
 {
     Meters meters;
     meters.prepare (48000.0);
-    EXPECT_FLOAT_EQ (meters.flashFall (8640), (float) std::exp (-1.0)); // 180 ms
-    EXPECT_FLOAT_EQ (meters.flashFall (4320), (float) std::exp (-0.5)) << "the block size may change";
-    EXPECT_FLOAT_EQ (meters.flashFall (8640), (float) std::exp (-1.0));
+    EXPECT_FLOAT_EQ (meters.flashFall (8640), (float)std::exp (-1.0)); // 180 ms
+    EXPECT_FLOAT_EQ (meters.flashFall (4320), (float)std::exp (-0.5)) << "the block size may change";
+    EXPECT_FLOAT_EQ (meters.flashFall (8640), (float)std::exp (-1.0));
 
     meters.endBlock (512, 0.6f);
     EXPECT_FLOAT_EQ (meters.masterLevel, 0.6f);
     meters.endBlock (12000, 0.1f); // 250 ms: one time constant
-    EXPECT_FLOAT_EQ (meters.masterLevel, 0.6f * (float) std::exp (-1.0));
+    EXPECT_FLOAT_EQ (meters.masterLevel, 0.6f * (float)std::exp (-1.0));
     meters.endBlock (64, 0.5f);
     EXPECT_FLOAT_EQ (meters.masterLevel, 0.5f);
 }
@@ -219,11 +218,11 @@ struct PublishFixture : ::testing::Test
         meters.prepare (48000.0);
         for (int d = 0; d < 8; ++d)
         {
-            drums.level[d] = 0.1f * (float) d;
-            drums.flash[d] = 0.05f * (float) d;
+            drums.level[d] = 0.1f * (float)d;
+            drums.flash[d] = 0.05f * (float)d;
             drums.hits[d] = 10 + d;
             meters.startScope (d, 0.1f, 0.5f);
-            meters.recordScope (d, 0.25f * (float) d);
+            meters.recordScope (d, 0.25f * (float)d);
         }
         meters.endBlock (64, 0.7f);
         sequencer.step = 4;
@@ -251,15 +250,17 @@ TEST_F (PublishFixture, WritesEveryFieldWhenTheLockIsFree)
 
 TEST_F (PublishFixture, SkipsTheBlockWhileAnotherThreadHoldsTheLock)
 {
-    std::atomic<bool> held { false }, release { false };
-    std::thread editor ([&] {
-        scopeLock.enter();
-        held = true;
-        while (! release)
-            std::this_thread::yield();
-        scopeLock.exit();
-    });
-    while (! held)
+    std::atomic<bool> held{false}, release{false};
+    std::thread editor (
+        [&]
+        {
+            scopeLock.enter();
+            held = true;
+            while (!release)
+                std::this_thread::yield();
+            scopeLock.exit();
+        });
+    while (!held)
         std::this_thread::yield();
 
     EXPECT_FALSE (meters.publish (scopeLock, snapshot, drums, sequencer, 0.125f));
@@ -275,7 +276,8 @@ TEST_F (PublishFixture, SkipsTheBlockWhileAnotherThreadHoldsTheLock)
 
 TEST_F (PublishFixture, EveryPublishedTraceEqualsItsRing)
 {
-    auto tracesMatch = [this] {
+    auto tracesMatch = [this]
+    {
         for (int d = 0; d < 8; ++d)
             if (std::memcmp (&snapshot.scope[d], &meters.scopeRings[d].trace, sizeof (ScopeTrace)) != 0)
                 return false;

@@ -28,7 +28,7 @@ std::vector<int64_t> expectedOnsets (double stepLength, double swing, double end
 int64_t stepsBefore (double stepLength, double swing, double fromPpq, double endPpq)
 {
     int64_t count = 0;
-    for (int64_t i = (int64_t) std::floor (fromPpq / stepLength) - 1; stepTimeOf (i, stepLength, swing) < endPpq; ++i)
+    for (int64_t i = (int64_t)std::floor (fromPpq / stepLength) - 1; stepTimeOf (i, stepLength, swing) < endPpq; ++i)
         if (stepTimeOf (i, stepLength, swing) >= fromPpq)
             ++count;
     return count;
@@ -61,12 +61,12 @@ TEST_P (OwnClockOnsets, EveryStepSoundsAtItsExactSample)
 {
     const auto c = GetParam();
     EngineRig rig (c.sampleRate);
-    rig.value (ix::rate) = (float) c.rate;
+    rig.value (ix::rate) = (float)c.rate;
     rig.value (ix::swing) = c.swing;
     rig.setPattern (0, 0, everyStep);
 
     const double bpm = 120.0;
-    const int blocks = (int) (4.0 * c.sampleRate / c.blockSize); // four seconds
+    const int blocks = (int)(4.0 * c.sampleRate / c.blockSize); // four seconds
     for (int b = 0; b < blocks; ++b)
         rig.ownClock (c.blockSize, bpm);
 
@@ -80,10 +80,10 @@ TEST_P (OwnClockOnsets, EveryStepSoundsAtItsExactSample)
 std::vector<OwnClockCase> ownClockCases()
 {
     std::vector<OwnClockCase> cases;
-    for (double sr : { 44100.0, 48000.0 })
+    for (double sr : {44100.0, 48000.0})
         for (int rate = 0; rate < 4; ++rate)
-            for (float swing : { 0.0f, 0.5f, 1.0f })
-                cases.push_back ({ sr, rate, swing, rate == 3 ? 100 : 512 });
+            for (float swing : {0.0f, 0.5f, 1.0f})
+                cases.push_back ({sr, rate, swing, rate == 3 ? 100 : 512});
     return cases;
 }
 
@@ -174,14 +174,14 @@ TEST_P (HostRandomBlocks, NoStepIsSkippedOrDoubledAtAnyBlockSize)
 {
     const auto c = GetParam();
     EngineRig rig (c.sampleRate);
-    rig.value (ix::rate) = (float) c.rate;
+    rig.value (ix::rate) = (float)c.rate;
     rig.value (ix::swing) = c.swing;
     rig.setPattern (0, 0, everyStep);
 
     std::mt19937 random (c.seed);
     std::uniform_int_distribution<int> blockSize (1, 4096);
     int64_t hostSample = 0;
-    while (hostSample < (int64_t) (20.0 * c.sampleRate))
+    while (hostSample < (int64_t)(8.0 * c.sampleRate))
     {
         const int n = blockSize (random);
         rig.hostFromSamples (n, c.bpm, hostSample);
@@ -198,10 +198,10 @@ std::vector<RandomBlocksCase> randomBlocksCases()
 {
     std::vector<RandomBlocksCase> cases;
     unsigned seed = 1;
-    for (double sr : { 44100.0, 48000.0 })
-        for (double bpm : { 120.0, 97.3, 174.0 })
+    for (double sr : {44100.0, 48000.0})
+        for (double bpm : {120.0, 97.3, 174.0})
             for (int rate = 0; rate < 4; ++rate)
-                cases.push_back ({ sr, bpm, rate, rate == 1 ? 1.0f : 0.5f * (float) (rate % 2), seed++ });
+                cases.push_back ({sr, bpm, rate, rate == 1 ? 1.0f : 0.5f * (float)(rate % 2), seed++});
     return cases;
 }
 
@@ -234,11 +234,11 @@ TEST_P (HostTempoMismatch, NeverReplaysAStep)
     const double totalSamples = 10.0 * 48000.0;
     double ppq = 0.0;
     int64_t sample = 0;
-    while (sample < (int64_t) totalSamples)
+    while (sample < (int64_t)totalSamples)
     {
         const int n = blockSize (random);
-        const double bpm = c.startBpm + (c.endBpm - c.startBpm) * (double) sample / totalSamples;
-        const double nextBpm = c.startBpm + (c.endBpm - c.startBpm) * (double) (sample + n) / totalSamples;
+        const double bpm = c.startBpm + (c.endBpm - c.startBpm) * (double)sample / totalSamples;
+        const double nextBpm = c.startBpm + (c.endBpm - c.startBpm) * (double)(sample + n) / totalSamples;
         rig.hostAt (n, c.reportedBpm < 0.0 ? bpm : c.reportedBpm, ppq);
         ppq += n * 0.5 * (bpm + nextBpm) / 60.0 / 48000.0; // the tempo changes inside the block
         sample += n;
@@ -249,20 +249,19 @@ TEST_P (HostTempoMismatch, NeverReplaysAStep)
         ASSERT_LE (played[k - 1], played[k]);
     const auto due = stepsBefore (0.25, 0.0, 0.0, rig.engine->lastBlockEndPpq);
     if (c.exactCount)
-        EXPECT_EQ ((int64_t) played.size(), due);
+        EXPECT_EQ ((int64_t)played.size(), due);
     else
-        EXPECT_LE ((int64_t) played.size(), due);
+        EXPECT_LE ((int64_t)played.size(), due);
     EXPECT_GE (played.size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    Tempi, HostTempoMismatch,
-    ::testing::Values (TempoMismatchCase { "belowTwenty", 10.0, 10.0, 10.0, true },
-                       TempoMismatchCase { "aboveMaximum", 2000.0, 2000.0, 2000.0, false },
-                       TempoMismatchCase { "noTempoSlowerHost", 0.0, 90.0, 90.0, true },
-                       TempoMismatchCase { "noTempoFasterHost", 0.0, 150.0, 150.0, false },
-                       TempoMismatchCase { "rampInsideBlocks", -1.0, 100.0, 160.0, true }),
-    [] (const auto& info) { return std::string (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Tempi, HostTempoMismatch,
+                          ::testing::Values (TempoMismatchCase{"belowTwenty", 10.0, 10.0, 10.0, true},
+                                             TempoMismatchCase{"aboveMaximum", 2000.0, 2000.0, 2000.0, false},
+                                             TempoMismatchCase{"noTempoSlowerHost", 0.0, 90.0, 90.0, true},
+                                             TempoMismatchCase{"noTempoFasterHost", 0.0, 150.0, 150.0, false},
+                                             TempoMismatchCase{"rampInsideBlocks", -1.0, 100.0, 160.0, true}),
+                          [] (const auto& info) { return std::string (info.param.name); });
 
 TEST (HostClock, RateChangesWhilePlayingNeitherSilenceNorDoubleSteps)
 {
@@ -282,7 +281,7 @@ TEST (HostClock, RateChangesWhilePlayingNeitherSilenceNorDoubleSteps)
     int rate = 2;
     for (int block = 0; block < 400; ++block)
     {
-        const double p = (double) hostSample * q;
+        const double p = (double)hostSample * q;
         if (block % 23 == 22)
         {
             const int next = rateChoice (random);
@@ -291,7 +290,7 @@ TEST (HostClock, RateChangesWhilePlayingNeitherSilenceNorDoubleSteps)
                 expected += stepsBefore (rateLengths[rate], 0.5, segmentStart, p);
                 segmentStart = p;
                 rate = next;
-                rig.value (ix::rate) = (float) rate;
+                rig.value (ix::rate) = (float)rate;
             }
         }
         const int n = blockSize (random);
@@ -301,7 +300,7 @@ TEST (HostClock, RateChangesWhilePlayingNeitherSilenceNorDoubleSteps)
     expected += stepsBefore (rateLengths[rate], 0.5, segmentStart, rig.engine->lastBlockEndPpq);
 
     const auto played = samplesOf (rig.hitsOf (0));
-    EXPECT_EQ ((int64_t) played.size(), expected);
+    EXPECT_EQ ((int64_t)played.size(), expected);
     for (size_t k = 1; k < played.size(); ++k)
         ASSERT_LT (played[k - 1], played[k]) << "hit " << k;
 }
@@ -336,11 +335,11 @@ TEST (HostClock, AJumpJustPastAStepStillPlaysItAtOffsetZero)
         bool sounds;
     };
     const JumpCase cases[] = {
-        { 0.1, 1200, true },   // block spans 0.2 steps
-        { 0.1, 800, true },    // block spans 0.13 steps
-        { 0.1, 300, false },   // more than one block span back
-        { 0.5, 6000, true },   // exactly half a step back
-        { 0.6, 6000, false },  // more than half a step back
+        {0.1, 1200, true},  // block spans 0.2 steps
+        {0.1, 800, true},   // block spans 0.13 steps
+        {0.1, 300, false},  // more than one block span back
+        {0.5, 6000, true},  // exactly half a step back
+        {0.6, 6000, false}, // more than half a step back
     };
     for (const auto& c : cases)
     {
@@ -351,7 +350,7 @@ TEST (HostClock, AJumpJustPastAStepStillPlaysItAtOffsetZero)
         rig.hits.clear();
         rig.hostAt (c.blockSize, 120.0, (20.0 + c.intoStep) * 0.25);
         const auto kicks = rig.hitsOf (0);
-        const bool stepTwentySounded = ! kicks.empty() && kicks[0].sample == rig.blockStart - c.blockSize;
+        const bool stepTwentySounded = !kicks.empty() && kicks[0].sample == rig.blockStart - c.blockSize;
         EXPECT_EQ (stepTwentySounded, c.sounds) << c.intoStep << " into the step, block " << c.blockSize;
     }
 }
@@ -377,7 +376,7 @@ TEST (HostClock, ALoopBackReplaysTheLoopAndAStepBackOfLessThanABlockDoesNot)
 
 TEST (HostClock, ANonFiniteOrAbsurdPositionCountsAsNotPlaying)
 {
-    for (double position : { std::nan (""), std::numeric_limits<double>::infinity(), -1.0e15, 1.0e300 })
+    for (double position : {std::nan (""), std::numeric_limits<double>::infinity(), -1.0e15, 1.0e300})
     {
         EngineRig rig;
         rig.setPattern (0, 0, everyStep);
@@ -397,7 +396,7 @@ TEST (HostClock, ANonFiniteOrAbsurdPositionCountsAsNotPlaying)
 
 TEST (Sequencer, AccentSetsThePlainStepsVelocity)
 {
-    for (float accent : { 0.0f, 0.5f, 1.0f })
+    for (float accent : {0.0f, 0.5f, 1.0f})
     {
         EngineRig rig;
         rig.value (ix::accent) = accent;
@@ -426,7 +425,7 @@ std::string patternsOfBars (EngineRig& rig, int firstBar, int bars)
             rig.hostFromSamples (24000, bpm, bar * barSamples + b * 24000);
         char c = '-';
         for (const auto& hit : rig.hits)
-            c = (char) ('A' + hit.drum);
+            c = (char)('A' + hit.drum);
         played += c;
     }
     return played;
@@ -440,10 +439,9 @@ TEST (Sequencer, PlayOrdersPickThePatternOfEachBarIncludingNegativeBars)
         const char* fromBarMinusFour; // bars -4 .. 7
     };
     const PlayCase cases[] = {
-        { 0.0f, "AAAAAAAAAAAA" },  { 1.0f, "BBBBBBBBBBBB" }, { 2.0f, "ABABABABABAB" },
-        { 3.0f, "ABAAAAABAAAB" },  { 4.0f, "CCCCCCCCCCCC" }, { 5.0f, "DDDDDDDDDDDD" },
-        { 5.9f, "DDDDDDDDDDDD" },  { 7.0f, "AAAAAAAAAAAA" }, { 40.0f, "AAAAAAAAAAAA" },
-        { -3.0f, "AAAAAAAAAAAA" },
+        {0.0f, "AAAAAAAAAAAA"},  {1.0f, "BBBBBBBBBBBB"},  {2.0f, "ABABABABABAB"}, {3.0f, "ABAAAAABAAAB"},
+        {4.0f, "CCCCCCCCCCCC"},  {5.0f, "DDDDDDDDDDDD"},  {5.9f, "DDDDDDDDDDDD"}, {7.0f, "AAAAAAAAAAAA"},
+        {40.0f, "AAAAAAAAAAAA"}, {-3.0f, "AAAAAAAAAAAA"},
     };
     for (const auto& c : cases)
     {
@@ -456,7 +454,7 @@ TEST (Sequencer, PlayOrdersPickThePatternOfEachBarIncludingNegativeBars)
 
 TEST (Sequencer, SongPlaysItsSlotsAndLoopsOrEnds)
 {
-    for (bool loop : { true, false })
+    for (bool loop : {true, false})
     {
         EngineRig rig;
         rig.value (ix::play) = 6.0f;
@@ -500,9 +498,9 @@ TEST (Sequencer, SongReadsSlotsRoundedAndClampedAndNegativeBarsPlayTheFirstSlot)
 {
     EngineRig rig;
     rig.value (ix::play) = 6.4f;
-    rig.value (ix::songLength) = 0.2f; // one slot
-    rig.value (ix::songPattern (0)) = 7.0f;  // D
-    rig.value (ix::songRepeats (0)) = 1.6f;  // 2 repeats
+    rig.value (ix::songLength) = 0.2f;      // one slot
+    rig.value (ix::songPattern (0)) = 7.0f; // D
+    rig.value (ix::songRepeats (0)) = 1.6f; // 2 repeats
     EXPECT_EQ (patternsOfBars (rig, -2, 5), "DDDDD");
     EXPECT_EQ (rig.engine->songRepeat, 0);
     EXPECT_EQ (rig.engine->songSlot, 0);

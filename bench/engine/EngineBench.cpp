@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -17,9 +18,9 @@ using namespace orvo::bench;
 
 double threadCpuSeconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + 1e-9 * (double) now.tv_nsec;
+    return (double)now.tv_sec + 1e-9 * (double)now.tv_nsec;
 }
 
 struct Measurement
@@ -36,17 +37,17 @@ constexpr double afterHitSeconds = 5.0; // one hit, then the engine idles for th
 // Renders blocks of the given size (0: random) until seconds of audio have passed; returns the CPU time taken.
 double renderFor (ScenarioRunner& runner, int blockSize, RandomBlockSizes& sizes, double seconds, double& audio)
 {
-    const auto target = (int64_t) (seconds * runner.rate());
+    const auto target = (int64_t)(seconds * runner.rate());
     int64_t done = 0;
     const double start = threadCpuSeconds();
     while (done < target)
     {
-        const int n = (int) std::min<int64_t> (blockSize > 0 ? blockSize : sizes.next(), target - done);
+        const int n = (int)std::min<int64_t> (blockSize > 0 ? blockSize : sizes.next(), target - done);
         runner.renderBlock (n);
         done += n;
     }
     const double cpu = threadCpuSeconds() - start;
-    audio += (double) done / runner.rate();
+    audio += (double)done / runner.rate();
     return cpu;
 }
 
@@ -72,7 +73,7 @@ Measurement measure (const Scenario& scenario, double rate, int blockSize)
         while (audio < minAudioSeconds || cpu < minCpuSeconds)
             cpu += renderFor (runner, blockSize, sizes, 0.5, audio);
     }
-    return { audio / cpu, audio };
+    return {audio / cpu, audio};
 }
 
 // The ratio each load should reach; 0 where none is set.
@@ -80,15 +81,15 @@ double targetFor (const Scenario& scenario, double rate)
 {
     switch (scenario.load)
     {
-        case Load::idle:
-            return 200.0;
-        case Load::defaultPattern:
-            return 60.0;
-        case Load::worstCase:
-            return rate > 50000.0 ? 7.0 : 15.0;
-        case Load::idleAfterHit:
-        case Load::burst:
-            return 0.0;
+    case Load::idle:
+        return 200.0;
+    case Load::defaultPattern:
+        return 60.0;
+    case Load::worstCase:
+        return rate > 50000.0 ? 7.0 : 15.0;
+    case Load::idleAfterHit:
+    case Load::burst:
+        return 0.0;
     }
     return 0.0;
 }
@@ -108,7 +109,7 @@ void printRow (const std::string& name, double rate, int blockSize, const Measur
     const std::string block = blockSize > 0 ? std::to_string (blockSize) : "random";
     std::string verdict = "-";
     if (target > 0.0)
-        verdict = (m.ratio >= target ? "met " : "MISSED ") + std::to_string ((int) target) + "x";
+        verdict = (m.ratio >= target ? "met " : "MISSED ") + std::to_string ((int)target) + "x";
     std::printf ("| %-32s | %5.1f | %6s | %10.1f | %-11s |\n", name.c_str(), rate / 1000.0, block.c_str(), m.ratio,
                  verdict.c_str());
     std::fflush (stdout);
@@ -119,7 +120,10 @@ int main (int argc, char** argv)
 {
     // An optional argument keeps only the scenarios whose name contains it (for profiling one load).
     const std::string only = argc > 1 ? argv[1] : "";
-    std::printf ("Engine render cost, real-time ratio = seconds of audio per CPU second (thread CPU time, one core).\n");
+    // A second one keeps only one sample rate, in Hz.
+    const double onlyRate = argc > 2 ? std::atof (argv[2]) : 0.0;
+    std::printf (
+        "Engine render cost, real-time ratio = seconds of audio per CPU second (thread CPU time, one core).\n");
     std::printf ("Machine: %u cores, %s.\n", std::thread::hardware_concurrency(), cpuModel().c_str());
     std::printf ("Worst case: 8 drums on every 1/32 step at 240 BPM, longest decays, DRIVE 1, HEAT 1, PRESS 1.\n");
     std::printf ("Burst: 512 MIDI hits spread over every block. Random blocks: 1..4096 samples, fixed sequence.\n\n");
@@ -128,7 +132,7 @@ int main (int argc, char** argv)
     std::vector<std::pair<double, int>> boxCosts;
     for (int box = 0; box < orvo::torven::numBoxes && only.empty(); ++box)
     {
-        const Scenario scenario { "worst case", Load::worstCase, box };
+        const Scenario scenario{"worst case", Load::worstCase, box};
         boxCosts.emplace_back (measure (scenario, 48000.0, 512).ratio, box);
     }
     std::vector<std::pair<double, int>> sorted = boxCosts;
@@ -140,7 +144,7 @@ int main (int argc, char** argv)
     {
         if (box == 9 || added == 2)
             continue;
-        scenarios.insert (scenarios.begin() + 4 + added, Scenario { "worst case", Load::worstCase, box });
+        scenarios.insert (scenarios.begin() + 4 + added, Scenario{"worst case", Load::worstCase, box});
         ++added;
     }
 
@@ -150,9 +154,9 @@ int main (int argc, char** argv)
 
     for (const auto& [ratio, box] : boxCosts)
     {
-        const Scenario scenario { "worst case", Load::worstCase, box };
-        printRow ("worst case, box " + std::to_string (box) + " (" + orvo::torven::boxShortNames[(size_t) box] + ")",
-                  48000.0, 512, { ratio, 0.0 }, targetFor (scenario, 48000.0));
+        const Scenario scenario{"worst case", Load::worstCase, box};
+        printRow ("worst case, box " + std::to_string (box) + " (" + orvo::torven::boxShortNames[(size_t)box] + ")",
+                  48000.0, 512, {ratio, 0.0}, targetFor (scenario, 48000.0));
     }
 
     for (const auto& scenario : scenarios)
@@ -164,7 +168,8 @@ int main (int argc, char** argv)
             name += ", box " + std::to_string (scenario.box);
         for (double rate : sampleRates)
             for (int blockSize : blockSizes)
-                printRow (name, rate, blockSize, measure (scenario, rate, blockSize), targetFor (scenario, rate));
+                if (onlyRate <= 0.0 || rate == onlyRate)
+                    printRow (name, rate, blockSize, measure (scenario, rate, blockSize), targetFor (scenario, rate));
     }
     return 0;
 }

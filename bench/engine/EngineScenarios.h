@@ -31,18 +31,18 @@ struct Scenario
 inline std::vector<Scenario> standardScenarios()
 {
     return {
-        { "idle", Load::idle },
-        { "idle after one hit", Load::idleAfterHit },
-        { "default pattern", Load::defaultPattern },
-        { "worst case", Load::worstCase, 9 },
-        { "worst case, own outputs", Load::worstCase, 9, true },
-        { "burst of 512 events", Load::burst },
+        {"idle", Load::idle},
+        {"idle after one hit", Load::idleAfterHit},
+        {"default pattern", Load::defaultPattern},
+        {"worst case", Load::worstCase, 9},
+        {"worst case, own outputs", Load::worstCase, 9, true},
+        {"burst of 512 events", Load::burst},
     };
 }
 
 // Block sizes measured; 0 stands for host-like random sizes.
-constexpr int blockSizes[] = { 16, 64, 512, 4096, 0 };
-constexpr double sampleRates[] = { 44100.0, 48000.0, 96000.0 };
+constexpr int blockSizes[] = {16, 64, 512, 4096, 0};
+constexpr double sampleRates[] = {44100.0, 48000.0, 96000.0};
 constexpr int maxBlock = 4096;
 
 // Everything a render needs, allocated up front so that only the engine's own work happens per block.
@@ -62,8 +62,8 @@ public:
         if (s.load == Load::worstCase)
             makeWorstCase();
 
-        mainChannels.assign (2 * (size_t) maxBlock, 0.0f);
-        ownChannels.assign (16 * (size_t) maxBlock, 0.0f);
+        mainChannels.assign (2 * (size_t)maxBlock, 0.0f);
+        ownChannels.assign (16 * (size_t)maxBlock, 0.0f);
         for (int c = 0; c < 16; ++c)
             ownPointers[c] = s.ownOutputs ? ownChannels.data() + c * maxBlock : nullptr;
     }
@@ -72,17 +72,17 @@ public:
     void renderBlock (int n) noexcept
     {
         int incomingCount = 0;
-        if (scenario.load == Load::idleAfterHit && ! hitDone)
+        if (scenario.load == Load::idleAfterHit && !hitDone)
         {
-            incoming[0] = DrumEvent { 0, 0, 1.0f, 0.0f };
+            incoming[0] = DrumEvent{0, 0, 1.0f, 0.0f};
             incomingCount = 1;
             hitDone = true;
         }
         else if (scenario.load == Load::burst)
         {
             for (int e = 0; e < maxDrumEvents; ++e)
-                incoming[e] = DrumEvent { (int32_t) ((int64_t) e * n / maxDrumEvents), e % 8,
-                                          0.5f + 0.5f * (float) (e % 3) / 2.0f, 0.0f };
+                incoming[e] = DrumEvent{(int32_t)((int64_t)e * n / maxDrumEvents), e % 8,
+                                        0.5f + 0.5f * (float)(e % 3) / 2.0f, 0.0f};
             incomingCount = maxDrumEvents;
         }
 
@@ -90,10 +90,10 @@ public:
             if (ownPointers[c] != nullptr)
                 std::fill (ownPointers[c], ownPointers[c] + n, 0.0f);
 
-        float* channels[2] = { mainChannels.data(), mainChannels.data() + maxBlock };
+        float* channels[2] = {mainChannels.data(), mainChannels.data() + maxBlock};
         juce::AudioBuffer<float> buffer (channels, 2, n);
         engine->render (values.data(), buffer, transport, incoming, incomingCount, ownPointers);
-        checksum += mainChannels[(size_t) n - 1] + (ownPointers[0] != nullptr ? ownPointers[0][n - 1] : 0.0f);
+        checksum += mainChannels[(size_t)n - 1] + (ownPointers[0] != nullptr ? ownPointers[0][n - 1] : 0.0f);
     }
 
     double rate() const noexcept { return sampleRate; }
@@ -115,12 +115,12 @@ private:
         for (int d = 0; d < numDrums; ++d)
         {
             const int decay = index::drum (d, index::decay);
-            values[(size_t) decay] = specs[(size_t) decay].max;
-            values[(size_t) index::drum (d, index::drive)] = 1.0f;
-            values[(size_t) index::drum (d, index::mute)] = 0.0f;
-            values[(size_t) index::drum (d, index::stepsA)] = 65535.0f;
-            values[(size_t) index::solo (d)] = 0.0f;
-            values[(size_t) index::model (d)] = (float) scenario.box;
+            values[(size_t)decay] = specs[(size_t)decay].max;
+            values[(size_t)index::drum (d, index::drive)] = 1.0f;
+            values[(size_t)index::drum (d, index::mute)] = 0.0f;
+            values[(size_t)index::drum (d, index::stepsA)] = 65535.0f;
+            values[(size_t)index::solo (d)] = 0.0f;
+            values[(size_t)index::model (d)] = (float)scenario.box;
         }
     }
 
@@ -129,10 +129,10 @@ private:
     std::unique_ptr<DrumEngine> engine;
     std::vector<float> values;
     TransportInfo transport;
-    DrumEvent incoming[maxDrumEvents] {};
+    DrumEvent incoming[maxDrumEvents]{};
     bool hitDone = false;
     std::vector<float> mainChannels, ownChannels;
-    float* ownPointers[16] {};
+    float* ownPointers[16]{};
     float checksum = 0.0f;
 };
 
@@ -145,7 +145,7 @@ public:
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
-        return 1 + (int) (state % (uint32_t) maxBlock);
+        return 1 + (int)(state % (uint32_t)maxBlock);
     }
 
 private:

@@ -9,12 +9,12 @@ namespace orvo::dsp
 // Exponential decay that falls by about 60 dB at t = decaySeconds.
 inline float decayEnvelope (double time, float decaySeconds) noexcept
 {
-    return (float) std::exp (-6.9 * time / std::max ((double) decaySeconds, 0.001));
+    return (float)std::exp (-6.9 * time / std::max ((double)decaySeconds, 0.001));
 }
 
 // 0.4 ms rise that keeps a restarted oscillator from clicking.
 inline float attackRamp (double time) noexcept
 {
-    return (float) std::min (time / 0.0004, 1.0);
+    return (float)std::min (time / 0.0004, 1.0);
 }
 } // namespace orvo::dsp

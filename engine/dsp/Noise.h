@@ -20,6 +20,6 @@ inline uint32_t xorshift32 (uint32_t& state) noexcept
 inline float noiseDraw (uint32_t& state) noexcept
 {
     const auto bits = xorshift32 (state);
-    return (float) ((double) static_cast<int32_t> (bits) * (1.0 / 2147483648.0));
+    return (float)((double)static_cast<int32_t> (bits) * (1.0 / 2147483648.0));
 }
 } // namespace orvo::dsp

@@ -19,34 +19,36 @@ inline void advancePhase (double& phase, double step) noexcept
 inline float sineStep (double& phase, double frequency, double sampleRate) noexcept
 {
     advancePhase (phase, frequency / sampleRate);
-    return (float) std::sin (twoPi * phase);
+    return (float)std::sin (twoPi * phase);
 }
 
 // Polynomial correction of a unit step at phase x, for a phase step of dt; 0 away from the edges.
-inline float polyBlep (float x, float dt) noexcept
+inline double polyBlep (double x, double dt) noexcept
 {
     if (x < dt)
     {
-        const float y = x / dt;
-        return 2.0f * y - y * y - 1.0f;
+        const double y = x / dt;
+        return 2.0 * y - y * y - 1.0;
     }
-    if (x > 1.0f - dt)
+    if (x > 1.0 - dt)
     {
-        const float y = (x - 1.0f) / dt;
-        return y * y + 2.0f * y + 1.0f;
+        const double y = (x - 1.0) / dt;
+        return y * y + 2.0 * y + 1.0;
     }
-    return 0.0f;
+    return 0.0;
 }
 
 // Anti-aliased square: its value at the current phase, after which the phase advances by increment.
+// The edge tests run on the double phase: read as float, a phase a hair below 0.5 rounds its mirrored
+// phase up to 1 and the two corrections would disagree, a spike of twice the full level.
 inline float squareStep (double& phase, float increment) noexcept
 {
-    const float u = (float) phase;
-    float w = u + 0.5f;
-    if (w >= 1.0f)
-        w -= 1.0f;
-    const float value = (u < 0.5f ? 1.0f : -1.0f) + polyBlep (u, increment) - polyBlep (w, increment);
+    const double u = phase;
+    double w = u + 0.5;
+    if (w >= 1.0)
+        w -= 1.0;
+    const double value = (u < 0.5 ? 1.0 : -1.0) + polyBlep (u, increment) - polyBlep (w, increment);
     advancePhase (phase, increment);
-    return value;
+    return (float)value;
 }
 } // namespace orvo::dsp

@@ -28,14 +28,14 @@ struct Svf
     // held under 0.45 x the sample rate so tan() stays far from its pole.
     void setCoefficients (float cutoff, float damping, double sampleRate) noexcept
     {
-        const double limited = cutoff < 10.0f ? 10.0 : std::fmin ((double) cutoff, 0.45 * sampleRate);
+        const double limited = cutoff < 10.0f ? 10.0 : std::fmin ((double)cutoff, 0.45 * sampleRate);
         setCoefficientsUnlimited (limited, damping, sampleRate);
     }
 
     // Same without the floor and ceiling; for callers that choose their own limit.
     void setCoefficientsUnlimited (double cutoff, float damping, double sampleRate) noexcept
     {
-        g = (float) std::tan (pi * cutoff / sampleRate);
+        g = (float)std::tan (pi * cutoff / sampleRate);
         k = damping;
         a1 = 1.0f / (1.0f + g * (g + k));
         a2 = g * a1;
@@ -55,7 +55,7 @@ struct Svf
         const float low = ic2eq + a2 * ic1eq + a3 * d;
         ic1eq = 2.0f * band - ic1eq;
         ic2eq = 2.0f * low - ic2eq;
-        return { low, k * band, in - k * band - low };
+        return {low, k * band, in - k * band - low};
     }
 
     float lowPass (float in) noexcept { return process (in).low; }

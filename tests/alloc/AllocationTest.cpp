@@ -25,13 +25,15 @@ void* allocateAligned (std::size_t size, std::align_val_t alignment)
 {
     if (countingThisThread)
         ++allocationsThisThread;
-    const auto a = (std::size_t) alignment;
+    const auto a = (std::size_t)alignment;
     if (void* p = std::aligned_alloc (a, (size + a - 1) / a * a))
         return p;
     throw std::bad_alloc();
 }
 } // namespace
 
+// One line per replaced operator reads better than the formatter's braces.
+// clang-format off
 void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept
@@ -52,6 +54,7 @@ void operator delete (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
+// clang-format on
 
 namespace
 {
@@ -61,7 +64,7 @@ using namespace orvo::bench;
 long allocationsWhileRendering (ScenarioRunner& runner, int blockSize)
 {
     RandomBlockSizes sizes;
-    const auto total = (long) (0.35 * runner.rate());
+    const auto total = (long)(0.35 * runner.rate());
     allocationsThisThread = 0;
     countingThisThread = true;
     for (long done = 0; done < total;)
@@ -88,7 +91,7 @@ TEST (RenderAllocations, NoneInAnyScenarioRateOrBlockSize)
 {
     auto scenarios = standardScenarios();
     for (int box = 0; box < 9; ++box)
-        scenarios.push_back ({ "worst case", Load::worstCase, box });
+        scenarios.push_back ({"worst case", Load::worstCase, box});
 
     for (const auto& scenario : scenarios)
         for (double rate : sampleRates)

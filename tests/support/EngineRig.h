@@ -23,7 +23,7 @@ struct EngineRig
 {
     std::unique_ptr<DrumEngine> engine = std::make_unique<DrumEngine>();
     std::vector<float> values = std::vector<float> (orvo::torven::numParams);
-    juce::AudioBuffer<float> buffer { 2, 4096 };
+    juce::AudioBuffer<float> buffer{2, 4096};
     std::vector<ScheduledHit> hits;
     int64_t blockStart = 0; // song sample of the next block
 
@@ -33,8 +33,8 @@ struct EngineRig
         orvo::torven::defaultValues (values.data());
         for (int d = 0; d < orvo::torven::numDrums; ++d)
             for (int p = 0; p < 4; ++p)
-                values[(size_t) orvo::torven::hitMaskIndex (d, p)] =
-                    values[(size_t) orvo::torven::accentMaskIndex (d, p)] = 0.0f;
+                values[(size_t)orvo::torven::hitMaskIndex (d, p)] =
+                    values[(size_t)orvo::torven::accentMaskIndex (d, p)] = 0.0f;
         values[ix::seqOn] = 1.0f;
         values[ix::rate] = 2.0f; // 1/16
         values[ix::swing] = 0.0f;
@@ -44,13 +44,13 @@ struct EngineRig
         engine->prepare (sampleRate);
     }
 
-    float& value (int index) { return values[(size_t) index]; }
+    float& value (int index) { return values[(size_t)index]; }
 
     // Pattern string: "x" a hit, "X" an accented hit, anything else a rest.
     void setPattern (int drum, int pattern, const char* steps)
     {
-        orvo::torven::patternMasks (steps, values[(size_t) orvo::torven::hitMaskIndex (drum, pattern)],
-                                    values[(size_t) orvo::torven::accentMaskIndex (drum, pattern)]);
+        orvo::torven::patternMasks (steps, values[(size_t)orvo::torven::hitMaskIndex (drum, pattern)],
+                                    values[(size_t)orvo::torven::accentMaskIndex (drum, pattern)]);
     }
 
     double quartersPerSample (double bpm) const { return bpm / 60.0 / engine->sampleRate; }
@@ -64,7 +64,7 @@ struct EngineRig
         for (int e = 0; e < engine->eventCount; ++e)
         {
             const auto& event = engine->events[e];
-            hits.push_back ({ blockStart + event.sampleOffset, event.drum, event.velocity });
+            hits.push_back ({blockStart + event.sampleOffset, event.drum, event.velocity});
         }
         blockStart += numSamples;
     }
@@ -86,7 +86,7 @@ struct EngineRig
         transport.hostSynced = true;
         transport.playing = true;
         transport.bpm = bpm;
-        transport.ppqPosition = (double) hostSample * quartersPerSample (bpm);
+        transport.ppqPosition = (double)hostSample * quartersPerSample (bpm);
         render (numSamples, transport);
     }
 
@@ -113,14 +113,14 @@ struct EngineRig
 // Where a step of song time t should sound, in samples.
 inline int64_t onsetSample (double t, double quartersPerSample)
 {
-    return (int64_t) std::ceil (t / quartersPerSample - 0.000001);
+    return (int64_t)std::ceil (t / quartersPerSample - 0.000001);
 }
 
 // Song time of step i at a step length and swing.
 inline double stepTimeOf (int64_t i, double stepLength, double swing)
 {
-    return (double) i * stepLength + ((i & 1) != 0 ? stepLength * swing * 0.5 : 0.0);
+    return (double)i * stepLength + ((i & 1) != 0 ? stepLength * swing * 0.5 : 0.0);
 }
 
-constexpr double rateLengths[] = { 0.5, 1.0 / 6.0, 0.25, 0.125 };
+constexpr double rateLengths[] = {0.5, 1.0 / 6.0, 0.25, 0.125};
 } // namespace orvo::test
