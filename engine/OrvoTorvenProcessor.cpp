@@ -1,7 +1,10 @@
-// Processor frame: buses, parameters, programs and the framework operations.
+// Processor frame: construction and destruction order, buses, programs and the framework operations.
 #include "engine/OrvoTorvenProcessor.h"
 
 #include "engine/ParameterLayout.h"
+#include "engine/ProcessorPrograms.h"
+#include "model/UserFolders.h"
+#include "pad/PadEngine.h"
 
 using namespace orvo::torven;
 
@@ -20,6 +23,7 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
     : juce::AudioProcessor (makeBusesProperties()),
       parameterState (*this, &undoManager, "ORVO_TORVEN", createLayout())
 {
+
     const auto& specs = paramSpecs();
 
     for (size_t i = 0; i < specs.size(); ++i)
@@ -28,9 +32,34 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
         rawValues[i] = parameterState.getRawParameterValue (specs[i].id);
         jassert (tableParameters[i] != nullptr && rawValues[i] != nullptr);
     }
+
+    defaultValues (blockValues.data());
+
+    for (auto& hit : padHits)
+        hit.store (0.0f);
+
+    const auto padTemplatesFile = presetsFolder().getParentDirectory().getChildFile ("Pad Templates.xml");
+    padEngine = std::make_unique<orvo::pad::Engine> (parameterState,
+                                                     orvo::pad::makeInstrumentSetup (parameterState, padTemplatesFile));
+
+    // The map's targets 198 to 201 are the pad engine's axes, so the map follows the pad engine.
+    midiMap = std::make_unique<MidiMap>();
+    midiMap->targets.assign (tableParameters.begin(), tableParameters.end());
+
+    for (auto* axis : padEngine->axes)
+        midiMap->targets.push_back (axis);
+
+    midiMap->readFile();
+
+    startTimer (100);
 }
 
-OrvoTorvenProcessor::~OrvoTorvenProcessor() = default;
+OrvoTorvenProcessor::~OrvoTorvenProcessor()
+{
+    // No tick may start while members are going; the pad engine holds the parameter state, so it goes first.
+    stopTimer();
+    padEngine.reset();
+}
 
 juce::AudioProcessorValueTreeState::ParameterLayout OrvoTorvenProcessor::createLayout()
 {
@@ -39,36 +68,43 @@ juce::AudioProcessorValueTreeState::ParameterLayout OrvoTorvenProcessor::createL
 
 const juce::String OrvoTorvenProcessor::getName() const { return "ORVO TORVEN"; }
 
-void OrvoTorvenProcessor::prepareToPlay (double, int) {}
+void OrvoTorvenProcessor::prepareToPlay (double sampleRate, int)
+{
+    // Room for the events of ordinary blocks, so the channel filter never allocates on the audio thread.
+    filteredMidi.ensureSize (8192);
+
+    for (size_t i = 0; i < blockValues.size(); ++i)
+        blockValues[i] = rawValues[i]->load();
+
+    drumEngine.prepare (sampleRate);
+    setLatencySamples (0);
+}
 
 void OrvoTorvenProcessor::releaseResources() {}
 
-void OrvoTorvenProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
-{
-    juce::ScopedNoDenormals noDenormals;
-    buffer.clear();
-    midi.clear();
-}
-
-double OrvoTorvenProcessor::getTailLengthSeconds() const { return 0.0; }
+double OrvoTorvenProcessor::getTailLengthSeconds() const { return 4.0; }
 bool OrvoTorvenProcessor::acceptsMidi() const { return true; }
 bool OrvoTorvenProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorEditor* OrvoTorvenProcessor::createEditor()
 {
+    // Stands in until the instrument's own editor exists.
     return new juce::GenericAudioProcessorEditor (*this);
 }
 
 bool OrvoTorvenProcessor::hasEditor() const { return true; }
 
-int OrvoTorvenProcessor::getNumPrograms() { return 1; }
-int OrvoTorvenProcessor::getCurrentProgram() { return 0; }
-void OrvoTorvenProcessor::setCurrentProgram (int) {}
-const juce::String OrvoTorvenProcessor::getProgramName (int) { return "INIT"; }
-void OrvoTorvenProcessor::changeProgramName (int, const juce::String&) {}
+int OrvoTorvenProcessor::getNumPrograms() { return factoryPresetCount(); }
+int OrvoTorvenProcessor::getCurrentProgram() { return held.program; }
 
-void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock&) {}
-void OrvoTorvenProcessor::setStateInformation (const void*, int) {}
+void OrvoTorvenProcessor::setCurrentProgram (int index)
+{
+    if (index != held.program)
+        loadFactoryPreset (index);
+}
+
+const juce::String OrvoTorvenProcessor::getProgramName (int index) { return factoryPresetName (index); }
+void OrvoTorvenProcessor::changeProgramName (int, const juce::String&) {}
 
 bool OrvoTorvenProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

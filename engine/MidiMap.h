@@ -1,0 +1,75 @@
+// The learned MIDI controller links, the learn handshake with the audio thread and "MIDI Map.xml".
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace orvo::torven
+{
+constexpr int numMidiSlots = 16 * 128;   // channel (0 to 15) * 128 + controller
+constexpr int firstMidiAction = 100000;  // targets from here on are actions, not parameters
+constexpr int numMidiActions = 9;
+
+enum MidiAction
+{
+    actionRandom = 0,
+    actionNextPreset,
+    actionPreviousPreset,
+    actionPlayStop,
+    actionPlayA,
+    actionPlayB,
+    actionPlayC,
+    actionPlayD,
+    actionPlaySong
+};
+
+// The display name of a learn target: a table parameter, a pad axis or an action; empty for anything else.
+juce::String midiTargetName (int target);
+
+// The maker folder in the user's Music folder that holds the product folders.
+juce::File makerFolder();
+} // namespace orvo::torven
+
+// One bound slot as a list element.
+struct MidiLink
+{
+    int channel = 1; // 1 to 16
+    int cc = 0;      // 0 to 127
+    int target = 0;
+};
+
+struct MidiMap
+{
+    MidiMap() = default;
+
+    std::vector<juce::RangedAudioParameter*> targets; // 198 table parameters, then the four pad axes (not owned)
+    juce::String folder { "ORVO TORVEN" };
+    std::array<std::atomic<int>, orvo::torven::numMidiSlots> links {};   // target + 1, 0 when unbound
+    std::array<std::uint8_t, orvo::torven::numMidiSlots> lastValue {};   // audio thread only
+    std::atomic<int> learnTarget { -1 };
+    std::atomic<int> learned { 0 };         // slot + 1 of the controller a learn has just bound
+    std::atomic<int> pendingAction { -1 };
+    std::atomic<int> pendingProgram { -1 };
+
+    juce::File mapFile() const;
+
+    // The bound slots in slot order.
+    std::vector<MidiLink> boundLinks() const;
+
+    juce::ValueTree toTree() const;
+
+    // Replaces every link with those of a "MIDI_MAP" tree; a tree of another type changes nothing.
+    void readTree (const juce::ValueTree& tree, bool save);
+
+    // Reads "MIDI Map.xml" without writing it back; a missing or unreadable file changes nothing.
+    void readFile();
+
+    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written.
+    bool save() const;
+
+    JUCE_DECLARE_NON_COPYABLE (MidiMap)
+};

@@ -1,0 +1,13 @@
+// Where the user's presets, kits and sequences live; the functions only build paths.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orvo::torven
+{
+// Music folder / "Brenvik" / "ORVO TORVEN" / "Presets".
+juce::File presetsFolder();
+// Beside "Presets": "Kits" and "Sequences".
+juce::File kitsFolder();
+juce::File sequencesFolder();
+} // namespace orvo::torven

@@ -1,0 +1,105 @@
+// Proves that a block allocates nothing, also with a MIDI filter, learned controllers and hundreds of notes:
+// global operator new is replaced in this binary and counts the calls made while processBlock runs.
+#include <gtest/gtest.h>
+
+#include "engine/OrvoTorvenProcessor.h"
+#include "support/TempHome.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+thread_local bool counting = false;
+thread_local long allocations = 0;
+
+void* allocate (std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    if (void* p = std::malloc (size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new (std::size_t size) { return allocate (size); }
+void* operator new[] (std::size_t size) { return allocate (size); }
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try { return allocate (size); } catch (...) { return nullptr; }
+}
+void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try { return allocate (size); } catch (...) { return nullptr; }
+}
+void operator delete (void* p) noexcept { std::free (p); }
+void operator delete[] (void* p) noexcept { std::free (p); }
+void operator delete (void* p, std::size_t) noexcept { std::free (p); }
+void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
+
+namespace
+{
+// A block's worth of MIDI: notes on two channels, controllers, a program change.
+void fill (juce::MidiBuffer& midi, int block)
+{
+    midi.clear();
+    for (int i = 0; i < 300; ++i)
+        midi.addEvent (juce::MidiMessage::noteOn (i % 2 == 0 ? 10 : 1, 35 + (i + block) % 25, (juce::uint8) (1 + i % 127)), i);
+    for (int i = 0; i < 40; ++i)
+        midi.addEvent (juce::MidiMessage::controllerEvent (10, 1 + i % 4, (i * 13 + block) % 128), i * 10);
+    midi.addEvent (juce::MidiMessage::programChange (10, 3), 100);
+}
+
+class BlockAllocation : public orvo::test::TempHomeTest
+{
+};
+
+TEST_F (BlockAllocation, MidiHeavyBlocksAllocateNothing)
+{
+    using namespace orvo::torven;
+
+    // The counter sees what it must catch.
+    allocations = 0;
+    counting = true;
+    delete new int (1);
+    counting = false;
+    ASSERT_EQ (allocations, 1);
+
+    OrvoTorvenProcessor processor;
+    auto buses = processor.getBusesLayout();
+    for (int k = 1; k < 9; ++k)
+        buses.outputBuses.getReference (k) = juce::AudioChannelSet::stereo();
+    ASSERT_TRUE (processor.setBusesLayout (buses));
+    processor.prepareToPlay (48000.0, 512);
+
+    processor.ownOutputs = 0x55;
+    processor.midiMap->links[9 * 128 + 1] = index::drum (0, index::decay) + 1; // continuous
+    processor.midiMap->links[9 * 128 + 2] = index::drum (1, index::mute) + 1;  // two-state
+    processor.midiMap->links[9 * 128 + 3] = firstMidiAction + actionPlayA + 1;  // action
+
+    juce::AudioBuffer<float> buffer (processor.getTotalNumOutputChannels(), 512);
+    juce::MidiBuffer midi;
+    midi.ensureSize (16384);
+
+    for (const int channel : { 0, 10 })
+    {
+        processor.midiChannel = channel;
+
+        for (int block = 0; block < 20; ++block)
+        {
+            fill (midi, block);
+            processor.padHits[(size_t) (block % 8)] = 0.7f;
+
+            if (block == 5)
+                processor.midiMap->learnTarget = index::heat;
+
+            allocations = 0;
+            counting = true;
+            processor.processBlock (buffer, midi);
+            counting = false;
+            EXPECT_EQ (allocations, 0) << "channel " << channel << " block " << block;
+        }
+    }
+}
+} // namespace
