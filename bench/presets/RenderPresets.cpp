@@ -47,8 +47,8 @@ double stepQuarters (const float* values)
     return lengths[std::clamp ((int) values[ix::rate], 0, 3)];
 }
 
-// The preset on a fresh engine: four bars playing, then the transport stopped for the ring-out.
-Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, double sampleRate)
+// The preset on a fresh engine: four bars playing, then (when asked) the transport stopped for the ring-out.
+Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, bool ringOut, double sampleRate)
 {
     auto values = presetValues;
     if (soloDrum >= 0)
@@ -61,7 +61,7 @@ Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, d
     const double quarters = barsPlayed * values[ix::length] * stepQuarters (values.data());
     Rendered result;
     result.playedFrames = (size_t) std::llround (quarters * 60.0 / bpm * sampleRate);
-    const size_t totalFrames = result.playedFrames + (size_t) (ringOutSeconds * sampleRate);
+    const size_t totalFrames = result.playedFrames + (ringOut ? (size_t) (ringOutSeconds * sampleRate) : 0);
     result.stereo.reserve (2 * totalFrames);
 
     juce::AudioBuffer<float> buffer (2, blockSize);
@@ -145,7 +145,7 @@ int main (int argc, char** argv)
     for (size_t p = 0; p < presets.size(); ++p)
     {
         const auto& preset = presets[p];
-        const auto mix = renderPreset (preset.values, -1, sampleRate);
+        const auto mix = renderPreset (preset.values, -1, true, sampleRate);
         const auto played = orvo::bench::measureLevels (mix.stereo, 0, 2 * mix.playedFrames);
         const auto whole = orvo::bench::measureLevels (mix.stereo, 0, mix.stereo.size());
         const size_t lastFrames = (size_t) (0.05 * sampleRate);
@@ -163,7 +163,7 @@ int main (int argc, char** argv)
         double kickLowShare = 0.0;
         for (int d = 0; d < orvo::torven::numDrums; ++d)
         {
-            const auto solo = renderPreset (preset.values, d, sampleRate);
+            const auto solo = renderPreset (preset.values, d, false, sampleRate);
             const auto levels = orvo::bench::measureLevels (solo.stereo, 0, 2 * solo.playedFrames);
             drumPeak[d] = levels.peak;
             drumRms[d] = levels.rms;
