@@ -44,7 +44,7 @@ struct Rendered
 double stepQuarters (const float* values)
 {
     constexpr double lengths[] = {0.5, 1.0 / 6.0, 0.25, 0.125};
-    return lengths[std::clamp ((int) values[ix::rate], 0, 3)];
+    return lengths[std::clamp ((int)values[ix::rate], 0, 3)];
 }
 
 // The preset on a fresh engine: four bars playing, then (when asked) the transport stopped for the ring-out.
@@ -52,7 +52,7 @@ Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, b
 {
     auto values = presetValues;
     if (soloDrum >= 0)
-        values[(size_t) ix::solo (soloDrum)] = 1.0f;
+        values[(size_t)ix::solo (soloDrum)] = 1.0f;
 
     auto engine = std::make_unique<DrumEngine>();
     engine->prepare (sampleRate);
@@ -60,8 +60,8 @@ Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, b
     const double bpm = values[ix::tempo];
     const double quarters = barsPlayed * values[ix::length] * stepQuarters (values.data());
     Rendered result;
-    result.playedFrames = (size_t) std::llround (quarters * 60.0 / bpm * sampleRate);
-    const size_t totalFrames = result.playedFrames + (ringOut ? (size_t) (ringOutSeconds * sampleRate) : 0);
+    result.playedFrames = (size_t)std::llround (quarters * 60.0 / bpm * sampleRate);
+    const size_t totalFrames = result.playedFrames + (ringOut ? (size_t)(ringOutSeconds * sampleRate) : 0);
     result.stereo.reserve (2 * totalFrames);
 
     juce::AudioBuffer<float> buffer (2, blockSize);
@@ -70,7 +70,7 @@ Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, b
     {
         // A block never straddles the stop, so the ring-out starts exactly after the fourth bar.
         const size_t limit = frame < result.playedFrames ? result.playedFrames : totalFrames;
-        const int count = (int) std::min<size_t> (blockSize, limit - frame);
+        const int count = (int)std::min<size_t> (blockSize, limit - frame);
         buffer.setSize (2, count, false, false, true);
 
         TransportInfo transport;
@@ -84,7 +84,7 @@ Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, b
             result.stereo.push_back (buffer.getSample (0, i));
             result.stereo.push_back (buffer.getSample (1, i));
         }
-        frame += (size_t) count;
+        frame += (size_t)count;
     }
     return result;
 }
@@ -92,12 +92,12 @@ Rendered renderPreset (const orvo::torven::Values& presetValues, int soloDrum, b
 // Whether the drum has a hit in a pattern that PLAY reaches (SONG may reach any of the four).
 bool drumPlays (const orvo::torven::Values& values, int drum)
 {
-    const int play = (int) values[ix::play];
+    const int play = (int)values[ix::play];
     for (int p = 0; p < 4; ++p)
     {
-        const bool reached = play == 6 || (play == 0 && p == 0) || (play == 1 && p == 1)
-                             || ((play == 2 || play == 3) && p < 2) || play == p + 2;
-        if (reached && orvo::torven::readMask (values[(size_t) orvo::torven::hitMaskIndex (drum, p)]) != 0)
+        const bool reached = play == 6 || (play == 0 && p == 0) || (play == 1 && p == 1) ||
+                             ((play == 2 || play == 3) && p < 2) || play == p + 2;
+        if (reached && orvo::torven::readMask (values[(size_t)orvo::torven::hitMaskIndex (drum, p)]) != 0)
             return true;
     }
     return false;
@@ -106,7 +106,7 @@ bool drumPlays (const orvo::torven::Values& values, int drum)
 std::string fileNameOf (size_t index, const juce::String& name)
 {
     char prefix[8];
-    std::snprintf (prefix, sizeof (prefix), "%02d_", (int) index);
+    std::snprintf (prefix, sizeof (prefix), "%02d_", (int)index);
     return prefix + name.replaceCharacter (' ', '_').toStdString() + ".wav";
 }
 
@@ -125,7 +125,7 @@ int main (int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     const double sampleRate = argc > 2 ? std::atof (argv[2]) : 48000.0;
-    if (! (sampleRate >= 8000.0 && sampleRate <= 384000.0))
+    if (!(sampleRate >= 8000.0 && sampleRate <= 384000.0))
     {
         std::fprintf (stderr, "sample rate out of range: %s\n", argv[2]);
         return 2;
@@ -148,10 +148,10 @@ int main (int argc, char** argv)
         const auto mix = renderPreset (preset.values, -1, true, sampleRate);
         const auto played = orvo::bench::measureLevels (mix.stereo, 0, 2 * mix.playedFrames);
         const auto whole = orvo::bench::measureLevels (mix.stereo, 0, mix.stereo.size());
-        const size_t lastFrames = (size_t) (0.05 * sampleRate);
+        const size_t lastFrames = (size_t)(0.05 * sampleRate);
         const auto end = orvo::bench::measureLevels (mix.stereo, mix.stereo.size() - 2 * lastFrames, mix.stereo.size());
 
-        if (! orvo::bench::writeFloatWav (folder / fileNameOf (p, preset.name), mix.stereo, 2, (int) sampleRate))
+        if (!orvo::bench::writeFloatWav (folder / fileNameOf (p, preset.name), mix.stereo, 2, (int)sampleRate))
         {
             std::fprintf (stderr, "cannot write %s\n", (folder / fileNameOf (p, preset.name)).c_str());
             ++failures;
@@ -188,7 +188,7 @@ int main (int argc, char** argv)
                 flags += std::string (" SILENT-") + drumCodes[d];
             else if (plays && toDb (drumPeak[d]) < toDb (loudestDrum) - 20.0)
                 flags += std::string (" BURIED-") + drumCodes[d];
-            else if (! plays && drumPeak[d] != 0.0)
+            else if (!plays && drumPeak[d] != 0.0)
                 flags += std::string (" STRAY-") + drumCodes[d];
         }
         if (drumPlays (preset.values, kick))
@@ -202,11 +202,11 @@ int main (int argc, char** argv)
             flags += " DC";
         if (toDb (end.peak) > -80.0)
             flags += " RINGS";
-        if (! whole.finite || ! drumFinite)
+        if (!whole.finite || !drumFinite)
             flags += " NONFINITE";
 
-        std::printf ("%-3d %-21s %-5s %6.1f %6.1f |", (int) p, preset.name.toRawUTF8(), preset.bank.toRawUTF8(),
-                     peakDb, toDb (played.rms));
+        std::printf ("%-3d %-21s %-5s %6.1f %6.1f |", (int)p, preset.name.toRawUTF8(), preset.bank.toRawUTF8(), peakDb,
+                     toDb (played.rms));
         for (int d = 0; d < orvo::torven::numDrums; ++d)
         {
             if (drumPeak[d] > 0.0)

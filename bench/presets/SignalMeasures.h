@@ -25,7 +25,7 @@ inline Levels measureLevels (const std::vector<float>& samples, size_t begin, si
     for (size_t i = begin; i < end; ++i)
     {
         const double s = samples[i];
-        if (! std::isfinite (s))
+        if (!std::isfinite (s))
         {
             levels.finite = false;
             continue;
@@ -34,7 +34,7 @@ inline Levels measureLevels (const std::vector<float>& samples, size_t begin, si
         energy += s * s;
         sum += s;
     }
-    const double count = end > begin ? (double) (end - begin) : 1.0;
+    const double count = end > begin ? (double)(end - begin) : 1.0;
     levels.rms = std::sqrt (energy / count);
     levels.dc = sum / count;
     return levels;
@@ -81,8 +81,8 @@ inline double lowBandShare (const std::vector<float>& stereo, size_t endFrame, d
     double all = 0.0, low = 0.0;
     for (size_t f = 0; f < endFrame && 2 * f + 1 < stereo.size(); ++f)
     {
-        const double mid = 0.5 * ((double) stereo[2 * f] + stereo[2 * f + 1]);
-        if (! std::isfinite (mid))
+        const double mid = 0.5 * ((double)stereo[2 * f] + stereo[2 * f + 1]);
+        if (!std::isfinite (mid))
             continue;
         const double filtered = second.process (first.process (mid));
         all += mid * mid;
