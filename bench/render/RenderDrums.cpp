@@ -5,52 +5,22 @@
 // Writes <folder>/<year>_<drum>.wav (for example 1996_kick.wav) and prints one line per file with its length,
 // peak, RMS, DC and its level over the last millisecond (the step when the voice stops), so a broken sound also
 // shows without listening.
+#include "bench/render/WavFile.h"
 #include "engine/DrumEngine.h"
 #include "model/BoxModels.h"
 #include "model/ParamSpec.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace
 {
 namespace ix = orvo::torven::index;
-
-template <typename T>
-void put (std::ofstream& out, T value)
-{
-    out.write (reinterpret_cast<const char*> (&value), sizeof (T)); // little-endian hosts only
-}
-
-// A mono IEEE-float WAV file.
-bool writeWav (const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate)
-{
-    std::ofstream out (path, std::ios::binary);
-    if (! out)
-        return false;
-    const auto dataBytes = (uint32_t) (samples.size() * sizeof (float));
-    out.write ("RIFF", 4);
-    put<uint32_t> (out, 36 + dataBytes);
-    out.write ("WAVEfmt ", 8);
-    put<uint32_t> (out, 16);
-    put<uint16_t> (out, 3); // IEEE float
-    put<uint16_t> (out, 1); // mono
-    put<uint32_t> (out, (uint32_t) sampleRate);
-    put<uint32_t> (out, (uint32_t) sampleRate * 4);
-    put<uint16_t> (out, 4);
-    put<uint16_t> (out, 32);
-    out.write ("data", 4);
-    put<uint32_t> (out, dataBytes);
-    out.write (reinterpret_cast<const char*> (samples.data()), (std::streamsize) dataBytes);
-    return (bool) out;
-}
 
 // One hit of one drum on one box, straight from its voice, until it ends (at most 12 s).
 std::vector<float> renderHit (int drum, int box, double sampleRate)
@@ -133,7 +103,7 @@ int main (int argc, char** argv)
                 endLevel = std::max (endLevel, (double) std::abs (samples[i]));
             const std::string name = std::string (orvo::torven::boxShortNames[(size_t) box]) + "_"
                                      + orvo::torven::drumRanges[(size_t) drum].key + ".wav";
-            if (! writeWav (folder / name, samples, (int) sampleRate))
+            if (! orvo::bench::writeFloatWav (folder / name, samples, 1, (int) sampleRate))
             {
                 std::fprintf (stderr, "cannot write %s\n", (folder / name).c_str());
                 ++failures;
