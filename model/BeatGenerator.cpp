@@ -30,18 +30,6 @@ float randomValue (float current, int index, float amount, juce::Random& random)
 
 namespace
 {
-    enum : int
-    {
-        kick,
-        snare,
-        clap,
-        rim,
-        tom,
-        closedHat,
-        openHat,
-        metal
-    };
-
     // The masks of the pattern being written, for all eight drums.
     struct Beat
     {

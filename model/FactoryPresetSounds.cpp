@@ -5,18 +5,6 @@ namespace orvo::torven
 {
 namespace
 {
-    enum : int
-    {
-        kick,
-        snare,
-        clap,
-        rim,
-        tom,
-        closedHat,
-        openHat,
-        metal
-    };
-
     // Banks by character: FORGE hot and driven, STONE dry and tight, IRON metallic, ASH slow and dark,
     // STEAM swung, EMBER sparse and warm, SPARK bright and fast.
     // Every drum a preset lists plays in A and B; the builder copies A to C and B to D. TUNE is in Hz for

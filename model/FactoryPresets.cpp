@@ -25,18 +25,6 @@ const std::array<BoxBeat, numBoxes> boxBeats {{
 
 namespace
 {
-    enum : int
-    {
-        kick,
-        snare,
-        clap,
-        rim,
-        tom,
-        closedHat,
-        openHat,
-        metal
-    };
-
     void setAB (FactoryPreset& record, int drum, const char* pattern)
     {
         setPresetPattern (record, drum, 0, pattern);

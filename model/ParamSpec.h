@@ -13,6 +13,19 @@ constexpr int numBoxes = 10;
 constexpr int numPadAxes = 4;
 constexpr int numHostParams = numParams + numPadAxes;
 
+// Drum indices, in table order.
+enum Drum : int
+{
+    kick,
+    snare,
+    clap,
+    rim,
+    tom,
+    closedHat,
+    openHat,
+    metal
+};
+
 // Index layout of the table (a contract of the whole system).
 namespace index
 {

@@ -13,18 +13,6 @@ namespace
 {
 using namespace orvo::torven;
 
-enum : int
-{
-    kick,
-    snare,
-    clap,
-    rim,
-    tom,
-    closedHat,
-    openHat,
-    metal
-};
-
 // The generator's first draw follows a small seed closely, so seeds are spread over its 48 bits.
 juce::Random generator (int seed)
 {

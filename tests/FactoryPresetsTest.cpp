@@ -14,18 +14,6 @@ namespace
 {
 using namespace orvo::torven;
 
-enum : int
-{
-    kick,
-    snare,
-    clap,
-    rim,
-    tom,
-    closedHat,
-    openHat,
-    metal
-};
-
 Values defaults()
 {
     Values v{};
