@@ -4,57 +4,9 @@
 
 #include "EngineScenarios.h"
 
+#include "support/counting/AllocationCounter.h"
+
 #include <cstdlib>
-#include <new>
-
-namespace
-{
-thread_local bool countingThisThread = false;
-thread_local long allocationsThisThread = 0;
-
-void* allocate (std::size_t size)
-{
-    if (countingThisThread)
-        ++allocationsThisThread;
-    if (void* p = std::malloc (size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned (std::size_t size, std::align_val_t alignment)
-{
-    if (countingThisThread)
-        ++allocationsThisThread;
-    const auto a = (std::size_t)alignment;
-    if (void* p = std::aligned_alloc (a, (size + a - 1) / a * a))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-// One line per replaced operator reads better than the formatter's braces.
-// clang-format off
-void* operator new (std::size_t size) { return allocate (size); }
-void* operator new[] (std::size_t size) { return allocate (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept
-{
-    try { return allocate (size); } catch (...) { return nullptr; }
-}
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
-{
-    try { return allocate (size); } catch (...) { return nullptr; }
-}
-void* operator new (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
-void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
-void operator delete (void* p) noexcept { std::free (p); }
-void operator delete[] (void* p) noexcept { std::free (p); }
-void operator delete (void* p, std::size_t) noexcept { std::free (p); }
-void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
-void operator delete (void* p, std::align_val_t) noexcept { std::free (p); }
-void operator delete[] (void* p, std::align_val_t) noexcept { std::free (p); }
-void operator delete (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
-void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
-// clang-format on
 
 namespace
 {
@@ -65,26 +17,28 @@ long allocationsWhileRendering (ScenarioRunner& runner, int blockSize)
 {
     RandomBlockSizes sizes;
     const auto total = (long)(0.35 * runner.rate());
-    allocationsThisThread = 0;
-    countingThisThread = true;
+    orvo::test::ScopedAllocationCounter counter;
     for (long done = 0; done < total;)
     {
         const int n = blockSize > 0 ? blockSize : sizes.next();
         runner.renderBlock (n);
         done += n;
     }
-    countingThisThread = false;
-    return allocationsThisThread;
+    return counter.count();
 }
 
 TEST (RenderAllocations, TheCounterSeesAnAllocation)
 {
-    countingThisThread = true;
-    allocationsThisThread = 0;
-    auto* probe = new int (3);
-    countingThisThread = false;
-    delete probe;
-    EXPECT_EQ (allocationsThisThread, 1);
+    // A direct call: the compiler may not elide it the way it may elide a new expression.
+    orvo::test::ScopedAllocationCounter counter;
+    ::operator delete (::operator new (sizeof (int)));
+    EXPECT_EQ (counter.count(), 1);
+
+    // JUCE's containers grow through malloc and realloc; volatile keeps the pair from being elided.
+    void* volatile block = std::malloc (64);
+    block = std::realloc (block, 4096);
+    std::free (block);
+    EXPECT_EQ (counter.count(), 3);
 }
 
 TEST (RenderAllocations, NoneInAnyScenarioRateOrBlockSize)

@@ -5,38 +5,7 @@
 #include "engine/OrvoTorvenProcessor.h"
 #include "support/TempHome.h"
 
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-thread_local bool counting = false;
-thread_local long allocations = 0;
-
-void* allocate (std::size_t size)
-{
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc (size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new (std::size_t size) { return allocate (size); }
-void* operator new[] (std::size_t size) { return allocate (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept
-{
-    try { return allocate (size); } catch (...) { return nullptr; }
-}
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
-{
-    try { return allocate (size); } catch (...) { return nullptr; }
-}
-void operator delete (void* p) noexcept { std::free (p); }
-void operator delete[] (void* p) noexcept { std::free (p); }
-void operator delete (void* p, std::size_t) noexcept { std::free (p); }
-void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
+#include "support/counting/AllocationCounter.h"
 
 namespace
 {
@@ -60,11 +29,11 @@ TEST_F (BlockAllocation, MidiHeavyBlocksAllocateNothing)
     using namespace orvo::torven;
 
     // The counter sees what it must catch.
-    allocations = 0;
-    counting = true;
-    delete new int (1);
-    counting = false;
-    ASSERT_EQ (allocations, 1);
+    {
+        orvo::test::ScopedAllocationCounter counter;
+        ::operator delete (::operator new (sizeof (int)));
+        ASSERT_EQ (counter.count(), 1);
+    }
 
     OrvoTorvenProcessor processor;
     auto buses = processor.getBusesLayout();
@@ -94,11 +63,9 @@ TEST_F (BlockAllocation, MidiHeavyBlocksAllocateNothing)
             if (block == 5)
                 processor.midiMap->learnTarget = index::heat;
 
-            allocations = 0;
-            counting = true;
+            orvo::test::ScopedAllocationCounter counter;
             processor.processBlock (buffer, midi);
-            counting = false;
-            EXPECT_EQ (allocations, 0) << "channel " << channel << " block " << block;
+            EXPECT_EQ (counter.count(), 0) << "channel " << channel << " block " << block;
         }
     }
 }
