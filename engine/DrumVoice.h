@@ -58,6 +58,8 @@ struct DrumVoice
     float gainLeft = 0.0f; // pan gains of the block
     float gainRight = 0.0f;
 
+    float velocityGain = 0.0f; // velocity^1.2, the output stage's gain for the whole hit
+
     // Starts a hit of drum event.drum on this voice at the current sample.
     void start (const DrumEvent& event, const float* values, DrumEngine& engine) noexcept;
 
