@@ -117,8 +117,8 @@ int compare (const char* pathA, const char* pathB)
     std::ifstream a (pathA, std::ios::binary), b (pathB, std::ios::binary);
     if (!a || !b)
         return 2;
-    double worst = 0.0, worstPeak = 0.0;
-    std::string worstCase;
+    double worst = 0.0, worstPeak = 0.0, worstUncrushed = 0.0;
+    std::string worstCase, worstUncrushedCase;
     double perDrum[numDrums] = {};
     double perBox[numBoxes] = {};
     long long differing = 0, totalSamples = 0;
@@ -137,9 +137,12 @@ int compare (const char* pathA, const char* pathB)
                         return 2;
                     }
                     double diff = 0.0, peak = 0.0;
+                    size_t worstIndex = 0;
                     for (size_t i = 0; i < n; ++i)
                     {
                         const double d = std::abs ((double)x[i] - (double)y[i]);
+                        if (d > diff)
+                            worstIndex = i;
                         if (!(d == 0.0) && !(x[i] == y[i]))
                             ++differing;
                         diff = std::max (diff, d);
@@ -148,6 +151,14 @@ int compare (const char* pathA, const char* pathB)
                     totalSamples += (long long)n;
                     perDrum[drum] = std::max (perDrum[drum], diff);
                     perBox[box] = std::max (perBox[box], diff);
+                    if (box > 2 && diff > worstUncrushed)
+                    {
+                        worstUncrushed = diff;
+                        worstUncrushedCase = std::to_string ((int)rate) + " Hz, " + setting.name + ", box "
+                                             + std::to_string (box) + ", drum " + std::to_string (drum) + ", sample "
+                                             + std::to_string (worstIndex) + ": " + std::to_string (x[worstIndex])
+                                             + " / " + std::to_string (y[worstIndex]);
+                    }
                     if (diff > worst)
                     {
                         worst = diff;
@@ -161,6 +172,8 @@ int compare (const char* pathA, const char* pathB)
     // A crusher (boxes 0..2) turns the smallest change at a rounding edge into one whole step of its word length.
     for (int b = 0; b < numBoxes; ++b)
         std::printf ("box %d: max abs difference %.3g\n", b, perBox[b]);
+    std::printf ("boxes without a crusher: max abs difference %.3g (%s)\n", worstUncrushed,
+                 worstUncrushedCase.empty() ? "-" : worstUncrushedCase.c_str());
     std::printf ("overall: max abs difference %.3g (%s, its peak %.3g); %lld of %lld samples differ\n", worst,
                  worstCase.empty() ? "-" : worstCase.c_str(), worstPeak, differing, totalSamples);
     return 0;
