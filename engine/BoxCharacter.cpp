@@ -77,7 +77,7 @@ namespace
     // Time constants of the extras' envelopes, exp(-t / 0.11) and exp(-6.9 t / max(0.45 decay, 0.02)); the end
     // test follows them as well.
     constexpr double subTimeConstant = 0.11;
-    double partialTimeConstant (float decay) noexcept { return std::max (0.45 * decay, 0.02) / 6.9; }
+    double partialDecay (float decay) noexcept { return std::max (0.45 * decay, 0.02); }
 } // namespace
 
 const BoxRow& boxRow (int box) noexcept { return boxTable[clampBox (box)]; }
@@ -154,7 +154,7 @@ float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noe
         const double m = settlingFactor (v.boxDecays[2], t, 0.02, 0.15, step);
         dsp::advancePhase (v.partialPhase1, 1.59 * v.pitch * m / sr);
         dsp::advancePhase (v.partialPhase2, 2.14 * v.pitch * m / sr);
-        const float env = (float) v.boxDecays[3].at (t, partialTimeConstant (v.decay), step);
+        const float env = (float) v.boxDecays[3].at (t, partialDecay (v.decay), step, 0.0, 6.9);
         x += (0.6f * dsp::sineOfPhase (v.partialPhase1)
               + 0.4f * dsp::sineOfPhase (v.partialPhase2))
              * env * v.partialAmount * 0.4f;

@@ -12,7 +12,7 @@ namespace orvo::drums
 // The decay envelope exp(-6.9 t / max(T, 0.001)): about -60 dB at t = T. step is the voice's time step.
 inline float decayEnvelope (dsp::ExpDecay& tracker, double t, float decaySeconds, double step) noexcept
 {
-    return (float) tracker.at (t, std::max ((double) decaySeconds, 0.001) / 6.9, step);
+    return (float) tracker.at (t, std::max ((double) decaySeconds, 0.001), step, 0.0, 6.9);
 }
 
 // exp(-t / tau) as a float. From about 104 time constants on it is below the smallest float and rounds to 0,

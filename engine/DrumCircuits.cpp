@@ -50,6 +50,18 @@ namespace
         return v.pitch * std::exp2 (v.bendDepth * tracker.at (v.time, (double) v.bendTime, step));
     }
 
+    // CLICK^1.2, taken again only when TONE differs from the last one it was taken for (0^1.2 = 0 fits the
+    // all-zero start).
+    float clickCurve (DrumVoice& v) noexcept
+    {
+        if (v.tone != v.clickCurveFrom)
+        {
+            v.clickCurveFrom = v.tone;
+            v.clickCurve = std::pow (v.tone, 1.2f);
+        }
+        return v.clickCurve;
+    }
+
     CircuitSample kickSample (DrumVoice& v, double sr, double step, float n) noexcept
     {
         const double t = v.time;
@@ -59,7 +71,7 @@ namespace
         // once the burst has rounded to 0 the whole branch is left out.
         const float burst = shortBurst (v.circuitDecays[1], t, 0.0015, step);
         const float click = burst != 0.0f
-                                ? burst * v.filterB.bandPass (n) * std::pow (v.tone, 1.2f) * 1.4f * v.clickBoost
+                                ? burst * v.filterB.bandPass (n) * clickCurve (v) * 1.4f * v.clickBoost
                                 : 0.0f;
         return { attackRamp (t) * body + click, env };
     }
@@ -121,8 +133,8 @@ namespace
         else
         {
             // Both fall from the end of the hands: exp(-6.9 (t - hands) / T).
-            burst = (float) v.circuitDecays[0].at (t, std::max ((double) v.decay, 0.001) / 6.9, step, hands);
-            roomEnv = (float) v.circuitDecays[1].at (t, std::max (2.5 * v.decay, 0.001) / 6.9, step, hands);
+            burst = (float) v.circuitDecays[0].at (t, std::max ((double) v.decay, 0.001), step, hands, 6.9);
+            roomEnv = (float) v.circuitDecays[1].at (t, std::max (2.5 * v.decay, 0.001), step, hands, 6.9);
         }
         const float clapped = v.filterB.highPass (v.filterA.bandPass (n)) * burst * 1.6f;
         const float room = v.filterC.lowPass (n) * roomEnv * v.shapeB * 0.5f;

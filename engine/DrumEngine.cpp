@@ -53,6 +53,11 @@ void DrumEngine::panGains (const float* values) noexcept
     {
         const float pan = values[ix::drum (d, ix::pan)];
         const float level = values[ix::drum (d, ix::level)];
+        // The knobs rarely move between blocks: the cos and sin are only needed when one did.
+        if (pan == panGainsFrom[d][0] && level == panGainsFrom[d][1])
+            continue;
+        panGainsFrom[d][0] = pan;
+        panGainsFrom[d][1] = level;
         const double angle = pan < -1.0f ? 0.0 : ((double)std::min (pan, 1.0f) + 1.0) * quarterPi;
         voices[d].gainLeft = (float)(level * std::cos (angle) * root2);
         voices[d].gainRight = (float)(level * std::sin (angle) * root2);
@@ -90,6 +95,18 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     float* mainLeft = numChannels > 0 ? buffer.getWritePointer (0) : nullptr;
     float* mainRight = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
     const float meterFall = meters.peakFall();
+
+    if (eventCount == 0 && !anyVoiceSounding())
+    {
+        if (!renderSilentBlock (mainLeft, mainRight, numSamples))
+        {
+            reset();
+            orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
+            return;
+        }
+        finishBlock (values, numSamples);
+        return;
+    }
 
     int nextEvent = 0;
     for (int i = 0; i < numSamples; ++i)
@@ -143,6 +160,51 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     }
 
     finishBlock (values, numSamples);
+}
+
+bool DrumEngine::anyVoiceSounding() const noexcept
+{
+    for (const auto& voice : voices)
+        if (voice.active || voice.tail != 0.0f)
+            return true;
+    return false;
+}
+
+bool DrumEngine::renderSilentBlock (float* mainLeft, float* mainRight, int numSamples) noexcept
+{
+    // The per-sample loop's idle branch for every drum: the gates sit at their targets, the peak meters fall by
+    // the same multiplications (all eight side by side), and only a ring still recording takes its zeros.
+    const float meterFall = meters.peakFall();
+    float peaks[numDrums];
+    bool anyPeak = false;
+    for (int d = 0; d < numDrums; ++d)
+    {
+        gates[d].level = gateTarget[d];
+        peaks[d] = voices[d].peak;
+        anyPeak = anyPeak || peaks[d] != 0.0f;
+        auto& ring = meters.scopeRings[d];
+        for (int i = 0; i < numSamples && ring.recording; ++i)
+            ring.record (0.0f);
+    }
+    if (anyPeak) // a fallen meter stays exactly 0
+    {
+        for (int i = 0; i < numSamples; ++i)
+            for (auto& peak : peaks)
+                peak *= meterFall;
+        for (int d = 0; d < numDrums; ++d)
+            voices[d].peak = peaks[d];
+    }
+
+    // Silence into THE BELLOWS: a settled chain only glides its gains; a chain with memories runs on.
+    for (int i = 0; i < numSamples; ++i)
+    {
+        float left = 0.0f, right = 0.0f;
+        if (!bellows.process (left, right))
+            return false;
+        if (mainLeft != nullptr)
+            bellows.writeSample (mainLeft, mainRight, i, left, right);
+    }
+    return true;
 }
 
 void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,

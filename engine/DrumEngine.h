@@ -39,7 +39,8 @@ struct DrumEngine
     void render (const float* values, juce::AudioBuffer<float>& buffer, const TransportInfo& transport,
                  const DrumEvent* incoming, int incomingCount, float* const* drumOutputs) noexcept;
 
-    // Once per block: every voice's pan gains from its LEVEL and PAN.
+    // Once per block: every voice's pan gains from its LEVEL and PAN (recomputed only for a drum whose LEVEL or
+    // PAN changed).
     void panGains (const float* values) noexcept;
 
     double sampleRate = 48000.0;
@@ -75,6 +76,10 @@ struct DrumEngine
     juce::SpinLock scopeLock; // guards snapshot; the audio thread only ever tries it once per block
     orvo::torven::ScopeSnapshot snapshot;
 
+    // LEVEL and PAN each drum's pan gains were last computed from; NaN until the first block.
+    float panGainsFrom[numDrums][2] = {{NAN, NAN}, {NAN, NAN}, {NAN, NAN}, {NAN, NAN},
+                                       {NAN, NAN}, {NAN, NAN}, {NAN, NAN}, {NAN, NAN}};
+
     // What the block computed for the gates: open flags (for the scheduler) and target levels.
     bool gateOpen[numDrums] = {};
     float gateTarget[numDrums] = {};
@@ -100,5 +105,8 @@ private:
     void routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
                       float* const* drumOutputs) noexcept;
     void finishBlock (const float* values, int numSamples) noexcept;
+    bool anyVoiceSounding() const noexcept;
+    // The whole block when no voice sounds and no hit starts; returns false when the master guard tripped.
+    bool renderSilentBlock (float* mainLeft, float* mainRight, int numSamples) noexcept;
     void setVoiceFades() noexcept;
 };

@@ -60,6 +60,8 @@ struct DrumVoice
     float gainRight = 0.0f;
 
     float velocityGain = 0.0f; // velocity^1.2, the output stage's gain for the whole hit
+    float clickCurve = 0.0f;     // KICK: tone^1.2 ...
+    float clickCurveFrom = 0.0f; // ... for this tone
 
     // The exponentials of the circuit and of the box stage, advanced by one multiplication per sample.
     orvo::dsp::ExpDecay circuitDecays[3];
