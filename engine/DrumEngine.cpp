@@ -108,55 +108,73 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
         return;
     }
 
+    // The block runs in spans between hits. A voice that is quiet (idle, no tail) at the start of a span stays
+    // quiet until the next hit, so its per-sample idle work is done for the whole span at once after it.
     int nextEvent = 0;
-    for (int i = 0; i < numSamples; ++i)
+    int spanStart = 0;
+    while (spanStart < numSamples)
     {
-        float mixLeft = 0.0f;
-        float mixRight = 0.0f;
-
-        while (nextEvent < eventCount && events[nextEvent].sampleOffset <= i)
+        while (nextEvent < eventCount && events[nextEvent].sampleOffset <= spanStart)
         {
             const DrumEvent& event = events[nextEvent++];
             voices[event.drum].start (event, values, *this);
         }
+        const int spanEnd = nextEvent < eventCount ? std::min (events[nextEvent].sampleOffset, numSamples) : numSamples;
 
+        bool quiet[numDrums];
         for (int d = 0; d < numDrums; ++d)
-        {
-            DrumVoice& voice = voices[d];
-            GateState& gate = gates[d];
+            quiet[d] = !voices[d].active && voices[d].tail == 0.0f;
 
-            if (!voice.active && voice.tail == 0.0f)
+        for (int i = spanStart; i < spanEnd; ++i)
+        {
+            float mixLeft = 0.0f;
+            float mixRight = 0.0f;
+
+            for (int d = 0; d < numDrums; ++d)
             {
-                // Nothing sounds: no circuit, nothing added; the ring keeps recording silence.
-                meters.recordScope (d, 0.0f);
-                gate.level = gateTarget[d];
-                orvo::torven::Meters::meterIdle (voice.peak, meterFall);
-                continue;
+                if (quiet[d])
+                    continue;
+
+                DrumVoice& voice = voices[d];
+                GateState& gate = gates[d];
+
+                if (!voice.active && voice.tail == 0.0f)
+                {
+                    // Nothing sounds: no circuit, nothing added; the ring keeps recording silence.
+                    meters.recordScope (d, 0.0f);
+                    gate.level = gateTarget[d];
+                    orvo::torven::Meters::meterIdle (voice.peak, meterFall);
+                    continue;
+                }
+
+                const float sample = voice.process (*this, d);
+                meters.recordScope (d, sample);
+
+                gate.level += (gateTarget[d] - gate.level) * gate.coefficient;
+                if (gate.level < 0.00001f)
+                    gate.level = 0.0f;
+                else if (gate.level > 0.99999f)
+                    gate.level = 1.0f;
+
+                const float gated = sample * gate.level;
+                orvo::torven::Meters::meterSample (voice.peak, gated, voice.gainLeft, voice.gainRight, meterFall);
+                routeSample (d, gated, i, mixLeft, mixRight, drumOutputs);
             }
 
-            const float sample = voice.process (*this, d);
-            meters.recordScope (d, sample);
-
-            gate.level += (gateTarget[d] - gate.level) * gate.coefficient;
-            if (gate.level < 0.00001f)
-                gate.level = 0.0f;
-            else if (gate.level > 0.99999f)
-                gate.level = 1.0f;
-
-            const float gated = sample * gate.level;
-            orvo::torven::Meters::meterSample (voice.peak, gated, voice.gainLeft, voice.gainRight, meterFall);
-            routeSample (d, gated, i, mixLeft, mixRight, drumOutputs);
+            if (!bellows.process (mixLeft, mixRight))
+            {
+                // Something blew up: start clean and leave this block silent everywhere.
+                idleQuietDrums (quiet, i - spanStart + 1);
+                reset();
+                orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
+                return;
+            }
+            if (mainLeft != nullptr)
+                bellows.writeSample (mainLeft, mainRight, i, mixLeft, mixRight);
         }
 
-        if (!bellows.process (mixLeft, mixRight))
-        {
-            // Something blew up: start clean and leave this block silent everywhere.
-            reset();
-            orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
-            return;
-        }
-        if (mainLeft != nullptr)
-            bellows.writeSample (mainLeft, mainRight, i, mixLeft, mixRight);
+        idleQuietDrums (quiet, spanEnd - spanStart);
+        spanStart = spanEnd;
     }
 
     finishBlock (values, numSamples);
@@ -170,15 +188,17 @@ bool DrumEngine::anyVoiceSounding() const noexcept
     return false;
 }
 
-bool DrumEngine::renderSilentBlock (float* mainLeft, float* mainRight, int numSamples) noexcept
+void DrumEngine::idleQuietDrums (const bool* quiet, int numSamples) noexcept
 {
-    // The per-sample loop's idle branch for every drum: the gates sit at their targets, the peak meters fall by
-    // the same multiplications (all eight side by side), and only a ring still recording takes its zeros.
+    // The per-sample loop's idle branch, drum by drum: the gates sit at their targets, the peak meters fall by
+    // the same multiplications (side by side), and only a ring still recording takes its zeros.
     const float meterFall = meters.peakFall();
-    float peaks[numDrums];
+    float peaks[numDrums] = {};
     bool anyPeak = false;
     for (int d = 0; d < numDrums; ++d)
     {
+        if (!quiet[d])
+            continue;
         gates[d].level = gateTarget[d];
         peaks[d] = voices[d].peak;
         anyPeak = anyPeak || peaks[d] != 0.0f;
@@ -186,14 +206,20 @@ bool DrumEngine::renderSilentBlock (float* mainLeft, float* mainRight, int numSa
         for (int i = 0; i < numSamples && ring.recording; ++i)
             ring.record (0.0f);
     }
-    if (anyPeak) // a fallen meter stays exactly 0
-    {
-        for (int i = 0; i < numSamples; ++i)
-            for (auto& peak : peaks)
-                peak *= meterFall;
-        for (int d = 0; d < numDrums; ++d)
+    if (!anyPeak) // a fallen meter stays exactly 0
+        return;
+    for (int i = 0; i < numSamples; ++i)
+        for (auto& peak : peaks)
+            peak *= meterFall;
+    for (int d = 0; d < numDrums; ++d)
+        if (quiet[d])
             voices[d].peak = peaks[d];
-    }
+}
+
+bool DrumEngine::renderSilentBlock (float* mainLeft, float* mainRight, int numSamples) noexcept
+{
+    const bool allQuiet[numDrums] = {true, true, true, true, true, true, true, true};
+    idleQuietDrums (allQuiet, numSamples);
 
     // Silence into THE BELLOWS: a settled chain only glides its gains; a chain with memories runs on.
     for (int i = 0; i < numSamples; ++i)

@@ -106,6 +106,8 @@ private:
                       float* const* drumOutputs) noexcept;
     void finishBlock (const float* values, int numSamples) noexcept;
     bool anyVoiceSounding() const noexcept;
+    // The idle work of numSamples samples for each drum marked quiet (no voice, no tail, no hit in the span).
+    void idleQuietDrums (const bool* quiet, int numSamples) noexcept;
     // The whole block when no voice sounds and no hit starts; returns false when the master guard tripped.
     bool renderSilentBlock (float* mainLeft, float* mainRight, int numSamples) noexcept;
     void setVoiceFades() noexcept;
