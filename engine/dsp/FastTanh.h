@@ -7,8 +7,9 @@
 
 namespace orvo::dsp
 {
-// exp(a) for -18.3 <= a <= 0, inline: 2^k x 2^f with the fraction's power from a Taylor polynomial around 2^0.5,
-// whose relative error (about 5e-9) is a sixth of a float's rounding step.
+// exp(a) for -18.3 <= a <= 0, inline: 2^k x 2^f, the fraction's power as sqrt(2) x exp(z) for |z| <= 0.35 from
+// a degree-6 polynomial through the Chebyshev nodes (relative error 2.6e-9, a twentieth of a float's rounding
+// step), summed in pairs so the additions do not wait on each other.
 inline float expOfNegative (float a) noexcept
 {
     const double y = (double)a * 1.4426950408889634074; // a / ln 2
@@ -16,11 +17,10 @@ inline float expOfNegative (float a) noexcept
     if (k > y)
         k -= 1.0; // ... so one less for a negative non-integer: the floor
     const double z = (y - k - 0.5) * 0.69314718055994530942; // -0.35 .. 0.35
-    const double p =
-        1.0
-        + z * (1.0
-               + z * (1.0 / 2.0
-                      + z * (1.0 / 6.0 + z * (1.0 / 24.0 + z * (1.0 / 120.0 + z * (1.0 / 720.0 + z / 5040.0))))));
+    const double z2 = z * z;
+    const double z4 = z2 * z2;
+    const double p = (1.0 + 1.0000000377162137 * z) + z2 * (0.5000000047117756 + 0.16666415514653268 * z)
+                     + z4 * ((0.04166635289675798 + 0.008375126398156 * z) + z2 * 0.0013941108435501846);
     const uint64_t bits = (uint64_t)((int64_t)k + 1023) << 52; // 2^k
     double scale;
     std::memcpy (&scale, &bits, sizeof scale);
