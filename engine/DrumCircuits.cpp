@@ -43,7 +43,7 @@ namespace
 
     // Pitch that starts bendDepth octaves above TUNE and falls back with the time constant bendTime. After 40
     // time constants (or with no bend) the power of two is exactly 1 even for the deepest bend, so it is skipped.
-    double bentPitch (DrumVoice& v, dsp::ExpDecay& tracker, double step) noexcept
+    inline double bentPitch (DrumVoice& v, dsp::ExpDecay& tracker, double step) noexcept
     {
         if (v.bendDepth == 0.0f || v.time >= 40.0 * v.bendTime)
             return v.pitch;

@@ -64,6 +64,30 @@ void DrumEngine::panGains (const float* values) noexcept
     }
 }
 
+inline void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
+                              float* const* drumOutputs) noexcept
+{
+    const DrumVoice& voice = voices[drum];
+    float* ownLeft = drumOutputs != nullptr ? drumOutputs[drum] : nullptr;
+    float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + drum] : nullptr;
+
+    // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
+    if (ownLeft == nullptr || !std::isfinite (gated))
+    {
+        mixLeft += gated * voice.gainLeft;
+        mixRight += gated * voice.gainRight;
+    }
+    else if (ownRight == nullptr)
+    {
+        ownLeft[index] += gated * (voice.gainLeft + voice.gainRight) * 0.5f;
+    }
+    else
+    {
+        ownLeft[index] += gated * voice.gainLeft;
+        ownRight[index] += gated * voice.gainRight;
+    }
+}
+
 void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, const TransportInfo& transport,
                          const DrumEvent* incoming, int incomingCount, float* const* drumOutputs) noexcept
 {
@@ -231,30 +255,6 @@ bool DrumEngine::renderSilentBlock (float* mainLeft, float* mainRight, int numSa
             bellows.writeSample (mainLeft, mainRight, i, left, right);
     }
     return true;
-}
-
-void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
-                              float* const* drumOutputs) noexcept
-{
-    const DrumVoice& voice = voices[drum];
-    float* ownLeft = drumOutputs != nullptr ? drumOutputs[drum] : nullptr;
-    float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + drum] : nullptr;
-
-    // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
-    if (ownLeft == nullptr || !std::isfinite (gated))
-    {
-        mixLeft += gated * voice.gainLeft;
-        mixRight += gated * voice.gainRight;
-    }
-    else if (ownRight == nullptr)
-    {
-        ownLeft[index] += gated * (voice.gainLeft + voice.gainRight) * 0.5f;
-    }
-    else
-    {
-        ownLeft[index] += gated * voice.gainLeft;
-        ownRight[index] += gated * voice.gainRight;
-    }
 }
 
 void DrumEngine::finishBlock (const float* values, int numSamples) noexcept

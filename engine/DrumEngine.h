@@ -102,8 +102,8 @@ private:
     // Picks the pattern of a bar by PLAY (or SONG); returns -1 when the SONG has ended and the step is skipped.
     int patternForBar (const float* values, int64_t bar) noexcept;
     void appendStepHits (const float* values, int step, int pattern, int offset, float plainVelocity) noexcept;
-    void routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
-                      float* const* drumOutputs) noexcept;
+    inline void routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
+                             float* const* drumOutputs) noexcept;
     void finishBlock (const float* values, int numSamples) noexcept;
     bool anyVoiceSounding() const noexcept;
     // The idle work of numSamples samples for each drum marked quiet (no voice, no tail, no hit in the span).
