@@ -12,14 +12,14 @@ namespace orvo::drums
 // The decay envelope exp(-6.9 t / max(T, 0.001)): about -60 dB at t = T. step is the voice's time step.
 inline float decayEnvelope (dsp::ExpDecay& tracker, double t, float decaySeconds, double step) noexcept
 {
-    return (float) tracker.at (t, std::max ((double) decaySeconds, 0.001), step, 0.0, 6.9);
+    return (float)tracker.at (t, std::max ((double)decaySeconds, 0.001), step, 0.0, 6.9);
 }
 
 // exp(-t / tau) as a float. From about 104 time constants on it is below the smallest float and rounds to 0,
 // so past 110 the tracker is not called: the result is the same, and the long tails of a voice get cheaper.
 inline float shortBurst (dsp::ExpDecay& tracker, double t, double tau, double step) noexcept
 {
-    return t < 110.0 * tau ? (float) tracker.at (t, tau, step) : 0.0f;
+    return t < 110.0 * tau ? (float)tracker.at (t, tau, step) : 0.0f;
 }
 
 // 1 + depth x exp(-t / tau) in double, for depth up to 2. From about 38 time constants on the added part is

@@ -65,7 +65,7 @@ void DrumEngine::panGains (const float* values) noexcept
 }
 
 inline void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
-                              float* const* drumOutputs) noexcept
+                                     float* const* drumOutputs) noexcept
 {
     const DrumVoice& voice = voices[drum];
     float* ownLeft = drumOutputs != nullptr ? drumOutputs[drum] : nullptr;

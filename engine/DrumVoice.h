@@ -59,7 +59,7 @@ struct DrumVoice
     float gainLeft = 0.0f; // pan gains of the block
     float gainRight = 0.0f;
 
-    float velocityGain = 0.0f; // velocity^1.2, the output stage's gain for the whole hit
+    float velocityGain = 0.0f;   // velocity^1.2, the output stage's gain for the whole hit
     float clickCurve = 0.0f;     // KICK: tone^1.2 ...
     float clickCurveFrom = 0.0f; // ... for this tone
 

@@ -79,7 +79,8 @@ std::vector<float> renderCase (int drum, int box, const Setting& setting, double
     {
         DrumEvent events[2];
         int count = 0;
-        auto addHit = [&] (size_t at, int d, float velocity) {
+        auto addHit = [&] (size_t at, int d, float velocity)
+        {
             if (at >= start && at < start + blockSize)
                 events[count++] = DrumEvent{(int32_t)(at - start), d, velocity, 0.0f};
         };
@@ -107,7 +108,7 @@ int write (const char* path)
                 {
                     const auto samples = renderCase (drum, box, setting, rate);
                     out.write (reinterpret_cast<const char*> (samples.data()),
-                               (std::streamsize)(samples.size() * sizeof (float)));
+                               (std::streamsize) (samples.size() * sizeof (float)));
                 }
     return out ? 0 : 1;
 }
@@ -129,8 +130,8 @@ int compare (const char* pathA, const char* pathB)
                 {
                     const auto n = (size_t)(setting.seconds * rate);
                     std::vector<float> x (n), y (n);
-                    a.read (reinterpret_cast<char*> (x.data()), (std::streamsize)(n * sizeof (float)));
-                    b.read (reinterpret_cast<char*> (y.data()), (std::streamsize)(n * sizeof (float)));
+                    a.read (reinterpret_cast<char*> (x.data()), (std::streamsize) (n * sizeof (float)));
+                    b.read (reinterpret_cast<char*> (y.data()), (std::streamsize) (n * sizeof (float)));
                     if (!a || !b)
                     {
                         std::printf ("files differ in length\n");
@@ -154,17 +155,17 @@ int compare (const char* pathA, const char* pathB)
                     if (box > 2 && diff > worstUncrushed)
                     {
                         worstUncrushed = diff;
-                        worstUncrushedCase = std::to_string ((int)rate) + " Hz, " + setting.name + ", box "
-                                             + std::to_string (box) + ", drum " + std::to_string (drum) + ", sample "
-                                             + std::to_string (worstIndex) + ": " + std::to_string (x[worstIndex])
-                                             + " / " + std::to_string (y[worstIndex]);
+                        worstUncrushedCase = std::to_string ((int)rate) + " Hz, " + setting.name + ", box " +
+                                             std::to_string (box) + ", drum " + std::to_string (drum) + ", sample " +
+                                             std::to_string (worstIndex) + ": " + std::to_string (x[worstIndex]) +
+                                             " / " + std::to_string (y[worstIndex]);
                     }
                     if (diff > worst)
                     {
                         worst = diff;
                         worstPeak = peak;
-                        worstCase = std::to_string ((int)rate) + " Hz, " + setting.name + ", box "
-                                    + std::to_string (box) + ", drum " + std::to_string (drum);
+                        worstCase = std::to_string ((int)rate) + " Hz, " + setting.name + ", box " +
+                                    std::to_string (box) + ", drum " + std::to_string (drum);
                     }
                 }
     for (int d = 0; d < numDrums; ++d)

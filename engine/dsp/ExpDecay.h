@@ -6,10 +6,10 @@
 namespace orvo::dsp
 {
 // Remembers its last result and the time of the next expected call. When the call comes at that time with the
-// same time constant, scale and origin, the result is the last one times exp(-scale step / tau); any other call (a new hit,
-// a time set by hand, another time constant) takes the exp directly and starts over from there. The product
-// drifts from the exp by about 1e-16 per step, below 2e-10 relative over the longest hit at any rate, far under
-// a float's rounding step. All-zero is a valid start: the first call always takes the exp.
+// same time constant, scale and origin, the result is the last one times exp(-scale step / tau); any other call (a new
+// hit, a time set by hand, another time constant) takes the exp directly and starts over from there. The product drifts
+// from the exp by about 1e-16 per step, below 2e-10 relative over the longest hit at any rate, far under a float's
+// rounding step. All-zero is a valid start: the first call always takes the exp.
 struct ExpDecay
 {
     double value = 0.0;    // the last result
