@@ -1,6 +1,7 @@
 // THE BELLOWS: per-block settings, the per-sample chain and the write to the main output.
 #include "engine/Bellows.h"
 
+#include "engine/dsp/FastTanh.h"
 #include "model/ParamSpec.h"
 
 #include <algorithm>
@@ -97,16 +98,7 @@ void Bellows::beginBlock (const float* values) noexcept
 
 float Bellows::tanhOf (float x) noexcept
 {
-    const float magnitude = std::abs (x);
-    if (magnitude < 0.25f)
-    {
-        // Taylor series: the first left-out term is below 1e-7 here.
-        const float x2 = x * x;
-        return x * (1.0f + x2 * (-1.0f / 3.0f + x2 * (2.0f / 15.0f + x2 * (-17.0f / 315.0f))));
-    }
-    // Away from 0 the exponential form has no cancellation; NaN stays NaN for the guard, infinity gives 1.
-    const float e = std::exp (-2.0f * magnitude);
-    return std::copysign ((1.0f - e) / (1.0f + e), x);
+    return dsp::fastTanh (x);
 }
 
 bool Bellows::isSettled() const noexcept

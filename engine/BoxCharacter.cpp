@@ -74,12 +74,10 @@ namespace
 
     bool isMetallic (int drum) noexcept { return drum == closedHat || drum == openHat || drum == metal; }
 
-    // Envelopes of the extras; the end test follows them as well.
-    float subEnvelope (double t) noexcept { return (float) std::exp (-t / 0.11); }
-    float partialEnvelope (double t, float decay) noexcept
-    {
-        return (float) std::exp (-6.9 * t / std::max (0.45 * decay, 0.02));
-    }
+    // Time constants of the extras' envelopes, exp(-t / 0.11) and exp(-6.9 t / max(0.45 decay, 0.02)); the end
+    // test follows them as well.
+    constexpr double subTimeConstant = 0.11;
+    double partialDecay (float decay) noexcept { return std::max (0.45 * decay, 0.02); }
 } // namespace
 
 const BoxRow& boxRow (int box) noexcept { return boxTable[clampBox (box)]; }
@@ -138,13 +136,14 @@ void applyBox (DrumVoice& v, int drum, double sampleRate) noexcept
 float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noexcept
 {
     const double t = v.time;
+    const double step = 1.0 / sr; // the voice's time step, which lets the decay trackers multiply
 
     if (v.subAmount > 0.0f)
     {
         // A sine that drops from three times its base to the base within a few tens of milliseconds.
         const double base = isMetallic (drum) ? 70.0 : 0.5 * v.pitch + 30.0;
-        const double f = base * settlingFactor (t, 0.012, 2.0);
-        const float env = subEnvelope (t);
+        const double f = base * settlingFactor (v.boxDecays[0], t, 0.012, 2.0, step);
+        const float env = (float) v.boxDecays[1].at (t, subTimeConstant, step);
         x += dsp::sineStep (v.subPhase, f, sr) * env * v.subAmount * 0.55f;
         envelope = std::max (envelope, env);
     }
@@ -152,12 +151,12 @@ float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noe
     if (v.partialAmount > 0.0f)
     {
         // Two inharmonic partials above the pitch, with a short upward glide at the start.
-        const double m = settlingFactor (t, 0.02, 0.15);
+        const double m = settlingFactor (v.boxDecays[2], t, 0.02, 0.15, step);
         dsp::advancePhase (v.partialPhase1, 1.59 * v.pitch * m / sr);
         dsp::advancePhase (v.partialPhase2, 2.14 * v.pitch * m / sr);
-        const float env = partialEnvelope (t, v.decay);
-        x += (0.6f * (float) std::sin (dsp::twoPi * v.partialPhase1)
-              + 0.4f * (float) std::sin (dsp::twoPi * v.partialPhase2))
+        const float env = (float) v.boxDecays[3].at (t, partialDecay (v.decay), step, 0.0, 6.9);
+        x += (0.6f * dsp::sineOfPhase (v.partialPhase1)
+              + 0.4f * dsp::sineOfPhase (v.partialPhase2))
              * env * v.partialAmount * 0.4f;
         envelope = std::max (envelope, env);
     }

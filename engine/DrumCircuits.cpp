@@ -15,7 +15,6 @@ namespace orvo::drums
 namespace
 {
     using dsp::attackRamp;
-    using dsp::decayEnvelope;
 
     // Dampings (1/Q) of the fixed filters.
     constexpr float q0707 = 1.0f / 0.707f;
@@ -44,72 +43,82 @@ namespace
 
     // Pitch that starts bendDepth octaves above TUNE and falls back with the time constant bendTime. After 40
     // time constants (or with no bend) the power of two is exactly 1 even for the deepest bend, so it is skipped.
-    double bentPitch (const DrumVoice& v) noexcept
+    inline double bentPitch (DrumVoice& v, dsp::ExpDecay& tracker, double step) noexcept
     {
         if (v.bendDepth == 0.0f || v.time >= 40.0 * v.bendTime)
             return v.pitch;
-        return v.pitch * std::exp2 (v.bendDepth * std::exp (-v.time / v.bendTime));
+        return v.pitch * std::exp2 (v.bendDepth * tracker.at (v.time, (double) v.bendTime, step));
     }
 
-    CircuitSample kickSample (DrumVoice& v, double sr, float n) noexcept
+    // CLICK^1.2, taken again only when TONE differs from the last one it was taken for (0^1.2 = 0 fits the
+    // all-zero start).
+    float clickCurve (DrumVoice& v) noexcept
+    {
+        if (v.tone != v.clickCurveFrom)
+        {
+            v.clickCurveFrom = v.tone;
+            v.clickCurve = std::pow (v.tone, 1.2f);
+        }
+        return v.clickCurve;
+    }
+
+    CircuitSample kickSample (DrumVoice& v, double sr, double step, float n) noexcept
     {
         const double t = v.time;
-        const float env = decayEnvelope (t, v.decay);
-        const float body = dsp::sineStep (v.phase[0], bentPitch (v), sr) * env;
+        const float env = decayEnvelope (v.circuitDecays[0], t, v.decay, step);
+        const float body = dsp::sineStep (v.phase[0], bentPitch (v, v.circuitDecays[2], step), sr) * env;
         // Beater click: a 1.5 ms burst of band-passed noise that CLICK raises. Its filter feeds nothing else, so
         // once the burst has rounded to 0 the whole branch is left out.
-        const float burst = shortBurst (t, 0.0015);
+        const float burst = shortBurst (v.circuitDecays[1], t, 0.0015, step);
         const float click = burst != 0.0f
-                                ? burst * v.filterB.bandPass (n) * std::pow (v.tone, 1.2f) * 1.4f * v.clickBoost
+                                ? burst * v.filterB.bandPass (n) * clickCurve (v) * 1.4f * v.clickBoost
                                 : 0.0f;
         return { attackRamp (t) * body + click, env };
     }
 
-    CircuitSample snareSample (DrumVoice& v, double sr, float n) noexcept
+    CircuitSample snareSample (DrumVoice& v, double sr, double step, float n) noexcept
     {
         const double t = v.time;
         // Both heads start half as high again and settle within about 10 ms.
-        const double m = settlingFactor (t, 0.01, 0.5);
+        const double m = settlingFactor (v.circuitDecays[0], t, 0.01, 0.5, step);
         dsp::advancePhase (v.phase[0], v.pitch * m / sr);
         dsp::advancePhase (v.phase[1], 1.63 * v.pitch * m / sr);
-        const float bodyEnv = decayEnvelope (t, 0.5f * v.decay);
-        const float body = (0.65f * (float) std::sin (dsp::twoPi * v.phase[0])
-                            + 0.35f * (float) std::sin (dsp::twoPi * v.phase[1]))
-                           * bodyEnv;
-        const float snaresEnv = decayEnvelope (t, v.noiseTime);
+        const float bodyEnv = decayEnvelope (v.circuitDecays[1], t, 0.5f * v.decay, step);
+        const float body = (0.65f * dsp::sineOfPhase (v.phase[0]) + 0.35f * dsp::sineOfPhase (v.phase[1])) * bodyEnv;
+        const float snaresEnv = decayEnvelope (v.circuitDecays[2], t, v.noiseTime, step);
         const float snares = v.filterB.lowPass (v.filterA.highPass (n)) * snaresEnv;
         const float x = attackRamp (t) * ((1.0f - 0.6f * v.shapeA) * body + (0.25f + 1.2f * v.shapeA) * snares);
         return { x, std::max (snaresEnv, bodyEnv) };
     }
 
-    CircuitSample rimSample (DrumVoice& v, float n) noexcept
+    CircuitSample rimSample (DrumVoice& v, double step, float n) noexcept
     {
         const double t = v.time;
         dsp::advancePhase (v.phase[0], v.increment[0]);
         dsp::advancePhase (v.phase[1], v.increment[1]);
         // WOOD lengthens the main tone and removes the low partial: rim shot at 0, clave at 1.
-        const float mainEnv = decayEnvelope (t, (1.0f + 2.0f * v.shapeB) * v.decay);
-        const float lowEnv = decayEnvelope (t, 0.7f * v.decay);
-        const float ring = (float) std::sin (dsp::twoPi * v.phase[0]) * mainEnv
-                           + (1.0f - v.shapeB) * 0.8f * (float) std::sin (dsp::twoPi * v.phase[1]) * lowEnv;
-        const float burst = shortBurst (t, 0.0008);
+        const float mainEnv = decayEnvelope (v.circuitDecays[0], t, (1.0f + 2.0f * v.shapeB) * v.decay, step);
+        const float lowEnv = decayEnvelope (v.circuitDecays[1], t, 0.7f * v.decay, step);
+        const float ring = dsp::sineOfPhase (v.phase[0]) * mainEnv
+                           + (1.0f - v.shapeB) * 0.8f * dsp::sineOfPhase (v.phase[1]) * lowEnv;
+        const float burst = shortBurst (v.circuitDecays[2], t, 0.0008, step);
         const float click = burst != 0.0f ? burst * v.filterA.highPass (n) * v.shapeA * 1.2f * v.clickBoost : 0.0f;
         const float x = v.filterB.highPass (click + attackRamp (t) * ring);
         return { x, std::max (lowEnv, mainEnv) };
     }
 
-    CircuitSample tomSample (DrumVoice& v, double sr, float n) noexcept
+    CircuitSample tomSample (DrumVoice& v, double sr, double step, float n) noexcept
     {
         const double t = v.time;
-        const float env = decayEnvelope (t, v.decay);
-        const float body = dsp::sineStep (v.phase[0], bentPitch (v), sr) * env;
+        const float env = decayEnvelope (v.circuitDecays[0], t, v.decay, step);
+        const float body = dsp::sineStep (v.phase[0], bentPitch (v, v.circuitDecays[2], step), sr) * env;
         // Skin noise around four times the pitch, gone after a few tens of milliseconds.
-        const float burst = shortBurst (t, 0.02);
+        const float burst = shortBurst (v.circuitDecays[1], t, 0.02, step);
         const float skin = burst != 0.0f ? burst * v.filterB.bandPass (n) * v.tone * 0.6f : 0.0f;
         return { attackRamp (t) * body + skin, env };
     }
 
-    CircuitSample clapSample (DrumVoice& v, float n) noexcept
+    CircuitSample clapSample (DrumVoice& v, double step, float n) noexcept
     {
         const double t = v.time;
         const double s = v.noiseTime;
@@ -123,8 +132,9 @@ namespace
         }
         else
         {
-            burst = (float) std::exp (-6.9 * (t - hands) / std::max ((double) v.decay, 0.001));
-            roomEnv = (float) std::exp (-6.9 * (t - hands) / std::max (2.5 * v.decay, 0.001));
+            // Both fall from the end of the hands: exp(-6.9 (t - hands) / T).
+            burst = (float) v.circuitDecays[0].at (t, std::max ((double) v.decay, 0.001), step, hands, 6.9);
+            roomEnv = (float) v.circuitDecays[1].at (t, std::max (2.5 * v.decay, 0.001), step, hands, 6.9);
         }
         const float clapped = v.filterB.highPass (v.filterA.bandPass (n)) * burst * 1.6f;
         const float room = v.filterC.lowPass (n) * roomEnv * v.shapeB * 0.5f;
@@ -143,7 +153,7 @@ namespace
         return (sum + sq4 + sq5) / 6.0f;
     }
 
-    CircuitSample hatSample (DrumVoice& v, float n) noexcept
+    CircuitSample hatSample (DrumVoice& v, double step, float n) noexcept
     {
         const double t = v.time;
         float bellPair;
@@ -152,19 +162,20 @@ namespace
         const float src = v.shapeA * squares + (1.0f - v.shapeA) * 0.7f * n;
         const float ring = v.filterA.bandPass (src);
         const float y = (v.shapeB + 0.5f) * ring + 0.5f * (1.0f - v.shapeB) * src;
-        const float env = decayEnvelope (t, v.decay);
+        const float env = decayEnvelope (v.circuitDecays[0], t, v.decay, step);
         const float x = attackRamp (t) * v.filterC.lowPass (v.filterB.highPass (y)) * env * 2.2f;
         return { x, env };
     }
 
-    CircuitSample metalSample (DrumVoice& v, float n) noexcept
+    CircuitSample metalSample (DrumVoice& v, double step, float n) noexcept
     {
         const double t = v.time;
         float bellSource;
         const float cymbalSource = metalSquares (v, bellSource) + 0.3f * n;
-        const float env = decayEnvelope (t, v.decay);
+        const float env = decayEnvelope (v.circuitDecays[0], t, v.decay, step);
         // The bell's strike over its ring.
-        const float w = 0.4f * decayEnvelope (t, 0.5f * v.decay) + 0.6f * shortBurst (t, 0.012);
+        const float w = 0.4f * decayEnvelope (v.circuitDecays[1], t, 0.5f * v.decay, step)
+                        + 0.6f * shortBurst (v.circuitDecays[2], t, 0.012, step);
         const float bell = v.filterA.bandPass (bellSource) * w;
         const float cymbal = v.filterC.highPass (v.filterB.bandPass (cymbalSource)) * env;
         const float x = attackRamp (t) * ((1.0f - v.shapeA) * 1.4f * bell + v.shapeA * 1.6f * cymbal);
@@ -250,16 +261,18 @@ void rescaleCutoffs (DrumVoice& v, int drum, float c, double sr) noexcept
 CircuitSample runCircuit (DrumVoice& v, int drum, double sr, uint32_t& noiseState) noexcept
 {
     const float n = dsp::noiseDraw (noiseState);
+    // The voice's time moves on by exactly this step per sample, which lets the decay trackers multiply.
+    const double step = 1.0 / sr;
     switch (drum)
     {
-        case kick: return kickSample (v, sr, n);
-        case snare: return snareSample (v, sr, n);
-        case clap: return clapSample (v, n);
-        case rim: return rimSample (v, n);
-        case tom: return tomSample (v, sr, n);
+        case kick: return kickSample (v, sr, step, n);
+        case snare: return snareSample (v, sr, step, n);
+        case clap: return clapSample (v, step, n);
+        case rim: return rimSample (v, step, n);
+        case tom: return tomSample (v, sr, step, n);
         case closedHat:
-        case openHat: return hatSample (v, n);
-        case metal: return metalSample (v, n);
+        case openHat: return hatSample (v, step, n);
+        case metal: return metalSample (v, step, n);
         default: return { 0.0f, 0.0f };
     }
 }

@@ -53,9 +53,38 @@ void DrumEngine::panGains (const float* values) noexcept
     {
         const float pan = values[ix::drum (d, ix::pan)];
         const float level = values[ix::drum (d, ix::level)];
+        // The knobs rarely move between blocks: the cos and sin are only needed when one did.
+        if (pan == panGainsFrom[d][0] && level == panGainsFrom[d][1])
+            continue;
+        panGainsFrom[d][0] = pan;
+        panGainsFrom[d][1] = level;
         const double angle = pan < -1.0f ? 0.0 : ((double)std::min (pan, 1.0f) + 1.0) * quarterPi;
         voices[d].gainLeft = (float)(level * std::cos (angle) * root2);
         voices[d].gainRight = (float)(level * std::sin (angle) * root2);
+    }
+}
+
+inline void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
+                                     float* const* drumOutputs) noexcept
+{
+    const DrumVoice& voice = voices[drum];
+    float* ownLeft = drumOutputs != nullptr ? drumOutputs[drum] : nullptr;
+    float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + drum] : nullptr;
+
+    // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
+    if (ownLeft == nullptr || !std::isfinite (gated))
+    {
+        mixLeft += gated * voice.gainLeft;
+        mixRight += gated * voice.gainRight;
+    }
+    else if (ownRight == nullptr)
+    {
+        ownLeft[index] += gated * (voice.gainLeft + voice.gainRight) * 0.5f;
+    }
+    else
+    {
+        ownLeft[index] += gated * voice.gainLeft;
+        ownRight[index] += gated * voice.gainRight;
     }
 }
 
@@ -91,82 +120,141 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     float* mainRight = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
     const float meterFall = meters.peakFall();
 
-    int nextEvent = 0;
-    for (int i = 0; i < numSamples; ++i)
+    if (eventCount == 0 && !anyVoiceSounding())
     {
-        float mixLeft = 0.0f;
-        float mixRight = 0.0f;
-
-        while (nextEvent < eventCount && events[nextEvent].sampleOffset <= i)
+        if (!renderSilentBlock (mainLeft, mainRight, numSamples))
         {
-            const DrumEvent& event = events[nextEvent++];
-            voices[event.drum].start (event, values, *this);
-        }
-
-        for (int d = 0; d < numDrums; ++d)
-        {
-            DrumVoice& voice = voices[d];
-            GateState& gate = gates[d];
-
-            if (!voice.active && voice.tail == 0.0f)
-            {
-                // Nothing sounds: no circuit, nothing added; the ring keeps recording silence.
-                meters.recordScope (d, 0.0f);
-                gate.level = gateTarget[d];
-                orvo::torven::Meters::meterIdle (voice.peak, meterFall);
-                continue;
-            }
-
-            const float sample = voice.process (*this, d);
-            meters.recordScope (d, sample);
-
-            gate.level += (gateTarget[d] - gate.level) * gate.coefficient;
-            if (gate.level < 0.00001f)
-                gate.level = 0.0f;
-            else if (gate.level > 0.99999f)
-                gate.level = 1.0f;
-
-            const float gated = sample * gate.level;
-            orvo::torven::Meters::meterSample (voice.peak, gated, voice.gainLeft, voice.gainRight, meterFall);
-            routeSample (d, gated, i, mixLeft, mixRight, drumOutputs);
-        }
-
-        if (!bellows.process (mixLeft, mixRight))
-        {
-            // Something blew up: start clean and leave this block silent everywhere.
             reset();
             orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
             return;
         }
-        if (mainLeft != nullptr)
-            bellows.writeSample (mainLeft, mainRight, i, mixLeft, mixRight);
+        finishBlock (values, numSamples);
+        return;
+    }
+
+    // The block runs in spans between hits. A voice that is quiet (idle, no tail) at the start of a span stays
+    // quiet until the next hit, so its per-sample idle work is done for the whole span at once after it.
+    int nextEvent = 0;
+    int spanStart = 0;
+    while (spanStart < numSamples)
+    {
+        while (nextEvent < eventCount && events[nextEvent].sampleOffset <= spanStart)
+        {
+            const DrumEvent& event = events[nextEvent++];
+            voices[event.drum].start (event, values, *this);
+        }
+        const int spanEnd = nextEvent < eventCount ? std::min (events[nextEvent].sampleOffset, numSamples) : numSamples;
+
+        bool quiet[numDrums];
+        for (int d = 0; d < numDrums; ++d)
+            quiet[d] = !voices[d].active && voices[d].tail == 0.0f;
+
+        for (int i = spanStart; i < spanEnd; ++i)
+        {
+            float mixLeft = 0.0f;
+            float mixRight = 0.0f;
+
+            for (int d = 0; d < numDrums; ++d)
+            {
+                if (quiet[d])
+                    continue;
+
+                DrumVoice& voice = voices[d];
+                GateState& gate = gates[d];
+
+                if (!voice.active && voice.tail == 0.0f)
+                {
+                    // Nothing sounds: no circuit, nothing added; the ring keeps recording silence.
+                    meters.recordScope (d, 0.0f);
+                    gate.level = gateTarget[d];
+                    orvo::torven::Meters::meterIdle (voice.peak, meterFall);
+                    continue;
+                }
+
+                const float sample = voice.process (*this, d);
+                meters.recordScope (d, sample);
+
+                gate.level += (gateTarget[d] - gate.level) * gate.coefficient;
+                if (gate.level < 0.00001f)
+                    gate.level = 0.0f;
+                else if (gate.level > 0.99999f)
+                    gate.level = 1.0f;
+
+                const float gated = sample * gate.level;
+                orvo::torven::Meters::meterSample (voice.peak, gated, voice.gainLeft, voice.gainRight, meterFall);
+                routeSample (d, gated, i, mixLeft, mixRight, drumOutputs);
+            }
+
+            if (!bellows.process (mixLeft, mixRight))
+            {
+                // Something blew up: start clean and leave this block silent everywhere.
+                idleQuietDrums (quiet, i - spanStart + 1);
+                reset();
+                orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
+                return;
+            }
+            if (mainLeft != nullptr)
+                bellows.writeSample (mainLeft, mainRight, i, mixLeft, mixRight);
+        }
+
+        idleQuietDrums (quiet, spanEnd - spanStart);
+        spanStart = spanEnd;
     }
 
     finishBlock (values, numSamples);
 }
 
-void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
-                              float* const* drumOutputs) noexcept
+bool DrumEngine::anyVoiceSounding() const noexcept
 {
-    const DrumVoice& voice = voices[drum];
-    float* ownLeft = drumOutputs != nullptr ? drumOutputs[drum] : nullptr;
-    float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + drum] : nullptr;
+    for (const auto& voice : voices)
+        if (voice.active || voice.tail != 0.0f)
+            return true;
+    return false;
+}
 
-    // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
-    if (ownLeft == nullptr || !std::isfinite (gated))
+void DrumEngine::idleQuietDrums (const bool* quiet, int numSamples) noexcept
+{
+    // The per-sample loop's idle branch, drum by drum: the gates sit at their targets, the peak meters fall by
+    // the same multiplications (side by side), and only a ring still recording takes its zeros.
+    const float meterFall = meters.peakFall();
+    float peaks[numDrums] = {};
+    bool anyPeak = false;
+    for (int d = 0; d < numDrums; ++d)
     {
-        mixLeft += gated * voice.gainLeft;
-        mixRight += gated * voice.gainRight;
+        if (!quiet[d])
+            continue;
+        gates[d].level = gateTarget[d];
+        peaks[d] = voices[d].peak;
+        anyPeak = anyPeak || peaks[d] != 0.0f;
+        auto& ring = meters.scopeRings[d];
+        for (int i = 0; i < numSamples && ring.recording; ++i)
+            ring.record (0.0f);
     }
-    else if (ownRight == nullptr)
+    if (!anyPeak) // a fallen meter stays exactly 0
+        return;
+    for (int i = 0; i < numSamples; ++i)
+        for (auto& peak : peaks)
+            peak *= meterFall;
+    for (int d = 0; d < numDrums; ++d)
+        if (quiet[d])
+            voices[d].peak = peaks[d];
+}
+
+bool DrumEngine::renderSilentBlock (float* mainLeft, float* mainRight, int numSamples) noexcept
+{
+    const bool allQuiet[numDrums] = {true, true, true, true, true, true, true, true};
+    idleQuietDrums (allQuiet, numSamples);
+
+    // Silence into THE BELLOWS: a settled chain only glides its gains; a chain with memories runs on.
+    for (int i = 0; i < numSamples; ++i)
     {
-        ownLeft[index] += gated * (voice.gainLeft + voice.gainRight) * 0.5f;
+        float left = 0.0f, right = 0.0f;
+        if (!bellows.process (left, right))
+            return false;
+        if (mainLeft != nullptr)
+            bellows.writeSample (mainLeft, mainRight, i, left, right);
     }
-    else
-    {
-        ownLeft[index] += gated * voice.gainLeft;
-        ownRight[index] += gated * voice.gainRight;
-    }
+    return true;
 }
 
 void DrumEngine::finishBlock (const float* values, int numSamples) noexcept

@@ -39,7 +39,8 @@ struct DrumEngine
     void render (const float* values, juce::AudioBuffer<float>& buffer, const TransportInfo& transport,
                  const DrumEvent* incoming, int incomingCount, float* const* drumOutputs) noexcept;
 
-    // Once per block: every voice's pan gains from its LEVEL and PAN.
+    // Once per block: every voice's pan gains from its LEVEL and PAN (recomputed only for a drum whose LEVEL or
+    // PAN changed).
     void panGains (const float* values) noexcept;
 
     double sampleRate = 48000.0;
@@ -75,6 +76,10 @@ struct DrumEngine
     juce::SpinLock scopeLock; // guards snapshot; the audio thread only ever tries it once per block
     orvo::torven::ScopeSnapshot snapshot;
 
+    // LEVEL and PAN each drum's pan gains were last computed from; NaN until the first block.
+    float panGainsFrom[numDrums][2] = {{NAN, NAN}, {NAN, NAN}, {NAN, NAN}, {NAN, NAN},
+                                       {NAN, NAN}, {NAN, NAN}, {NAN, NAN}, {NAN, NAN}};
+
     // What the block computed for the gates: open flags (for the scheduler) and target levels.
     bool gateOpen[numDrums] = {};
     float gateTarget[numDrums] = {};
@@ -97,8 +102,13 @@ private:
     // Picks the pattern of a bar by PLAY (or SONG); returns -1 when the SONG has ended and the step is skipped.
     int patternForBar (const float* values, int64_t bar) noexcept;
     void appendStepHits (const float* values, int step, int pattern, int offset, float plainVelocity) noexcept;
-    void routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
-                      float* const* drumOutputs) noexcept;
+    inline void routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
+                             float* const* drumOutputs) noexcept;
     void finishBlock (const float* values, int numSamples) noexcept;
+    bool anyVoiceSounding() const noexcept;
+    // The idle work of numSamples samples for each drum marked quiet (no voice, no tail, no hit in the span).
+    void idleQuietDrums (const bool* quiet, int numSamples) noexcept;
+    // The whole block when no voice sounds and no hit starts; returns false when the master guard tripped.
+    bool renderSilentBlock (float* mainLeft, float* mainRight, int numSamples) noexcept;
     void setVoiceFades() noexcept;
 };

@@ -4,6 +4,7 @@
 #include "engine/BoxCharacter.h"
 #include "engine/DrumCircuits.h"
 #include "engine/DrumEngine.h"
+#include "engine/dsp/FastTanh.h"
 #include "model/ParamSpec.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ void DrumVoice::start (const DrumEvent& event, const float* values, DrumEngine& 
     time = 0.0;
 
     velocity = clampedVelocity (event.velocity);
+    velocityGain = std::pow (velocity, 1.2f); // fixed for the hit, so the output stage needs no pow per sample
     flash = velocity;
     hits = (int32_t)((uint32_t)hits + 1u); // wraps like the snapshot's counters
 
@@ -103,7 +105,7 @@ float DrumVoice::process (DrumEngine& engine, int drum) noexcept
 
     const float driveMix = std::min (2.0f * (driveGain - 1.0f), 1.0f);
     if (driveMix > 0.0f)
-        x = x + driveMix * (std::tanh (driveGain * x) * driveNorm - x);
+        x = x + driveMix * (orvo::dsp::fastTanh (driveGain * x) * driveNorm - x);
 
     if (drum == kick || drum == tom)
         x = filterA.lowPass (x);
@@ -118,7 +120,7 @@ float DrumVoice::process (DrumEngine& engine, int drum) noexcept
         envelope *= chokeLevel;
     }
 
-    const float out = x * std::pow (velocity, 1.2f);
+    const float out = x * velocityGain;
 
     const double elapsed = time;
     time += 1.0 / engine.sampleRate;

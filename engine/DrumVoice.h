@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/DrumEvent.h"
+#include "engine/dsp/ExpDecay.h"
 #include "engine/dsp/Svf.h"
 
 struct DrumEngine;
@@ -57,6 +58,14 @@ struct DrumVoice
 
     float gainLeft = 0.0f; // pan gains of the block
     float gainRight = 0.0f;
+
+    float velocityGain = 0.0f;   // velocity^1.2, the output stage's gain for the whole hit
+    float clickCurve = 0.0f;     // KICK: tone^1.2 ...
+    float clickCurveFrom = 0.0f; // ... for this tone
+
+    // The exponentials of the circuit and of the box stage, advanced by one multiplication per sample.
+    orvo::dsp::ExpDecay circuitDecays[3];
+    orvo::dsp::ExpDecay boxDecays[4];
 
     // Starts a hit of drum event.drum on this voice at the current sample.
     void start (const DrumEvent& event, const float* values, DrumEngine& engine) noexcept;

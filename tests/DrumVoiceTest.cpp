@@ -4,6 +4,7 @@
 #include "engine/BoxCharacter.h"
 #include "engine/DrumCircuits.h"
 #include "engine/dsp/Envelopes.h"
+#include "engine/dsp/FastTanh.h"
 #include "engine/dsp/Noise.h"
 #include "engine/dsp/Oscillators.h"
 #include "support/EngineRig.h"
@@ -234,7 +235,7 @@ TEST_P (OutputStage, RunsDriveBodyFilterBoxAndVelocityInOrder)
         float envelope = circuit.envelope;
         const float mix = std::min (2.0f * (byHand.driveGain - 1.0f), 1.0f);
         if (mix > 0.0f)
-            x = x + mix * (std::tanh (byHand.driveGain * x) * byHand.driveNorm - x);
+            x = x + mix * (orvo::dsp::fastTanh (byHand.driveGain * x) * byHand.driveNorm - x);
         if (c.drum == kick || c.drum == tom)
             x = byHand.filterA.lowPass (x);
         if (c.model != 9)

@@ -15,6 +15,6 @@ inline float decayEnvelope (double time, float decaySeconds) noexcept
 // 0.4 ms rise that keeps a restarted oscillator from clicking.
 inline float attackRamp (double time) noexcept
 {
-    return (float)std::min (time / 0.0004, 1.0);
+    return time < 0.0004 ? (float)(time / 0.0004) : 1.0f; // past the ramp, no division
 }
 } // namespace orvo::dsp
