@@ -122,6 +122,8 @@ int main (int argc, char** argv)
     const std::string only = argc > 1 ? argv[1] : "";
     // A second one keeps only one sample rate, in Hz.
     const double onlyRate = argc > 2 ? std::atof (argv[2]) : 0.0;
+    // A third one runs the worst case on that box instead of box 9 (for profiling a heavy box).
+    const int onlyBox = argc > 3 ? std::atoi (argv[3]) : -1;
     std::printf (
         "Engine render cost, real-time ratio = seconds of audio per CPU second (thread CPU time, one core).\n");
     std::printf ("Machine: %u cores, %s.\n", std::thread::hardware_concurrency(), cpuModel().c_str());
@@ -139,6 +141,10 @@ int main (int argc, char** argv)
     std::sort (sorted.begin(), sorted.end());
 
     auto scenarios = standardScenarios();
+    if (onlyBox >= 0 && onlyBox < orvo::torven::numBoxes)
+        for (auto& scenario : scenarios)
+            if (scenario.load == Load::worstCase)
+                scenario.box = onlyBox;
     int added = 0;
     for (const auto& [ratio, box] : sorted)
     {
