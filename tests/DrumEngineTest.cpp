@@ -415,3 +415,60 @@ TEST (Engine, PrepareSetsTheRateAndGateSmoothingButKeepsClockAndNoise)
     }
 }
 } // namespace
+
+TEST (Engine, VoicesRunAheadInChunksGiveTheSampleBySampleResult)
+{
+    // Short decays end voices inside a chunk, one after another, while others draw noise beside them: rendered in
+    // long blocks, every sample and the noise state after them must match one-sample blocks, where each chunk is
+    // a single sample and the draws can only come in their per-sample order.
+    constexpr int total = 6000;
+    std::vector<DrumEvent> hits;
+    for (int d = 0; d < 8; ++d)
+        hits.push_back ({7 * d + 3, d, 0.4f + 0.07f * (float)d, 0.0f});
+    for (int d = 7; d >= 0; --d)
+        hits.push_back ({2500 + 113 * (7 - d), d, 0.9f, 0.0f});
+
+    auto setUp = [] (EngineRig& rig)
+    {
+        for (int d = 0; d < 8; ++d)
+            rig.value (ix::drum (d, ix::decay)) = 5.0f + 9.0f * (float)d; // ms
+    };
+    EngineRig chunked, single;
+    setUp (chunked);
+    setUp (single);
+
+    std::vector<float> chunkedOut, singleOut;
+    for (int start = 0; start < total; start += 1000)
+    {
+        std::vector<DrumEvent> inBlock;
+        for (auto e : hits)
+            if (e.sampleOffset >= start && e.sampleOffset < start + 1000)
+                inBlock.push_back ({e.sampleOffset - start, e.drum, e.velocity, e.semitones});
+        chunked.render (1000, stopped(), inBlock.data(), (int)inBlock.size());
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < 1000; ++i)
+                chunkedOut.push_back (chunked.buffer.getSample (c, i));
+    }
+    for (int i = 0; i < total; ++i)
+    {
+        std::vector<DrumEvent> now;
+        for (auto e : hits)
+            if (e.sampleOffset == i)
+                now.push_back ({0, e.drum, e.velocity, e.semitones});
+        single.render (1, stopped(), now.data(), (int)now.size());
+        singleOut.push_back (single.buffer.getSample (0, 0));
+        singleOut.push_back (single.buffer.getSample (1, 0));
+    }
+    // The block-wise order is left block, right block; put the single samples the same way.
+    std::vector<float> singleOrdered;
+    for (int start = 0; start < total; start += 1000)
+        for (int c = 0; c < 2; ++c)
+            for (int i = start; i < start + 1000; ++i)
+                singleOrdered.push_back (singleOut[(size_t)(2 * i + c)]);
+
+    ASSERT_EQ (chunkedOut.size(), singleOrdered.size());
+    for (size_t i = 0; i < chunkedOut.size(); ++i)
+        ASSERT_EQ (chunkedOut[i], singleOrdered[i]) << "at " << i;
+    EXPECT_EQ (chunked.engine->noiseState, single.engine->noiseState);
+    EXPECT_NE (peakOf (chunkedOut.data(), (int)chunkedOut.size()), 0.0f);
+}
