@@ -416,11 +416,11 @@ TEST (Engine, PrepareSetsTheRateAndGateSmoothingButKeepsClockAndNoise)
 }
 } // namespace
 
-TEST (Engine, VoicesRunAheadInChunksGiveTheSampleBySampleResult)
+TEST (Engine, LongBlocksGiveTheSampleBySampleResult)
 {
-    // Short decays end voices inside a chunk, one after another, while others draw noise beside them: rendered in
-    // long blocks, every sample and the noise state after them must match one-sample blocks, where each chunk is
-    // a single sample and the draws can only come in their per-sample order.
+    // Short decays end voices inside a block, one after another, while others draw noise beside them: rendered in
+    // long blocks, every sample and the noise state after them must match one-sample blocks, so no work done once
+    // per block or per span may change what a voice plays or the order of the noise draws.
     constexpr int total = 6000;
     std::vector<DrumEvent> hits;
     for (int d = 0; d < 8; ++d)
@@ -433,21 +433,21 @@ TEST (Engine, VoicesRunAheadInChunksGiveTheSampleBySampleResult)
         for (int d = 0; d < 8; ++d)
             rig.value (ix::drum (d, ix::decay)) = 5.0f + 9.0f * (float)d; // ms
     };
-    EngineRig chunked, single;
-    setUp (chunked);
+    EngineRig longBlocks, single;
+    setUp (longBlocks);
     setUp (single);
 
-    std::vector<float> chunkedOut, singleOut;
+    std::vector<float> longOut, singleOut;
     for (int start = 0; start < total; start += 1000)
     {
         std::vector<DrumEvent> inBlock;
         for (auto e : hits)
             if (e.sampleOffset >= start && e.sampleOffset < start + 1000)
                 inBlock.push_back ({e.sampleOffset - start, e.drum, e.velocity, e.semitones});
-        chunked.render (1000, stopped(), inBlock.data(), (int)inBlock.size());
+        longBlocks.render (1000, stopped(), inBlock.data(), (int)inBlock.size());
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < 1000; ++i)
-                chunkedOut.push_back (chunked.buffer.getSample (c, i));
+                longOut.push_back (longBlocks.buffer.getSample (c, i));
     }
     for (int i = 0; i < total; ++i)
     {
@@ -466,9 +466,9 @@ TEST (Engine, VoicesRunAheadInChunksGiveTheSampleBySampleResult)
             for (int i = start; i < start + 1000; ++i)
                 singleOrdered.push_back (singleOut[(size_t)(2 * i + c)]);
 
-    ASSERT_EQ (chunkedOut.size(), singleOrdered.size());
-    for (size_t i = 0; i < chunkedOut.size(); ++i)
-        ASSERT_EQ (chunkedOut[i], singleOrdered[i]) << "at " << i;
-    EXPECT_EQ (chunked.engine->noiseState, single.engine->noiseState);
-    EXPECT_NE (peakOf (chunkedOut.data(), (int)chunkedOut.size()), 0.0f);
+    ASSERT_EQ (longOut.size(), singleOrdered.size());
+    for (size_t i = 0; i < longOut.size(); ++i)
+        ASSERT_EQ (longOut[i], singleOrdered[i]) << "at " << i;
+    EXPECT_EQ (longBlocks.engine->noiseState, single.engine->noiseState);
+    EXPECT_NE (peakOf (longOut.data(), (int)longOut.size()), 0.0f);
 }
