@@ -7,6 +7,7 @@
 // main output's peak and RMS over the four bars, each drum's peak when it plays soloed, the soloed kick's share of
 // energy below 150 Hz, DC, the level where the ring-out ends, and flags for what a listener would fix.
 #include "bench/presets/SignalMeasures.h"
+#include "bench/render/RenderArgs.h"
 #include "bench/render/WavFile.h"
 #include "engine/DrumEngine.h"
 #include "model/FactoryPresets.h"
@@ -118,20 +119,11 @@ struct BankLoudness
 
 int main (int argc, char** argv)
 {
-    if (argc < 2)
-    {
-        std::fprintf (stderr, "usage: %s <folder> [sampleRate]\n", argv[0]);
+    const auto args = orvo::bench::parseRenderArgs (argc, argv);
+    if (! args)
         return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    const double sampleRate = argc > 2 ? std::atof (argv[2]) : 48000.0;
-    if (!(sampleRate >= 8000.0 && sampleRate <= 384000.0))
-    {
-        std::fprintf (stderr, "sample rate out of range: %s\n", argv[2]);
-        return 2;
-    }
-    std::error_code error;
-    std::filesystem::create_directories (folder, error);
+    const std::filesystem::path folder = args->folder;
+    const double sampleRate = args->sampleRate;
 
     std::printf ("%-3s %-21s %-5s %6s %6s |", "#", "name", "bank", "peak", "rms");
     for (const char* code : drumCodes)

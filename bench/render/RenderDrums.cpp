@@ -5,6 +5,7 @@
 // Writes <folder>/<year>_<drum>.wav (for example 1996_kick.wav) and prints one line per file with its length,
 // peak, RMS, DC and its level over the last millisecond (the step when the voice stops), so a broken sound also
 // shows without listening.
+#include "bench/render/RenderArgs.h"
 #include "bench/render/WavFile.h"
 #include "engine/DrumEngine.h"
 #include "model/BoxModels.h"
@@ -68,20 +69,11 @@ double toDb (double level)
 
 int main (int argc, char** argv)
 {
-    if (argc < 2)
-    {
-        std::fprintf (stderr, "usage: %s <folder> [sampleRate]\n", argv[0]);
+    const auto args = orvo::bench::parseRenderArgs (argc, argv);
+    if (! args)
         return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    const double sampleRate = argc > 2 ? std::atof (argv[2]) : 48000.0;
-    if (! (sampleRate >= 8000.0 && sampleRate <= 384000.0))
-    {
-        std::fprintf (stderr, "sample rate out of range: %s\n", argv[2]);
-        return 2;
-    }
-    std::error_code error;
-    std::filesystem::create_directories (folder, error);
+    const std::filesystem::path folder = args->folder;
+    const double sampleRate = args->sampleRate;
 
     std::printf ("%-22s %8s %9s %9s %9s %10s\n", "file", "seconds", "peak dB", "rms dB", "dc", "end dB");
     int failures = 0;
