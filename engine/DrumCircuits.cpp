@@ -7,6 +7,7 @@
 #include "engine/CircuitEnvelopes.h"
 #include "engine/DrumVoice.h"
 #include "engine/dsp/Envelopes.h"
+#include "engine/dsp/FastExp2.h"
 #include "engine/dsp/Noise.h"
 #include "engine/dsp/Oscillators.h"
 
@@ -47,7 +48,7 @@ namespace
     {
         if (v.bendDepth == 0.0f || v.time >= 40.0 * v.bendTime)
             return v.pitch;
-        return v.pitch * std::exp2 (v.bendDepth * tracker.at (v.time, (double) v.bendTime, step));
+        return v.pitch * dsp::fastExp2 (v.bendDepth * tracker.at (v.time, (double) v.bendTime, step));
     }
 
     // CLICK^1.2, taken again only when TONE differs from the last one it was taken for (0^1.2 = 0 fits the
