@@ -77,9 +77,6 @@ namespace
     // Time constants of the extras' envelopes, exp(-t / 0.11) and exp(-6.9 t / max(0.45 decay, 0.02)); the end
     // test follows them as well.
     constexpr double subTimeConstant = 0.11;
-    // Past 20.5 time constants the sub's envelope is below 1.3e-9, so the sub (at most 0.9 x 0.55 of it, times a box
-    // level of at most 1.5) adds less than 1e-9 and is left out; it is far under the end test's 1e-4 by then too.
-    constexpr double subAudibleFor = 20.5 * subTimeConstant;
     double partialDecay (float decay) noexcept { return std::max (0.45 * decay, 0.02); }
 } // namespace
 
@@ -141,13 +138,13 @@ float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noe
     const double t = v.time;
     const double step = 1.0 / sr; // the voice's time step, which lets the decay trackers multiply
 
-    if (v.subAmount > 0.0f && t < subAudibleFor)
+    if (v.subAmount > 0.0f)
     {
         // A sine that drops from three times its base to the base within a few tens of milliseconds.
         const double base = isMetallic (drum) ? 70.0 : 0.5 * v.pitch + 30.0;
-        dsp::advancePhase (v.subPhase, base * step * settlingFactor (v.boxDecays[0], t, 0.012, 2.0, step));
+        const double f = base * settlingFactor (v.boxDecays[0], t, 0.012, 2.0, step);
         const float env = (float) v.boxDecays[1].at (t, subTimeConstant, step);
-        x += dsp::sineOfPhase (v.subPhase) * env * v.subAmount * 0.55f;
+        x += dsp::sineStep (v.subPhase, f, sr) * env * v.subAmount * 0.55f;
         envelope = std::max (envelope, env);
     }
 
