@@ -152,8 +152,9 @@ float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noe
     {
         // Two inharmonic partials above the pitch, with a short upward glide at the start.
         const double m = settlingFactor (v.boxDecays[2], t, 0.02, 0.15, step);
-        dsp::advancePhase (v.partialPhase1, 1.59 * v.pitch * m / sr);
-        dsp::advancePhase (v.partialPhase2, 2.14 * v.pitch * m / sr);
+        const double cycles = v.pitch * m * step; // the base pitch's phase step
+        dsp::advancePhase (v.partialPhase1, 1.59 * cycles);
+        dsp::advancePhase (v.partialPhase2, 2.14 * cycles);
         const float env = (float) v.boxDecays[3].at (t, partialDecay (v.decay), step, 0.0, 6.9);
         x += (0.6f * dsp::sineOfPhase (v.partialPhase1)
               + 0.4f * dsp::sineOfPhase (v.partialPhase2))
@@ -179,7 +180,7 @@ float boxStage (DrumVoice& v, int drum, float x, float& envelope, double sr) noe
     if (v.crushBits > 0.0f)
     {
         // Sample and hold at the box's rate, then a coarse word length; the input is held within +-1 first.
-        v.crushPhase += (float) (v.crushRate / sr);
+        v.crushPhase += (float) (v.crushRate * step);
         if (v.crushPhase >= 1.0f)
         {
             v.crushPhase -= std::floor (v.crushPhase);

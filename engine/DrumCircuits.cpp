@@ -7,6 +7,7 @@
 #include "engine/CircuitEnvelopes.h"
 #include "engine/DrumVoice.h"
 #include "engine/dsp/Envelopes.h"
+#include "engine/dsp/FastExp2.h"
 #include "engine/dsp/Noise.h"
 #include "engine/dsp/Oscillators.h"
 
@@ -47,7 +48,7 @@ namespace
     {
         if (v.bendDepth == 0.0f || v.time >= 40.0 * v.bendTime)
             return v.pitch;
-        return v.pitch * std::exp2 (v.bendDepth * tracker.at (v.time, (double) v.bendTime, step));
+        return v.pitch * dsp::fastExp2 (v.bendDepth * tracker.at (v.time, (double) v.bendTime, step));
     }
 
     // CLICK^1.2, taken again only when TONE differs from the last one it was taken for (0^1.2 = 0 fits the
@@ -76,13 +77,14 @@ namespace
         return { attackRamp (t) * body + click, env };
     }
 
-    CircuitSample snareSample (DrumVoice& v, double sr, double step, float n) noexcept
+    CircuitSample snareSample (DrumVoice& v, double step, float n) noexcept
     {
         const double t = v.time;
         // Both heads start half as high again and settle within about 10 ms.
         const double m = settlingFactor (v.circuitDecays[0], t, 0.01, 0.5, step);
-        dsp::advancePhase (v.phase[0], v.pitch * m / sr);
-        dsp::advancePhase (v.phase[1], 1.63 * v.pitch * m / sr);
+        const double cycles = v.pitch * m * step; // the first head's phase step
+        dsp::advancePhase (v.phase[0], cycles);
+        dsp::advancePhase (v.phase[1], 1.63 * cycles);
         const float bodyEnv = decayEnvelope (v.circuitDecays[1], t, 0.5f * v.decay, step);
         const float body = (0.65f * dsp::sineOfPhase (v.phase[0]) + 0.35f * dsp::sineOfPhase (v.phase[1])) * bodyEnv;
         const float snaresEnv = decayEnvelope (v.circuitDecays[2], t, v.noiseTime, step);
@@ -266,7 +268,7 @@ CircuitSample runCircuit (DrumVoice& v, int drum, double sr, uint32_t& noiseStat
     switch (drum)
     {
         case kick: return kickSample (v, sr, step, n);
-        case snare: return snareSample (v, sr, step, n);
+        case snare: return snareSample (v, step, n);
         case clap: return clapSample (v, step, n);
         case rim: return rimSample (v, step, n);
         case tom: return tomSample (v, sr, step, n);

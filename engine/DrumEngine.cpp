@@ -36,6 +36,7 @@ void DrumEngine::prepare (double newSampleRate) noexcept
 {
     // A rate that is not a positive finite number would poison every coefficient.
     sampleRate = (newSampleRate > 0.0 && std::isfinite (newSampleRate)) ? newSampleRate : 48000.0;
+    samplePeriod = 1.0 / sampleRate;
     bellows.prepare (sampleRate);
     meters.prepare (sampleRate);
     setVoiceFades();

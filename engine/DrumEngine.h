@@ -44,6 +44,7 @@ struct DrumEngine
     void panGains (const float* values) noexcept;
 
     double sampleRate = 48000.0;
+    double samplePeriod = 1.0 / 48000.0; // 1 / sampleRate, kept so the voices do not divide per sample
     DrumVoice voices[numDrums];
     GateState gates[numDrums];
     uint32_t noiseState = 0x2545F491u; // the one xorshift32 state behind every random draw of the engine

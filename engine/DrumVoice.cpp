@@ -123,7 +123,7 @@ float DrumVoice::process (DrumEngine& engine, int drum) noexcept
     const float out = x * velocityGain;
 
     const double elapsed = time;
-    time += 1.0 / engine.sampleRate;
+    time += engine.samplePeriod;
     if (elapsed > 12.0 || (elapsed > 0.005 && envelope < 0.0001f))
         active = false;
 

@@ -4,6 +4,7 @@
 #include "engine/BoxCharacter.h"
 #include "engine/DrumCircuits.h"
 #include "engine/dsp/Envelopes.h"
+#include "engine/dsp/FastExp2.h"
 #include "engine/dsp/FastTanh.h"
 #include "engine/dsp/Noise.h"
 #include "engine/dsp/Oscillators.h"
@@ -98,6 +99,18 @@ TEST (Oscillators, SineAdvancesThenReadsAndWraps)
     phase = 0.9;
     orvo::dsp::sineStep (phase, 9600.0, 48000.0);
     EXPECT_NEAR (phase, 0.1, 1.0e-12);
+}
+
+TEST (FastExp2, MatchesTheLibraryFarBelowAFloatStep)
+{
+    // The bends reach 0..10 octaves. Both sides of each whole number matter, since the fraction's polynomial is at
+    // its ends there.
+    double worst = 0.0;
+    for (double y = -30.0; y <= 12.0; y += 0.0009765625 * 0.999)
+        worst = std::max (worst, std::abs (orvo::dsp::fastExp2 (y) / std::exp2 (y) - 1.0));
+    EXPECT_LT (worst, 1.0e-12);
+    for (const double y : {-3.0, 0.0, 1.0, 5.0}) // whole numbers, where the floor turns over
+        EXPECT_NEAR (orvo::dsp::fastExp2 (y), std::exp2 (y), 1.0e-12 * std::exp2 (y)) << y;
 }
 
 TEST (Oscillators, SquareIsFlatAwayFromItsEdgesAndZeroOnThem)
