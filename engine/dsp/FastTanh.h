@@ -1,9 +1,9 @@
 // tanh to within 2e-7 of the library's, at a fraction of its cost: the voices' drive and HEAT run it per sample.
 #pragma once
 
+#include "engine/dsp/PowerOfTwo.h"
+
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace orvo::dsp
 {
@@ -13,18 +13,12 @@ namespace orvo::dsp
 inline float expOfNegative (float a) noexcept
 {
     const double y = (double)a * 1.4426950408889634074; // a / ln 2
-    double k = (double)(int32_t)y;                      // truncates towards 0 ...
-    if (k > y)
-        k -= 1.0;                                            // ... so one less for a negative non-integer: the floor
-    const double z = (y - k - 0.5) * 0.69314718055994530942; // -0.35 .. 0.35
+    const auto [z, scale] = splitPowerOfTwo (y);
     const double z2 = z * z;
     const double z4 = z2 * z2;
     const double p = (1.0 + 1.0000000377162137 * z) + z2 * (0.5000000047117756 + 0.16666415514653268 * z) +
                      z4 * ((0.04166635289675798 + 0.008375126398156 * z) + z2 * 0.0013941108435501846);
-    const uint64_t bits = (uint64_t)((int64_t)k + 1023) << 52; // 2^k
-    double scale;
-    std::memcpy (&scale, &bits, sizeof scale);
-    return (float)(p * 1.4142135623730950488 * scale);
+    return (float) (p * scale);
 }
 
 inline float fastTanh (float x) noexcept
