@@ -2,6 +2,7 @@
 #include "ClapTestHost.h"
 
 #include "clap/ClapPlugin.h"
+#include "support/StubProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,11 @@ struct RecordedMidi
 };
 
 // Keeps what each block brought; allocating while recording is fine here, this is no real-time code.
-class RecordingProcessor final : public juce::AudioProcessor
+class RecordingProcessor final : public StubProcessor
 {
 public:
     RecordingProcessor()
-        : juce::AudioProcessor (BusesProperties()
+        : StubProcessor (BusesProperties()
                                     .withOutput ("Main", juce::AudioChannelSet::stereo(), true)
                                     .withOutput ("A", juce::AudioChannelSet::stereo(), false)
                                     .withOutput ("B", juce::AudioChannelSet::stereo(), false))
@@ -34,8 +35,7 @@ public:
 
     const juce::String getName() const override { return "RECORDER"; }
     void prepareToPlay (double rate, int) override { preparedRate = rate; }
-    void releaseResources() override {}
-    using juce::AudioProcessor::processBlock;
+    using StubProcessor::processBlock;
 
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
     {
@@ -70,14 +70,6 @@ public:
 
     double getTailLengthSeconds() const override { return 0.5; }
     bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
 
     void getStateInformation (juce::MemoryBlock& destination) override { destination.append ("hello", 5); }
 

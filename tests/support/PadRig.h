@@ -4,6 +4,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "engine/ParameterLayout.h"
+#include "support/StubProcessor.h"
 #include "pad/PadEngine.h"
 #include "pad/PadTemplateFile.h"
 
@@ -12,28 +13,12 @@
 namespace orvo::test
 {
 // The smallest processor that can own the instrument's parameter state.
-class StateHolder final : public juce::AudioProcessor
+class StateHolder final : public StubProcessor
 {
 public:
     StateHolder() = default;
 
     const juce::String getName() const override { return "STATE"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 
     juce::UndoManager undo{30000, 50};
     juce::AudioProcessorValueTreeState state{*this, &undo, "ORVO_TORVEN", torven::createParameterLayout()};
