@@ -2,6 +2,7 @@
 #include "engine/MidiMap.h"
 
 #include "model/ParamSpec.h"
+#include "model/UserFolders.h"
 
 namespace orvo::torven
 {
@@ -26,11 +27,6 @@ juce::String midiTargetName (int target)
         return actionNames[(size_t) (target - firstMidiAction)];
 
     return {};
-}
-
-juce::File makerFolder()
-{
-    return juce::File::getSpecialLocation (juce::File::userMusicDirectory).getChildFile ("Brenvik");
 }
 } // namespace orvo::torven
 

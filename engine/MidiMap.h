@@ -30,8 +30,6 @@ enum MidiAction
 // The display name of a learn target: a table parameter, a pad axis or an action; empty for anything else.
 juce::String midiTargetName (int target);
 
-// The maker folder in the user's Music folder that holds the product folders.
-juce::File makerFolder();
 } // namespace orvo::torven
 
 // One bound slot as a list element.

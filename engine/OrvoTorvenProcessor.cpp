@@ -5,6 +5,7 @@
 #include "engine/ProcessorPrograms.h"
 #include "model/UserFolders.h"
 #include "pad/PadEngine.h"
+#include "pad/PadTemplateFile.h"
 
 using namespace orvo::torven;
 
@@ -38,9 +39,8 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
     for (auto& hit : padHits)
         hit.store (0.0f);
 
-    const auto padTemplatesFile = presetsFolder().getParentDirectory().getChildFile ("Pad Templates.xml");
-    padEngine = std::make_unique<orvo::pad::Engine> (parameterState,
-                                                     orvo::pad::makeInstrumentSetup (parameterState, padTemplatesFile));
+    padEngine = std::make_unique<orvo::pad::Engine> (
+        parameterState, orvo::pad::makeInstrumentSetup (parameterState, orvo::pad::defaultUserTemplatesFile()));
 
     // The map's targets 198 to 201 are the pad engine's axes, so the map follows the pad engine.
     midiMap = std::make_unique<MidiMap>();

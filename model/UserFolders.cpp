@@ -3,13 +3,13 @@
 
 namespace orvo::torven
 {
-juce::File presetsFolder()
+juce::File makerFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::userMusicDirectory)
-        .getChildFile ("Brenvik")
-        .getChildFile ("ORVO TORVEN")
-        .getChildFile ("Presets");
+    return juce::File::getSpecialLocation (juce::File::userMusicDirectory).getChildFile ("Brenvik");
 }
+
+juce::File productFolder() { return makerFolder().getChildFile ("ORVO TORVEN"); }
+juce::File presetsFolder() { return productFolder().getChildFile ("Presets"); }
 
 juce::File kitsFolder() { return presetsFolder().getSiblingFile ("Kits"); }
 juce::File sequencesFolder() { return presetsFolder().getSiblingFile ("Sequences"); }

@@ -5,7 +5,11 @@
 
 namespace orvo::torven
 {
-// Music folder / "Brenvik" / "ORVO TORVEN" / "Presets".
+// Music folder / "Brenvik": the maker folder that holds the product folders.
+juce::File makerFolder();
+// The maker folder / "ORVO TORVEN": the user files of this product.
+juce::File productFolder();
+// The product folder / "Presets".
 juce::File presetsFolder();
 // Beside "Presets": "Kits" and "Sequences".
 juce::File kitsFolder();

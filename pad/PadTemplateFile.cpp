@@ -1,6 +1,7 @@
 // Reads and writes "Pad Templates.xml" without ever overwriting a file it could not read.
 #include "pad/PadTemplateFile.h"
 
+#include "model/UserFolders.h"
 #include "pad/PadEngine.h"
 
 #include <algorithm>
@@ -37,10 +38,7 @@ namespace
 
 juce::File defaultUserTemplatesFile()
 {
-    return juce::File::getSpecialLocation (juce::File::userMusicDirectory)
-        .getChildFile ("Brenvik")
-        .getChildFile ("ORVO TORVEN")
-        .getChildFile ("Pad Templates.xml");
+    return torven::productFolder().getChildFile ("Pad Templates.xml");
 }
 
 bool parseFlag (const juce::String& text)

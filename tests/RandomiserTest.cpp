@@ -40,7 +40,9 @@ TEST (RollParts, KeepsWhatARollNeverChangesOverManySeeds)
         for (int i = 0; i < numParams; ++i)
         {
             if (neverRolled (i))
+            {
                 EXPECT_EQ (v[(size_t) i], before[(size_t) i]) << paramSpecs()[(size_t) i].id << " seed " << seed;
+            }
             EXPECT_GE (v[(size_t) i], paramSpecs()[(size_t) i].min) << i;
             EXPECT_LE (v[(size_t) i], paramSpecs()[(size_t) i].max) << i;
         }

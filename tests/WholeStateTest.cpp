@@ -322,7 +322,7 @@ TEST_F (WholeState, StepsOutsideTheGridAreIgnored)
 {
     const auto before = currentValues (processor);
 
-    for (const auto [drum, step] : { std::pair { -1, 0 }, { 8, 0 }, { 0, -1 }, { 0, 16 }, { 100, 100 } })
+    for (const auto& [drum, step] : { std::pair { -1, 0 }, { 8, 0 }, { 0, -1 }, { 0, 16 }, { 100, 100 } })
     {
         EXPECT_EQ (processor.getStep (drum, 0, step), stepOff);
         processor.setStep (drum, 0, step, stepAccent);
