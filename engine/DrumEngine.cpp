@@ -1,6 +1,7 @@
 // The drum engine's lifecycle and its render: gates, hits, voices, routing, THE BELLOWS, meters and snapshot.
 #include "engine/DrumEngine.h"
 
+#include "engine/dsp/Noise.h"
 #include "model/ParamSpec.h"
 
 #include <algorithm>
@@ -65,30 +66,6 @@ void DrumEngine::panGains (const float* values) noexcept
     }
 }
 
-inline void DrumEngine::routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
-                                     float* const* drumOutputs) noexcept
-{
-    const DrumVoice& voice = voices[drum];
-    float* ownLeft = drumOutputs != nullptr ? drumOutputs[drum] : nullptr;
-    float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + drum] : nullptr;
-
-    // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
-    if (ownLeft == nullptr || !std::isfinite (gated))
-    {
-        mixLeft += gated * voice.gainLeft;
-        mixRight += gated * voice.gainRight;
-    }
-    else if (ownRight == nullptr)
-    {
-        ownLeft[index] += gated * (voice.gainLeft + voice.gainRight) * 0.5f;
-    }
-    else
-    {
-        ownLeft[index] += gated * voice.gainLeft;
-        ownRight[index] += gated * voice.gainRight;
-    }
-}
-
 void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, const TransportInfo& transport,
                          const DrumEvent* incoming, int incomingCount, float* const* drumOutputs) noexcept
 {
@@ -119,7 +96,6 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     const int numChannels = buffer.getNumChannels();
     float* mainLeft = numChannels > 0 ? buffer.getWritePointer (0) : nullptr;
     float* mainRight = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
-    const float meterFall = meters.peakFall();
 
     if (eventCount == 0 && !anyVoiceSounding())
     {
@@ -150,52 +126,20 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
         for (int d = 0; d < numDrums; ++d)
             quiet[d] = !voices[d].active && voices[d].tail == 0.0f;
 
-        for (int i = spanStart; i < spanEnd; ++i)
+        for (int chunkStart = spanStart; chunkStart < spanEnd; chunkStart += chunkSize)
         {
-            float mixLeft = 0.0f;
-            float mixRight = 0.0f;
-
-            for (int d = 0; d < numDrums; ++d)
-            {
-                if (quiet[d])
-                    continue;
-
-                DrumVoice& voice = voices[d];
-                GateState& gate = gates[d];
-
-                if (!voice.active && voice.tail == 0.0f)
-                {
-                    // Nothing sounds: no circuit, nothing added; the ring keeps recording silence.
-                    meters.recordScope (d, 0.0f);
-                    gate.level = gateTarget[d];
-                    orvo::torven::Meters::meterIdle (voice.peak, meterFall);
-                    continue;
-                }
-
-                const float sample = voice.process (*this, d);
-                meters.recordScope (d, sample);
-
-                gate.level += (gateTarget[d] - gate.level) * gate.coefficient;
-                if (gate.level < 0.00001f)
-                    gate.level = 0.0f;
-                else if (gate.level > 0.99999f)
-                    gate.level = 1.0f;
-
-                const float gated = sample * gate.level;
-                orvo::torven::Meters::meterSample (voice.peak, gated, voice.gainLeft, voice.gainRight, meterFall);
-                routeSample (d, gated, i, mixLeft, mixRight, drumOutputs);
-            }
-
-            if (!bellows.process (mixLeft, mixRight))
+            const int n = std::min (chunkSize, spanEnd - chunkStart);
+            int silentFrom[numDrums];
+            renderVoices (quiet, n, silentFrom);
+            const int failedAt = mixChunk (quiet, silentFrom, chunkStart, n, mainLeft, mainRight, drumOutputs);
+            if (failedAt >= 0)
             {
                 // Something blew up: start clean and leave this block silent everywhere.
-                idleQuietDrums (quiet, i - spanStart + 1);
+                idleQuietDrums (quiet, chunkStart + failedAt - spanStart + 1);
                 reset();
                 orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
                 return;
             }
-            if (mainLeft != nullptr)
-                bellows.writeSample (mainLeft, mainRight, i, mixLeft, mixRight);
         }
 
         idleQuietDrums (quiet, spanEnd - spanStart);
@@ -203,6 +147,166 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     }
 
     finishBlock (values, numSamples);
+}
+
+void DrumEngine::renderVoices (const bool* quiet, int n, int* silentFrom) noexcept
+{
+    // Within a sample the active voices draw their noise in drum order. Every voice active now stays active
+    // through the chunk unless it ends in it, so the chunk's draws are known in advance: sample by sample, one
+    // per drawing voice, and each voice reads its own column.
+    int drawing = 0;
+    for (int d = 0; d < numDrums; ++d)
+        if (!quiet[d] && voices[d].active)
+            ++drawing;
+
+    const uint32_t noiseAtStart = noiseState;
+    for (int k = 0; k < n * drawing; ++k)
+        chunkNoise[k] = orvo::dsp::noiseDraw (noiseState);
+    if (drawing > 0)
+        for (int d = 0; d < numDrums; ++d)
+            if (!quiet[d])
+                chunkStartVoices[d] = voices[d];
+
+    const auto rates = voiceRates();
+    int column = 0;
+    for (int d = 0; d < numDrums; ++d)
+    {
+        if (quiet[d])
+            continue;
+        const bool draws = voices[d].active;
+        const auto run = orvo::drums::renderVoiceRun (voices[d], d, rates, chunkNoise + column, drawing, voiceOut[d], n);
+        if (run.endedEarly)
+        {
+            // A voice ended inside the chunk, so the draws after it belong to other voices than assumed. Such a
+            // chunk (once per hit at most) runs again from its start in the engine's own order.
+            noiseState = noiseAtStart;
+            for (int v = 0; v < numDrums; ++v)
+                if (!quiet[v])
+                    voices[v] = chunkStartVoices[v];
+            renderVoicesSampleBySample (quiet, n, silentFrom);
+            return;
+        }
+        silentFrom[d] = run.silentFrom;
+        if (draws)
+            ++column;
+    }
+}
+
+void DrumEngine::renderVoicesSampleBySample (const bool* quiet, int n, int* silentFrom) noexcept
+{
+    for (int d = 0; d < numDrums; ++d)
+        silentFrom[d] = n;
+    for (int i = 0; i < n; ++i)
+    {
+        for (int d = 0; d < numDrums; ++d)
+        {
+            if (quiet[d] || silentFrom[d] < n)
+                continue;
+            DrumVoice& voice = voices[d];
+            if (!voice.active && voice.tail == 0.0f)
+            {
+                silentFrom[d] = i;
+                std::fill (voiceOut[d] + i, voiceOut[d] + n, 0.0f);
+                continue;
+            }
+            voiceOut[d][i] = voice.process (*this, d);
+        }
+    }
+}
+
+int DrumEngine::mixChunk (const bool* quiet, const int* silentFrom, int chunkStart, int n, float* mainLeft,
+                          float* mainRight, float* const* drumOutputs) noexcept
+{
+    std::fill (chunkMixLeft, chunkMixLeft + n, 0.0f);
+    std::fill (chunkMixRight, chunkMixRight + n, 0.0f);
+    const float meterFall = meters.peakFall();
+
+    // Drum by drum, each adding into the mix in drum order, as the voices would sample by sample.
+    for (int d = 0; d < numDrums; ++d)
+    {
+        if (quiet[d])
+            continue;
+
+        DrumVoice& voice = voices[d];
+        GateState& gate = gates[d];
+        auto& ring = meters.scopeRings[d];
+        const float target = gateTarget[d];
+        const float gainLeft = voice.gainLeft;
+        const float gainRight = voice.gainRight;
+        const float* samples = voiceOut[d];
+        const int sounding = silentFrom[d]; // the voice gave samples [0, sounding), then nothing
+
+        ring.recordRun (samples, sounding);
+        float level = gate.level;
+        float peak = voice.peak;
+        for (int i = 0; i < sounding; ++i)
+        {
+            level += (target - level) * gate.coefficient;
+            if (level < 0.00001f)
+                level = 0.0f;
+            else if (level > 0.99999f)
+                level = 1.0f;
+
+            const float gated = samples[i] * level;
+            orvo::torven::Meters::meterSample (peak, gated, gainLeft, gainRight, meterFall);
+            chunkGated[i] = gated;
+        }
+        if (sounding < n)
+        {
+            // Fallen silent: the gate sits at its target, the meter falls and the ring records silence.
+            ring.recordSilence (n - sounding);
+            level = target;
+            for (int i = sounding; i < n; ++i)
+                orvo::torven::Meters::meterIdle (peak, meterFall);
+        }
+        gate.level = level;
+        voice.peak = peak;
+
+        float* ownLeft = drumOutputs != nullptr ? drumOutputs[d] : nullptr;
+        float* ownRight = drumOutputs != nullptr ? drumOutputs[numDrums + d] : nullptr;
+        if (ownLeft == nullptr)
+        {
+            for (int i = 0; i < sounding; ++i)
+            {
+                chunkMixLeft[i] += chunkGated[i] * gainLeft;
+                chunkMixRight[i] += chunkGated[i] * gainRight;
+            }
+            continue;
+        }
+        ownLeft += chunkStart;
+        if (ownRight != nullptr)
+            ownRight += chunkStart;
+        for (int i = 0; i < sounding; ++i)
+        {
+            const float gated = chunkGated[i];
+            // A non-finite sample goes to the main mix whatever the routing, where the master guard catches it.
+            if (!std::isfinite (gated))
+            {
+                chunkMixLeft[i] += gated * gainLeft;
+                chunkMixRight[i] += gated * gainRight;
+            }
+            else if (ownRight == nullptr)
+            {
+                ownLeft[i] += gated * (gainLeft + gainRight) * 0.5f;
+            }
+            else
+            {
+                ownLeft[i] += gated * gainLeft;
+                ownRight[i] += gated * gainRight;
+            }
+        }
+    }
+
+    for (int i = 0; i < n; ++i)
+    {
+        float left = chunkMixLeft[i];
+        float right = chunkMixRight[i];
+        if (!bellows.process (left, right))
+            return i;
+        if (mainLeft != nullptr)
+            bellows.writeSample (mainLeft, mainRight, chunkStart + i, left, right);
+    }
+    return -1;
 }
 
 bool DrumEngine::anyVoiceSounding() const noexcept
@@ -227,9 +331,7 @@ void DrumEngine::idleQuietDrums (const bool* quiet, int numSamples) noexcept
         gates[d].level = gateTarget[d];
         peaks[d] = voices[d].peak;
         anyPeak = anyPeak || peaks[d] != 0.0f;
-        auto& ring = meters.scopeRings[d];
-        for (int i = 0; i < numSamples && ring.recording; ++i)
-            ring.record (0.0f);
+        meters.scopeRings[d].recordSilence (numSamples);
     }
     if (!anyPeak) // a fallen meter stays exactly 0
         return;

@@ -11,6 +11,7 @@
 #include "engine/DrumVoice.h"
 #include "engine/Meters.h"
 #include "engine/ScopeSnapshot.h"
+#include "engine/VoiceRender.h"
 
 // One drum's mute/solo gain: smoothed while its voice sounds, set at once while it is idle.
 struct GateState
@@ -99,12 +100,32 @@ struct DrumEngine
     // Draws the next value of the engine's noise, -1 <= n < 1.
     float noise() noexcept;
 
+    orvo::drums::VoiceRates voiceRates() const noexcept { return {sampleRate, samplePeriod, tailFade, chokeFade}; }
+
 private:
+    // Samples are worked out in chunks of up to this many: each voice runs the chunk on its own, then the mix.
+    static constexpr int chunkSize = 64;
+
+    // The voices' samples of a chunk, the noise they draw in it, and the mix of its samples.
+    float voiceOut[numDrums][chunkSize] = {};
+    float chunkNoise[numDrums * chunkSize] = {};
+    float chunkGated[chunkSize] = {};
+    float chunkMixLeft[chunkSize] = {};
+    float chunkMixRight[chunkSize] = {};
+    // The voices as they were at the chunk's start, for the rare chunk in which one ends (see renderVoices).
+    DrumVoice chunkStartVoices[numDrums];
+
     // Picks the pattern of a bar by PLAY (or SONG); returns -1 when the SONG has ended and the step is skipped.
     int patternForBar (const float* values, int64_t bar) noexcept;
     void appendStepHits (const float* values, int step, int pattern, int offset, float plainVelocity) noexcept;
-    inline void routeSample (int drum, float gated, int index, float& mixLeft, float& mixRight,
-                             float* const* drumOutputs) noexcept;
+    // n samples of every voice not marked quiet into voiceOut; silentFrom gets where each fell silent.
+    void renderVoices (const bool* quiet, int n, int* silentFrom) noexcept;
+    // The same one sample at a time, every voice in turn: the engine's own order of noise draws.
+    void renderVoicesSampleBySample (const bool* quiet, int n, int* silentFrom) noexcept;
+    // Gates, meters, scopes and routing of a chunk's voice samples, then THE BELLOWS on its mix into the main
+    // output from chunkStart. Returns the index in the chunk where the chain's guard tripped, or -1.
+    int mixChunk (const bool* quiet, const int* silentFrom, int chunkStart, int n, float* mainLeft, float* mainRight,
+                  float* const* drumOutputs) noexcept;
     void finishBlock (const float* values, int numSamples) noexcept;
     bool anyVoiceSounding() const noexcept;
     // The idle work of numSamples samples for each drum marked quiet (no voice, no tail, no hit in the span).

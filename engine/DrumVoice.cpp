@@ -1,10 +1,11 @@
-// A drum voice's hit and its per-sample output stage: drive, body filter, box stage, choke, velocity and end.
+// A drum voice's hit, and its sample one at a time (VoiceRender.h holds the per-drum work).
 #include "engine/DrumVoice.h"
 
 #include "engine/BoxCharacter.h"
 #include "engine/DrumCircuits.h"
 #include "engine/DrumEngine.h"
-#include "engine/dsp/FastTanh.h"
+#include "engine/VoiceRender.h"
+#include "engine/dsp/Noise.h"
 #include "model/ParamSpec.h"
 
 #include <algorithm>
@@ -14,8 +15,9 @@ namespace ix = orvo::torven::index;
 
 namespace
 {
-constexpr int kick = 0, tom = 4, closedHat = 5, openHat = 6;
-constexpr int neutralBox = 9;
+using orvo::drums::closedHat;
+using orvo::drums::openHat;
+using orvo::drums::neutralBox;
 
 float clampedVelocity (float v) noexcept
 {
@@ -90,43 +92,9 @@ void DrumVoice::start (const DrumEvent& event, const float* values, DrumEngine& 
 
 float DrumVoice::process (DrumEngine& engine, int drum) noexcept
 {
-    if (tail != 0.0f)
-    {
-        tail *= engine.tailFade;
-        if (std::abs (tail) < 0.00001f)
-            tail = 0.0f;
-    }
+    orvo::drums::fadeTail (*this, engine.tailFade);
     if (!active)
         return tail;
-
-    const auto circuit = orvo::drums::runCircuit (*this, drum, engine.sampleRate, engine.noiseState);
-    float x = circuit.x;
-    float envelope = circuit.envelope;
-
-    const float driveMix = std::min (2.0f * (driveGain - 1.0f), 1.0f);
-    if (driveMix > 0.0f)
-        x = x + driveMix * (orvo::dsp::fastTanh (driveGain * x) * driveNorm - x);
-
-    if (drum == kick || drum == tom)
-        x = filterA.lowPass (x);
-
-    if (model != neutralBox)
-        x = orvo::drums::boxStage (*this, drum, x, envelope, engine.sampleRate);
-
-    if (choked)
-    {
-        chokeLevel *= engine.chokeFade;
-        x *= chokeLevel;
-        envelope *= chokeLevel;
-    }
-
-    const float out = x * velocityGain;
-
-    const double elapsed = time;
-    time += engine.samplePeriod;
-    if (elapsed > 12.0 || (elapsed > 0.005 && envelope < 0.0001f))
-        active = false;
-
-    lastOutput = out;
-    return tail + out;
+    const float n = orvo::dsp::noiseDraw (engine.noiseState);
+    return tail + orvo::drums::soundingSample (*this, drum, engine.voiceRates(), n);
 }

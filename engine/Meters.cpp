@@ -41,7 +41,55 @@ void ScopeRing::recordWhileRecording (float sample) noexcept
         trace.peak = std::max (trace.peak, std::abs (sample));
     }
 
-    if (++gathered < decimation)
+    ++gathered;
+    finishPointIfFull();
+}
+
+void ScopeRing::recordRun (const float* samples, int n) noexcept
+{
+    // Point by point, with the point's running values held locally: the same results as one sample at a time.
+    for (int i = 0; i < n && recording;)
+    {
+        changed = true;
+        const int take = std::min (n - i, decimation - gathered);
+        float low = runMin, high = runMax, peak = trace.peak;
+        for (int k = i; k < i + take; ++k)
+        {
+            const float sample = samples[k];
+            if (std::isfinite (sample))
+            {
+                low = std::min (low, sample);
+                high = std::max (high, sample);
+                peak = std::max (peak, std::abs (sample));
+            }
+        }
+        runMin = low;
+        runMax = high;
+        trace.peak = peak;
+        gathered += take;
+        i += take;
+        finishPointIfFull();
+    }
+}
+
+void ScopeRing::recordSilence (int n) noexcept
+{
+    for (int i = 0; i < n && recording;)
+    {
+        changed = true;
+        const int take = std::min (n - i, decimation - gathered);
+        runMin = std::min (runMin, 0.0f);
+        runMax = std::max (runMax, 0.0f);
+        trace.peak = std::max (trace.peak, 0.0f);
+        gathered += take;
+        i += take;
+        finishPointIfFull();
+    }
+}
+
+void ScopeRing::finishPointIfFull() noexcept
+{
+    if (gathered < decimation)
         return;
 
     const bool anyFinite = runMin <= runMax;

@@ -44,9 +44,14 @@ struct ScopeRing
         if (recording)
             recordWhileRecording (sample);
     }
+    // The same for n samples in a row, and for n zeros.
+    void recordRun (const float* samples, int n) noexcept;
+    void recordSilence (int n) noexcept;
 
 private:
     void recordWhileRecording (float sample) noexcept;
+    // Closes the current point once it has gathered its samples.
+    void finishPointIfFull() noexcept;
 };
 
 // Each drum's meter, flash and hit count, gathered from the voices at publish time.

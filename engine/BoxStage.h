@@ -1,0 +1,87 @@
+// The box stage's per-sample work, inline so the voice loops can run it without a call per sample. BoxCharacter.h
+// says where the voice runs it; nothing here allocates or blocks.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CircuitEnvelopes.h"
+#include "engine/DrumCircuits.h"
+#include "engine/DrumVoice.h"
+#include "engine/dsp/Oscillators.h"
+
+#include <juce_core/juce_core.h>
+
+namespace orvo::drums::box
+{
+constexpr float sweepDamping = 1.0f / 2.2f;
+constexpr float sweepStart = 14000.0f; // Hz, where every sweep begins
+constexpr int sweepInterval = 16;      // the coefficients are recomputed every 17th sample
+
+inline bool isMetallic (int drum) noexcept { return drum == closedHat || drum == openHat || drum == metal; }
+
+// Time constants of the extras' envelopes, exp(-t / 0.11) and exp(-6.9 t / max(0.45 decay, 0.02)); the end
+// test follows them as well.
+constexpr double subTimeConstant = 0.11;
+inline double partialDecay (float decay) noexcept { return std::max (0.45 * decay, 0.02); }
+
+forcedinline float stage (DrumVoice& v, int drum, float x, float& envelope, double sr) noexcept
+{
+    const double t = v.time;
+    const double step = 1.0 / sr; // the voice's time step, which lets the decay trackers multiply
+
+    if (v.subAmount > 0.0f)
+    {
+        // A sine that drops from three times its base to the base within a few tens of milliseconds.
+        const double base = isMetallic (drum) ? 70.0 : 0.5 * v.pitch + 30.0;
+        const double f = base * settlingFactor (v.boxDecays[0], t, 0.012, 2.0, step);
+        const float env = (float) v.boxDecays[1].at (t, subTimeConstant, step);
+        x += dsp::sineStep (v.subPhase, f, sr) * env * v.subAmount * 0.55f;
+        envelope = std::max (envelope, env);
+    }
+
+    if (v.partialAmount > 0.0f)
+    {
+        // Two inharmonic partials above the pitch, with a short upward glide at the start.
+        const double m = settlingFactor (v.boxDecays[2], t, 0.02, 0.15, step);
+        const double cycles = v.pitch * m * step; // the base pitch's phase step
+        dsp::advancePhase (v.partialPhase1, 1.59 * cycles);
+        dsp::advancePhase (v.partialPhase2, 2.14 * cycles);
+        const float env = (float) v.boxDecays[3].at (t, partialDecay (v.decay), step, 0.0, 6.9);
+        x += (0.6f * dsp::sineOfPhase (v.partialPhase1)
+              + 0.4f * dsp::sineOfPhase (v.partialPhase2))
+             * env * v.partialAmount * 0.4f;
+        envelope = std::max (envelope, env);
+    }
+
+    if (v.sweepOn)
+    {
+        if (v.sweepCounter <= 0)
+        {
+            v.sweepCounter = sweepInterval;
+            const double cutoff = v.sweepEnd + (sweepStart - v.sweepEnd) * std::exp (-t / v.sweepTime);
+            v.sweepFilter.setCoefficients ((float) cutoff, sweepDamping, sr);
+        }
+        else
+        {
+            --v.sweepCounter;
+        }
+        x = v.sweepFilter.lowPass (x);
+    }
+
+    if (v.crushBits > 0.0f)
+    {
+        // Sample and hold at the box's rate, then a coarse word length; the input is held within +-1 first.
+        v.crushPhase += (float) (v.crushRate * step);
+        if (v.crushPhase >= 1.0f)
+        {
+            v.crushPhase -= std::floor (v.crushPhase);
+            const float q = std::exp2 (v.crushBits - 1.0f);
+            v.crushHeld = std::round (std::clamp (x, -1.0f, 1.0f) * q) / q;
+        }
+        x = v.crushHeld;
+    }
+
+    return x * v.boxLevel;
+}
+} // namespace orvo::drums::box
