@@ -125,9 +125,9 @@ inline float metalSquares (DrumVoice& v, float& bellPair) noexcept
 {
     float sum = 0.0f;
     for (int i = 0; i < 4; ++i)
-        sum += dsp::squareStep (v.phase[i], v.increment[i]);
-    const float sq4 = dsp::squareStep (v.phase[4], v.increment[4]);
-    const float sq5 = dsp::squareStep (v.phase[5], v.increment[5]);
+        sum += v.squares[i].next();
+    const float sq4 = v.squares[4].next();
+    const float sq5 = v.squares[5].next();
     bellPair = (sq4 + sq5) * 0.5f;
     return (sum + sq4 + sq5) / 6.0f;
 }

@@ -31,10 +31,13 @@ namespace
     float hatHighCutoff (float tone) noexcept { return 3000.0f * std::exp2 (2.0f * tone); }
     float hatLowCutoff (float tone) noexcept { return 9000.0f * std::exp2 (0.9f * tone); }
 
-    void setMetalIncrements (DrumVoice& v, double sampleRate) noexcept
+    void setMetalSquares (DrumVoice& v, double sampleRate) noexcept
     {
         for (int i = 0; i < 6; ++i)
+        {
             v.increment[i] = (float) (v.pitch * metalFrequencies[i] / sampleRate);
+            v.squares[i].setStep (v.increment[i]);
+        }
     }
 } // namespace
 
@@ -79,13 +82,13 @@ void setupCircuit (DrumVoice& v, int drum, double sr) noexcept
             break;
         case closedHat:
         case openHat:
-            setMetalIncrements (v, sr);
+            setMetalSquares (v, sr);
             v.filterA.setCoefficients (8000.0f * std::sqrt (v.pitch), knobDamping (5.0f * v.shapeB + 0.7f), sr);
             v.filterB.setCoefficients (hatHighCutoff (v.tone), q06, sr);
             v.filterC.setCoefficients (hatLowCutoff (v.tone), q06, sr);
             break;
         case metal:
-            setMetalIncrements (v, sr);
+            setMetalSquares (v, sr);
             v.filterA.setCoefficients (2640.0f * v.pitch * std::exp2 (0.6f * (v.tone - 0.5f)),
                                        knobDamping (6.0f * v.shapeB + 2.0f), sr);
             v.filterB.setCoefficients (7000.0f * v.pitch, knobDamping (3.0f * v.shapeB + 0.8f), sr);

@@ -58,6 +58,8 @@ void DrumVoice::start (const DrumEvent& event, const float* values, DrumEngine& 
 
     for (auto& p : phase)
         p = 0.0;
+    for (auto& square : squares)
+        square.phase = 0;
     filterA.clearMemories();
     filterB.clearMemories();
     filterC.clearMemories();

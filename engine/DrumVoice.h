@@ -5,6 +5,7 @@
 
 #include "engine/DrumEvent.h"
 #include "engine/dsp/ExpDecay.h"
+#include "engine/dsp/Oscillators.h"
 #include "engine/dsp/Svf.h"
 
 struct DrumEngine;
@@ -26,8 +27,9 @@ struct DrumVoice
     float noiseTime = 0.0f;  // SNARE: decay of the snares; CLAP: interval between claps (seconds)
     float driveGain = 0.0f;  // 1 + 14 x drive^2
     float driveNorm = 0.0f;  // 1 / tanh(driveGain)
-    double phase[6] = {};    // oscillator phases 0..1
+    double phase[2] = {};    // sine phases 0..1 (KICK, SNARE, RIM, TOM)
     float increment[6] = {}; // oscillator phase steps per sample (hats, METAL, RIM)
+    orvo::dsp::SquareOscillator squares[6]; // hats and METAL: the squares, stepping by increment[0..5]
     Svf filterA, filterB, filterC;
     float chokeLevel = 0.0f; // fade after a choke; 1 when not choked
     bool choked = false;     // OPEN HAT only

@@ -117,30 +117,42 @@ TEST (Oscillators, SquareIsFlatAwayFromItsEdgesAndZeroOnThem)
 {
     struct SquareCase
     {
-        double phase;
+        uint32_t phase; // 2^32 is a whole cycle
         float expected;
     };
-    const float step = 0.01f;
-    const SquareCase cases[] = {{0.25, 1.0f}, {0.75, -1.0f}, {0.0, 0.0f}, {0.5, 0.0f}};
+    orvo::dsp::SquareOscillator square;
+    square.setStep (0.01);
+    const SquareCase cases[] = {{0x40000000u, 1.0f}, {0xC0000000u, -1.0f}, {0u, 0.0f}, {0x80000000u, 0.0f},
+                                {0xFFFFFFFFu, 0.0f}, {0x7FFFFFFFu, 0.0f}};
     for (const auto& c : cases)
     {
-        double phase = c.phase;
-        EXPECT_NEAR (orvo::dsp::squareStep (phase, step), c.expected, 1.0e-5f) << c.phase;
-        EXPECT_NEAR (phase, c.phase + step, 1.0e-7) << "the value uses the phase before the advance";
+        square.phase = c.phase;
+        EXPECT_NEAR (square.next(), c.expected, 1.0e-5f) << c.phase;
+        EXPECT_EQ (square.phase, c.phase + square.step) << "the value uses the phase before the advance";
     }
 
-    double phase = 0.0;
+    // Within a step of an edge the value moves smoothly between the levels; a step further it is flat again.
+    square.phase = 0x80000000u - square.step / 2u;
+    EXPECT_NEAR (square.next(), 0.75f, 1.0e-4f);
+    square.phase = 0x80000000u + square.step + 1u;
+    EXPECT_EQ (square.next(), -1.0f);
+
+    square.phase = 0u;
     double sum = 0.0;
     float peak = 0.0f;
     for (int i = 0; i < 7000; ++i) // 70 periods of a square with a step of 0.01
     {
-        const float v = orvo::dsp::squareStep (phase, step);
+        const float v = square.next();
         sum += v;
         peak = std::max (peak, std::abs (v));
     }
     EXPECT_NEAR (sum / 7000.0, 0.0, 1.0e-3);
     EXPECT_LE (peak, 1.0f);
-    EXPECT_LT (phase, 1.0);
+
+    // A step of a quarter cycle or more corrects at every phase instead of overflowing the edge test.
+    square.setStep (0.3);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_LE (std::abs (square.next()), 1.0f);
 }
 
 TEST (Envelopes, DecayFallsSixtyDecibelsAtItsTimeAndTheAttackTakesPointFourMilliseconds)
@@ -173,7 +185,8 @@ TEST (Hit, ClampsVelocityAndModelAndResetsTheVoice)
         EngineRig rig;
         rig.value (ix::model (clap)) = c.model;
         auto& voice = rig.engine->voices[clap];
-        voice.phase[3] = 0.7;
+        voice.phase[1] = 0.7;
+        voice.squares[3].phase = 12345u;
         voice.time = 3.0;
         voice.choked = true;
         voice.chokeLevel = 0.2f;
@@ -187,7 +200,8 @@ TEST (Hit, ClampsVelocityAndModelAndResetsTheVoice)
         EXPECT_FALSE (voice.choked);
         EXPECT_EQ (voice.chokeLevel, 1.0f);
         EXPECT_EQ (voice.time, 0.0);
-        EXPECT_EQ (voice.phase[3], 0.0);
+        EXPECT_EQ (voice.phase[1], 0.0);
+        EXPECT_EQ (voice.squares[3].phase, 0u);
         EXPECT_EQ (voice.filterB.ic1eq, 0.0f);
         EXPECT_EQ (rig.engine->meters.scopeRings[clap].trace.triggers, 1);
     }

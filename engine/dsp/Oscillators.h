@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace orvo::dsp
 {
@@ -62,22 +63,41 @@ inline double polyBlep (double x, double dt) noexcept
     return 0.0;
 }
 
-// Anti-aliased square: its value at the current phase, after which the phase advances by increment.
-// The edge tests run on the double phase: read as float, a phase a hair below 0.5 rounds its mirrored
-// phase up to 1 and the two corrections would disagree, a spike of twice the full level.
-inline float squareStep (double& phase, float increment) noexcept
+// Anti-aliased square on a 32-bit fixed-point phase, a whole cycle being 2^32: the phase wraps by itself, and whether
+// it is within a step of an edge (0 or one half) takes two integer operations, so the polynomial corrections are
+// only worked out, in double, where they are not 0. A float step from 2^-9 of a cycle up is a whole multiple of 2^-32,
+// so there the phases are exactly those a double phase would reach; below, the step rounds to 2^-32 of a cycle.
+struct SquareOscillator
 {
-    const double u = phase;
-    const double dt = increment;
-    double w = u + 0.5;
-    if (w >= 1.0)
-        w -= 1.0;
-    double value = u < 0.5 ? 1.0 : -1.0;
-    // Away from both edges both corrections are 0, and adding them would leave +-1 as it is.
-    const double far = 1.0 - dt;
-    if ((u < dt) | (u > far) | (w < dt) | (w > far))
-        value = value + polyBlep (u, dt) - polyBlep (w, dt);
-    advancePhase (phase, increment);
-    return (float)value;
-}
+    uint32_t phase = 0;
+    uint32_t step = 0;
+    uint32_t edgeWindow = 0; // twice the step; every phase when the step is a quarter cycle or more
+
+    // The phase step in cycles per sample, 0 <= cycles < 1.
+    void setStep (double cycles) noexcept
+    {
+        const double scaled = std::floor (std::fmin (std::fmax (cycles, 0.0), 1.0) * 4294967296.0 + 0.5);
+        step = scaled >= 4294967295.0 ? 0xFFFFFFFFu : (uint32_t) scaled;
+        edgeWindow = step < 0x40000000u ? 2u * step : 0xFFFFFFFFu;
+    }
+
+    // The value at the current phase, after which the phase advances by one step.
+    float next() noexcept
+    {
+        const uint32_t u = phase;
+        phase = u + step;
+        const float flat = u < 0x80000000u ? 1.0f : -1.0f;
+        // The phase within its half cycle, moved on by a step, is below twice the step exactly when the phase is
+        // within a step of one of the two edges.
+        if (((u + step) & 0x7FFFFFFFu) >= edgeWindow)
+            return flat;
+        constexpr double cycle = 1.0 / 4294967296.0;
+        const double x = u * cycle;
+        const double dt = step * cycle;
+        double w = x + 0.5;
+        if (w >= 1.0)
+            w -= 1.0;
+        return (float) (flat + polyBlep (x, dt) - polyBlep (w, dt));
+    }
+};
 } // namespace orvo::dsp
