@@ -105,8 +105,9 @@ forcedinline CircuitSample clapSample (DrumVoice& v, double step, float n) noexc
     float burst, roomEnv;
     if (t < hands)
     {
-        // Three hands, each a 3.5 ms decay, while the room swells.
-        burst = (float) std::exp (-std::fmod (t, s) / 0.0035);
+        // Three hands, each a 3.5 ms decay from the start of its interval, while the room swells.
+        const double handStart = s * std::floor (t / s);
+        burst = (float) v.circuitDecays[2].at (t, 0.0035, step, handStart);
         roomEnv = (float) (t / hands);
     }
     else
