@@ -105,6 +105,8 @@ struct DrumEngine
 private:
     // Samples are worked out in chunks of up to this many: each voice runs the chunk on its own, then the mix.
     static constexpr int chunkSize = 64;
+    // Shorter chunks run sample by sample.
+    static constexpr int minimumRun = 8;
 
     // The voices' samples of a chunk, the noise they draw in it, and the mix of its samples.
     float voiceOut[numDrums][chunkSize] = {};

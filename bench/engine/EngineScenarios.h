@@ -99,9 +99,6 @@ public:
     double rate() const noexcept { return sampleRate; }
     float outputChecksum() const noexcept { return checksum; }
     const DrumEngine& drumEngine() const noexcept { return *engine; }
-    // The last block's output: the main pair, then the sixteen own channels (each maxBlock long).
-    const float* mainOutput() const noexcept { return mainChannels.data(); }
-    const float* ownOutput() const noexcept { return ownChannels.data(); }
 
 private:
     void makeWorstCase()
