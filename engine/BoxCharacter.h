@@ -4,7 +4,7 @@
 // - applyBox() runs at the hit right after setupCircuit() (DrumCircuits.h): it resets every box field of the
 //   voice, then applies the box's row (click boost, sub-oscillator, partials, level, decay, bend, cutoff
 //   scale, crusher, sweep) for voice.model.
-// - boxStage() runs per sample in the output stage, after drive and the body filter, and only when
+// - boxStage() (inline as box::stage, BoxStage.h, which the voice runs) runs per sample in the output stage, after drive and the body filter, and only when
 //   voice.model is not 9 (the neutral box). It adds the sub-oscillator or the partials, runs the sweeping
 //   low-pass and the crusher, and scales by the box level. It also raises `envelope` (the end-test level)
 //   to cover the sub-oscillator and the partials, so a voice never stops while they are still audible.

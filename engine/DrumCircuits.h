@@ -4,7 +4,7 @@
 // - At the hit, once the knobs sit on the voice (pitch, decay, tone, shapeA, shapeB) and its phases and
 //   filter memories are cleared, setupCircuit() sets the drum's oscillator steps, bend, noise time and
 //   filter coefficients. The box character (BoxCharacter.h) runs after it and may rescale some of them.
-// - Per sample, runCircuit() advances the drum's oscillators and filters and returns the raw sample x and
+// - Per sample, runCircuit() (or circuits::sample<drum>, CircuitSamples.h, which the voice runs inline) advances the drum's oscillators and filters and returns the raw sample x and
 //   the envelope e that decides when the voice ends. It draws exactly one noise value from the engine's
 //   state and reads voice.time without advancing it; drive, the body filter (KICK and TOM: filterA's
 //   low-pass), the box stage, the choke and the velocity follow in the voice's output stage.

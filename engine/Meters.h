@@ -6,7 +6,7 @@
 //   at a hit, as the last step of the voice's start:
 //       startScope(drum, voice.decay, voice.velocity), and voice.flash = velocity
 //   per sample and drum, with s the voice's sample before the gate (an idle voice gives 0):
-//       recordScope(drum, s)
+//       recordScope(drum, s)           (or, for a run of samples, the ring's recordRun and recordSilence)
 //       s_g = s * gate level
 //       a sounding voice or one with a tail:  Meters::meterSample(voice.peak, s_g, gainLeft, gainRight, peakFall())
 //       an idle voice:                        Meters::meterIdle(voice.peak, peakFall())

@@ -5,7 +5,9 @@
 #include "engine/ScopeSnapshot.h"
 #include "model/ParamSpec.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <thread>
@@ -127,6 +129,40 @@ TEST (ScopeRing, IgnoresNonFiniteSamples)
         EXPECT_EQ (ring.trace.max[p], 0.0f);
     }
     EXPECT_EQ (ring.trace.min[3], -0.5f);
+}
+
+TEST (ScopeRing, RunsRecordWhatSampleBySampleRecords)
+{
+    // Runs of every length across point boundaries, with non-finite samples and silences among them, until the
+    // ring has filled its points and stopped.
+    ScopeRing bySample, byRun;
+    bySample.start (0.5f, 1.0f, 3000.0); // 15 samples per point, 1920 in all
+    byRun.start (0.5f, 1.0f, 3000.0);
+    std::vector<float> samples;
+    for (int i = 0; samples.size() < 2100; ++i)
+        samples.push_back (i % 97 == 5 ? std::nanf ("") : std::sin (0.37f * (float)i) * (1.0f + 0.01f * (float)i));
+
+    size_t at = 0;
+    for (int length = 1; at < samples.size(); length = length % 29 + 1)
+    {
+        const int n = (int)std::min ((size_t)length, samples.size() - at);
+        if (length % 7 == 0)
+        {
+            byRun.recordSilence (n);
+            for (int k = 0; k < n; ++k)
+                bySample.record (0.0f);
+        }
+        else
+        {
+            byRun.recordRun (samples.data() + at, n);
+            for (int k = 0; k < n; ++k)
+                bySample.record (samples[at + (size_t)k]);
+        }
+        at += (size_t)n;
+    }
+    EXPECT_FALSE (byRun.recording);
+    EXPECT_EQ (std::memcmp (&byRun.trace, &bySample.trace, sizeof (ScopeTrace)), 0);
+    EXPECT_EQ (byRun.gathered, bySample.gathered);
 }
 
 TEST (ScopeRing, IdleUntilTheFirstHit)

@@ -171,8 +171,8 @@ int compare (const char* pathA, const char* pathB)
     for (int d = 0; d < numDrums; ++d)
         std::printf ("drum %d: max abs difference %.3g\n", d, perDrum[d]);
     // A crusher (boxes 0..2) turns the smallest change at a rounding edge into one whole step of its word length.
-    for (int b = 0; b < numBoxes; ++b)
-        std::printf ("box %d: max abs difference %.3g\n", b, perBox[b]);
+    for (int boxIndex = 0; boxIndex < numBoxes; ++boxIndex)
+        std::printf ("box %d: max abs difference %.3g\n", boxIndex, perBox[boxIndex]);
     std::printf ("boxes without a crusher: max abs difference %.3g (%s)\n", worstUncrushed,
                  worstUncrushedCase.empty() ? "-" : worstUncrushedCase.c_str());
     std::printf ("overall: max abs difference %.3g (%s, its peak %.3g); %lld of %lld samples differ\n", worst,
