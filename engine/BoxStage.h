@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/CircuitEnvelopes.h"
 #include "engine/DrumCircuits.h"
@@ -24,6 +25,25 @@ inline bool isMetallic (int drum) noexcept { return drum == closedHat || drum ==
 // test follows them as well.
 constexpr double subTimeConstant = 0.11;
 inline double partialDecay (float decay) noexcept { return std::max (0.45 * decay, 0.02); }
+
+// 2^(bits - 1), the crusher's steps per unit: exact by a shift for the whole numbers of bits the boxes use.
+inline float crushSteps (float bits) noexcept
+{
+    const int whole = (int) bits;
+    if ((float) whole == bits && whole >= 1 && whole <= 24)
+        return (float) (1 << (whole - 1));
+    return std::exp2 (bits - 1.0f);
+}
+
+// std::round, inline: below 2^23 a float plus a half is exact in double, so truncating it rounds half away from 0;
+// the sign is put back so that -0.3 still gives -0. Larger values and NaN take the library's.
+inline float roundHalfAway (float value) noexcept
+{
+    if (!(std::abs (value) < 8388608.0f))
+        return std::round (value);
+    const auto whole = (float) (int32_t) ((double) value + std::copysign (0.5, (double) value));
+    return std::copysign (whole, value);
+}
 
 forcedinline float stage (DrumVoice& v, int drum, float x, float& envelope, double sr) noexcept
 {
@@ -75,9 +95,10 @@ forcedinline float stage (DrumVoice& v, int drum, float x, float& envelope, doub
         v.crushPhase += (float) (v.crushRate * step);
         if (v.crushPhase >= 1.0f)
         {
-            v.crushPhase -= std::floor (v.crushPhase);
-            const float q = std::exp2 (v.crushBits - 1.0f);
-            v.crushHeld = std::round (std::clamp (x, -1.0f, 1.0f) * q) / q;
+            // Below 2 the floor is exactly 1, which is all a rate under the sample rate ever gives.
+            v.crushPhase -= v.crushPhase < 2.0f ? 1.0f : std::floor (v.crushPhase);
+            const float q = crushSteps (v.crushBits);
+            v.crushHeld = roundHalfAway (std::clamp (x, -1.0f, 1.0f) * q) / q;
         }
         x = v.crushHeld;
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/BoxCharacter.h"
+#include "engine/BoxStage.h"
 #include "engine/DrumCircuits.h"
 #include "engine/DrumVoice.h"
 
@@ -246,6 +247,28 @@ TEST (BoxCharacter, CrusherHoldsAtItsRateAndClampsBeforeQuantising)
 
     auto deep = hitOn (1, rim); // 12 bits
     EXPECT_FLOAT_EQ (boxStage (deep, rim, 0.3f, envelope, sr), std::round (0.3f * 2048.0f) / 2048.0f * deep.boxLevel);
+}
+
+TEST (BoxCharacter, CrusherRoundingAndStepsMatchTheLibrarys)
+{
+    using orvo::drums::box::crushSteps;
+    using orvo::drums::box::roundHalfAway;
+    // Halves both ways, values a hair either side of them, the word lengths' whole range, and what is not finite.
+    for (float v = -2100.0f; v <= 2100.0f; v += 0.25f)
+        for (const float x : {v, std::nextafter (v, -INFINITY), std::nextafter (v, INFINITY)})
+        {
+            ASSERT_EQ (roundHalfAway (x), std::round (x)) << x;
+            ASSERT_EQ (std::signbit (roundHalfAway (x)), std::signbit (std::round (x))) << x;
+        }
+    for (const float x : {0.49999997f, -0.49999997f, -0.3f, 0.0f, -0.0f, 8388607.5f, 8388608.0f, 3.0e9f, -3.0e9f,
+                          INFINITY, -INFINITY})
+        EXPECT_EQ (roundHalfAway (x), std::round (x)) << x;
+    EXPECT_TRUE (std::isnan (roundHalfAway (std::nanf (""))));
+    for (float v = -2100.0f; v <= 2100.0f; v += 0.001953125f * 3.0f)
+        ASSERT_EQ (roundHalfAway (v), std::round (v)) << v;
+
+    for (const float bits : {1.0f, 8.0f, 12.0f, 24.0f, 25.0f, 7.5f, 0.5f})
+        EXPECT_EQ (crushSteps (bits), std::exp2 (bits - 1.0f)) << bits;
 }
 
 TEST (BoxCharacter, SubAndPartialsKeepTheVoiceAliveWhileTheySound)
