@@ -6,6 +6,8 @@
 
 #include "engine/DrumVoice.h"
 
+#include <cmath>
+
 namespace orvo::drums
 {
 // What the voices need of the engine's rate: fixed between prepares.
