@@ -121,17 +121,6 @@ CircuitSample runCircuit (DrumVoice& v, int drum, double sr, uint32_t& noiseStat
     const float n = dsp::noiseDraw (noiseState);
     // The voice's time moves on by exactly this step per sample, which lets the decay trackers multiply.
     const double step = 1.0 / sr;
-    switch (drum)
-    {
-        case kick: return circuits::sample<kick> (v, sr, step, n);
-        case snare: return circuits::sample<snare> (v, sr, step, n);
-        case clap: return circuits::sample<clap> (v, sr, step, n);
-        case rim: return circuits::sample<rim> (v, sr, step, n);
-        case tom: return circuits::sample<tom> (v, sr, step, n);
-        case closedHat: return circuits::sample<closedHat> (v, sr, step, n);
-        case openHat: return circuits::sample<openHat> (v, sr, step, n);
-        case metal: return circuits::sample<metal> (v, sr, step, n);
-        default: return { 0.0f, 0.0f };
-    }
+    return withDrum (drum, [&] (auto d) { return circuits::sample<decltype (d)::value> (v, sr, step, n); });
 }
 } // namespace orvo::drums

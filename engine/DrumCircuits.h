@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 struct DrumVoice;
 
@@ -29,6 +30,26 @@ enum Drum : int
     openHat = 6,
     metal = 7
 };
+
+// Calls function with the drum as a compile-time constant (std::integral_constant<int, drum>), so per-drum code is
+// written once as a template; a drum outside 0..7 gives the result type's zero value.
+template <typename Function>
+auto withDrum (int drum, Function&& function)
+{
+    using Result = decltype (function (std::integral_constant<int, kick> {}));
+    switch (drum)
+    {
+        case kick: return function (std::integral_constant<int, kick> {});
+        case snare: return function (std::integral_constant<int, snare> {});
+        case clap: return function (std::integral_constant<int, clap> {});
+        case rim: return function (std::integral_constant<int, rim> {});
+        case tom: return function (std::integral_constant<int, tom> {});
+        case closedHat: return function (std::integral_constant<int, closedHat> {});
+        case openHat: return function (std::integral_constant<int, openHat> {});
+        case metal: return function (std::integral_constant<int, metal> {});
+        default: return Result {};
+    }
+}
 
 // What one circuit sample yields for the output stage.
 struct CircuitSample

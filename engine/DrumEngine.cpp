@@ -151,9 +151,6 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
 
 void DrumEngine::renderVoices (const bool* quiet, int n, int* silentFrom) noexcept
 {
-    // Within a sample the active voices draw their noise in drum order. Every voice active now stays active
-    // through the chunk unless it ends in it, so the chunk's draws are known in advance: sample by sample, one
-    // per drawing voice, and each voice reads its own column.
     // A chunk of a few samples (hits close together) is not worth the voices' copy below.
     if (n < minimumRun)
     {
@@ -161,6 +158,9 @@ void DrumEngine::renderVoices (const bool* quiet, int n, int* silentFrom) noexce
         return;
     }
 
+    // Within a sample the active voices draw their noise in drum order. Every voice active now stays active
+    // through the chunk unless it ends in it, so the chunk's draws are known in advance: sample by sample, one
+    // per drawing voice, and each voice reads its own column.
     int drawing = 0;
     for (int d = 0; d < numDrums; ++d)
         if (!quiet[d] && voices[d].active)

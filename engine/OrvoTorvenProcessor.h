@@ -146,6 +146,11 @@ private:
     // Adds the undoable swap of the held names to the open undo step; the caller has set the new names.
     void addHeldStep (const Held& before);
 
+    // The kit and sequence loaders: the entries takes() accepts come from values, the rest stays; one undo step
+    // named stepName, after which heldName (one of held's names) reads name.
+    void applyPart (const float* values, bool (*takes) (int), const juce::String& stepName, juce::String& heldName,
+                    const juce::String& name);
+
     // Sets one parameter to a real value inside a change gesture.
     void setParameterValue (int index, float value);
 

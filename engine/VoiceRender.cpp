@@ -77,34 +77,12 @@ namespace
 
 float soundingSample (DrumVoice& v, int drum, const VoiceRates& rates, float n) noexcept
 {
-    switch (drum)
-    {
-        case kick: return sounding<kick> (v, rates, n);
-        case snare: return sounding<snare> (v, rates, n);
-        case clap: return sounding<clap> (v, rates, n);
-        case rim: return sounding<rim> (v, rates, n);
-        case tom: return sounding<tom> (v, rates, n);
-        case closedHat: return sounding<closedHat> (v, rates, n);
-        case openHat: return sounding<openHat> (v, rates, n);
-        case metal: return sounding<metal> (v, rates, n);
-        default: return 0.0f;
-    }
+    return withDrum (drum, [&] (auto d) { return sounding<decltype (d)::value> (v, rates, n); });
 }
 
 VoiceRun renderVoiceRun (DrumVoice& v, int drum, const VoiceRates& rates, const float* noise, int stride, float* out,
                          int n) noexcept
 {
-    switch (drum)
-    {
-        case kick: return run<kick> (v, rates, noise, stride, out, n);
-        case snare: return run<snare> (v, rates, noise, stride, out, n);
-        case clap: return run<clap> (v, rates, noise, stride, out, n);
-        case rim: return run<rim> (v, rates, noise, stride, out, n);
-        case tom: return run<tom> (v, rates, noise, stride, out, n);
-        case closedHat: return run<closedHat> (v, rates, noise, stride, out, n);
-        case openHat: return run<openHat> (v, rates, noise, stride, out, n);
-        case metal: return run<metal> (v, rates, noise, stride, out, n);
-        default: return { 0, false };
-    }
+    return withDrum (drum, [&] (auto d) { return run<decltype (d)::value> (v, rates, noise, stride, out, n); });
 }
 } // namespace orvo::drums

@@ -143,22 +143,16 @@ void OrvoTorvenProcessor::keepLockedValues (float* values) const
 
 void OrvoTorvenProcessor::applyKit (const float* values, const juce::String& name)
 {
-    const auto before = held;
-
-    Values result;
-    readCurrentValues (result.data());
-
-    for (int i = 0; i < numParams; ++i)
-        if (isKitEntry (i))
-            result[(size_t) i] = values[i];
-
-    applyValues (result.data(), transactionName ("KIT  " + name));
-    held.kitName = name;
-    addHeldStep (before);
-    hasOriginal = showingOriginal = false;
+    applyPart (values, isKitEntry, transactionName ("KIT  " + name), held.kitName, name);
 }
 
 void OrvoTorvenProcessor::applySequence (const float* values, const juce::String& name)
+{
+    applyPart (values, isSequenceEntry, transactionName ("SEQUENCE  " + name), held.sequenceName, name);
+}
+
+void OrvoTorvenProcessor::applyPart (const float* values, bool (*takes) (int), const juce::String& stepName,
+                                     juce::String& heldName, const juce::String& name)
 {
     const auto before = held;
 
@@ -166,11 +160,11 @@ void OrvoTorvenProcessor::applySequence (const float* values, const juce::String
     readCurrentValues (result.data());
 
     for (int i = 0; i < numParams; ++i)
-        if (isSequenceEntry (i))
+        if (takes (i))
             result[(size_t) i] = values[i];
 
-    applyValues (result.data(), transactionName ("SEQUENCE  " + name));
-    held.sequenceName = name;
+    applyValues (result.data(), stepName);
+    heldName = name;
     addHeldStep (before);
     hasOriginal = showingOriginal = false;
 }

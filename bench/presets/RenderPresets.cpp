@@ -6,7 +6,7 @@
 // then stops while its last hits ring out; the file <folder>/<index>_<NAME>.wav holds both. The table gives the
 // main output's peak and RMS over the four bars, each drum's peak when it plays soloed, the soloed kick's share of
 // energy below 150 Hz, DC, the level where the ring-out ends, and flags for what a listener would fix.
-#include "bench/presets/SignalMeasures.h"
+#include "bench/render/SignalMeasures.h"
 #include "bench/render/RenderArgs.h"
 #include "bench/render/WavFile.h"
 #include "engine/DrumEngine.h"

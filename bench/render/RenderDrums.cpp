@@ -6,6 +6,7 @@
 // peak, RMS, DC and its level over the last millisecond (the step when the voice stops), so a broken sound also
 // shows without listening.
 #include "bench/render/RenderArgs.h"
+#include "bench/render/SignalMeasures.h"
 #include "bench/render/WavFile.h"
 #include "engine/DrumEngine.h"
 #include "model/BoxModels.h"
@@ -60,11 +61,6 @@ std::vector<float> renderHit (int drum, int box, double sampleRate)
         rendered.pop_back();
     return rendered;
 }
-
-double toDb (double level)
-{
-    return level > 0.0 ? 20.0 * std::log10 (level) : -999.0;
-}
 } // namespace
 
 int main (int argc, char** argv)
@@ -81,14 +77,7 @@ int main (int argc, char** argv)
         for (int drum = 0; drum < orvo::torven::numDrums; ++drum)
         {
             const auto samples = renderHit (drum, box, sampleRate);
-            double peak = 0.0, energy = 0.0, sum = 0.0;
-            for (float s : samples)
-            {
-                peak = std::max (peak, (double) std::abs (s));
-                energy += (double) s * s;
-                sum += s;
-            }
-            const double count = std::max<double> ((double) samples.size(), 1.0);
+            const auto levels = orvo::bench::measureLevels (samples, 0, samples.size());
             const auto lastMs = (size_t) (0.001 * sampleRate);
             double endLevel = 0.0;
             for (size_t i = samples.size() > lastMs ? samples.size() - lastMs : 0; i < samples.size(); ++i)
@@ -102,8 +91,8 @@ int main (int argc, char** argv)
                 continue;
             }
             std::printf ("%-22s %8.3f %9.1f %9.1f %9.5f %10.1f\n", name.c_str(), samples.size() / sampleRate,
-                         toDb (peak), toDb (std::sqrt (energy / count)), sum / count,
-                         toDb (endLevel));
+                         orvo::bench::toDb (levels.peak), orvo::bench::toDb (levels.rms), levels.dc,
+                         orvo::bench::toDb (endLevel));
         }
     return failures == 0 ? 0 : 1;
 }

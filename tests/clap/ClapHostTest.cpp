@@ -471,9 +471,6 @@ TEST (ClapProcess, ANoteWithTransportRendersFiniteAudioAndParameterEventsApply)
         peak = std::max (peak, buffers.peak (0));
     }
 
-    if (peak == 0.0f)
-        GTEST_SKIP() << "the processor renders silence for every note in this build (no drum engine yet)";
-
     EXPECT_GT (peak, 1.0e-4f);
 }
 
@@ -589,9 +586,6 @@ TEST (ClapState, SavesAndLoadsTheProcessorsBlockWhole)
     auto reader = saved.reader();
     ASSERT_TRUE (state->load (instance.plugin, &reader));
     EXPECT_NE (instance.testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
-
-    if (saved.bytes.size() == 16)
-        GTEST_SKIP() << "the processor saves an empty state block in this build";
 
     EXPECT_NEAR (valueOf (instance, tempo.id), 150.0, valueTolerance);
 

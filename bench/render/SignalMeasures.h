@@ -1,4 +1,4 @@
-// Level, DC and low-band measures of rendered audio, for the preset listening tool.
+// Level, DC and low-band measures of rendered audio, for the listening tools.
 #pragma once
 
 #include <algorithm>
