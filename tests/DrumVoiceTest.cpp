@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/BoxCharacter.h"
+#include "engine/CircuitEnvelopes.h"
 #include "engine/DrumCircuits.h"
 #include "engine/dsp/Envelopes.h"
 #include "engine/dsp/FastExp2.h"
@@ -157,9 +158,14 @@ TEST (Oscillators, SquareIsFlatAwayFromItsEdgesAndZeroOnThem)
 
 TEST (Envelopes, DecayFallsSixtyDecibelsAtItsTimeAndTheAttackTakesPointFourMilliseconds)
 {
-    EXPECT_FLOAT_EQ (orvo::dsp::decayEnvelope (0.5, 0.5f), std::exp (-6.9f));
-    EXPECT_FLOAT_EQ (orvo::dsp::decayEnvelope (0.001, 0.0f), std::exp (-6.9f)) << "decays below 1 ms count as 1 ms";
-    EXPECT_FLOAT_EQ (orvo::dsp::decayEnvelope (0.0, 2.0f), 1.0f);
+    const auto decayEnvelope = [] (double time, float decaySeconds)
+    {
+        orvo::dsp::ExpDecay tracker;
+        return orvo::drums::decayEnvelope (tracker, time, decaySeconds, 1.0 / 48000.0);
+    };
+    EXPECT_FLOAT_EQ (decayEnvelope (0.5, 0.5f), std::exp (-6.9f));
+    EXPECT_FLOAT_EQ (decayEnvelope (0.001, 0.0f), std::exp (-6.9f)) << "decays below 1 ms count as 1 ms";
+    EXPECT_FLOAT_EQ (decayEnvelope (0.0, 2.0f), 1.0f);
     EXPECT_FLOAT_EQ (orvo::dsp::attackRamp (0.0), 0.0f);
     EXPECT_FLOAT_EQ (orvo::dsp::attackRamp (0.0002), 0.5f);
     EXPECT_FLOAT_EQ (orvo::dsp::attackRamp (0.01), 1.0f);
