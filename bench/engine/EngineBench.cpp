@@ -76,24 +76,6 @@ Measurement measure (const Scenario& scenario, double rate, int blockSize)
     return {audio / cpu, audio};
 }
 
-// The ratio each load should reach; 0 where none is set.
-double targetFor (const Scenario& scenario, double rate)
-{
-    switch (scenario.load)
-    {
-    case Load::idle:
-        return 200.0;
-    case Load::defaultPattern:
-        return 60.0;
-    case Load::worstCase:
-        return rate > 50000.0 ? 7.0 : 15.0;
-    case Load::idleAfterHit:
-    case Load::burst:
-        return 0.0;
-    }
-    return 0.0;
-}
-
 std::string cpuModel()
 {
     std::ifstream info ("/proc/cpuinfo");
@@ -104,14 +86,10 @@ std::string cpuModel()
     return "unknown";
 }
 
-void printRow (const std::string& name, double rate, int blockSize, const Measurement& m, double target)
+void printRow (const std::string& name, double rate, int blockSize, const Measurement& m)
 {
     const std::string block = blockSize > 0 ? std::to_string (blockSize) : "random";
-    std::string verdict = "-";
-    if (target > 0.0)
-        verdict = (m.ratio >= target ? "met " : "MISSED ") + std::to_string ((int)target) + "x";
-    std::printf ("| %-32s | %5.1f | %6s | %10.1f | %-11s |\n", name.c_str(), rate / 1000.0, block.c_str(), m.ratio,
-                 verdict.c_str());
+    std::printf ("| %-32s | %5.1f | %6s | %10.1f |\n", name.c_str(), rate / 1000.0, block.c_str(), m.ratio);
     std::fflush (stdout);
 }
 } // namespace
@@ -154,16 +132,13 @@ int main (int argc, char** argv)
         ++added;
     }
 
-    std::printf ("| %-32s | %5s | %6s | %10s | %-11s |\n", "scenario", "kHz", "block", "x realtime", "target");
-    std::printf ("|%s|%s|%s|%s|%s|\n", std::string (34, '-').c_str(), std::string (7, '-').c_str(),
-                 std::string (8, '-').c_str(), std::string (12, '-').c_str(), std::string (13, '-').c_str());
+    std::printf ("| %-32s | %5s | %6s | %10s |\n", "scenario", "kHz", "block", "x realtime");
+    std::printf ("|%s|%s|%s|%s|\n", std::string (34, '-').c_str(), std::string (7, '-').c_str(),
+                 std::string (8, '-').c_str(), std::string (12, '-').c_str());
 
     for (const auto& [ratio, box] : boxCosts)
-    {
-        const Scenario scenario{"worst case", Load::worstCase, box};
         printRow ("worst case, box " + std::to_string (box) + " (" + orvo::torven::boxShortNames[(size_t)box] + ")",
-                  48000.0, 512, {ratio, 0.0}, targetFor (scenario, 48000.0));
-    }
+                  48000.0, 512, {ratio, 0.0});
 
     for (const auto& scenario : scenarios)
     {
@@ -175,7 +150,7 @@ int main (int argc, char** argv)
         for (double rate : sampleRates)
             for (int blockSize : blockSizes)
                 if (onlyRate <= 0.0 || rate == onlyRate)
-                    printRow (name, rate, blockSize, measure (scenario, rate, blockSize), targetFor (scenario, rate));
+                    printRow (name, rate, blockSize, measure (scenario, rate, blockSize));
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // The render loads the engine is measured under: shared by the real-time benchmark and the allocation test.
 #pragma once
 
-#include "engine/DrumEngine.h"
+#include "engine/drums/DrumEngine.h"
 #include "model/ParamSpec.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 // prints the largest absolute difference per drum, per box and overall. Each case is a hit at velocity 0.8, a second
 // hit 60 ms later (the restart tail) and, for the OPEN HAT, a CLOSED HAT choke at 300 ms, taken from the
 // drum's own output before THE BELLOWS.
-#include "engine/DrumEngine.h"
+#include "engine/drums/DrumEngine.h"
 #include "model/ParamSpec.h"
 
 #include <algorithm>

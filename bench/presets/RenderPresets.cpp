@@ -9,7 +9,7 @@
 #include "bench/render/SignalMeasures.h"
 #include "bench/render/RenderArgs.h"
 #include "bench/render/WavFile.h"
-#include "engine/DrumEngine.h"
+#include "engine/drums/DrumEngine.h"
 #include "model/FactoryPresets.h"
 #include "model/ParamSpec.h"
 #include "model/StepStorage.h"

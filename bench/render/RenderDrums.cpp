@@ -8,7 +8,7 @@
 #include "bench/render/RenderArgs.h"
 #include "bench/render/SignalMeasures.h"
 #include "bench/render/WavFile.h"
-#include "engine/DrumEngine.h"
+#include "engine/drums/DrumEngine.h"
 #include "model/BoxModels.h"
 #include "model/ParamSpec.h"
 

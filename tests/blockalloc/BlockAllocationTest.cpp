@@ -2,7 +2,7 @@
 // global operator new is replaced in this binary and counts the calls made while processBlock runs.
 #include <gtest/gtest.h>
 
-#include "engine/OrvoTorvenProcessor.h"
+#include "engine/processor/OrvoTorvenProcessor.h"
 #include "support/TempHome.h"
 
 #include "support/counting/AllocationCounter.h"

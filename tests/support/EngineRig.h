@@ -2,7 +2,7 @@
 // hits each block scheduled, in song samples.
 #pragma once
 
-#include "engine/DrumEngine.h"
+#include "engine/drums/DrumEngine.h"
 #include "model/ParamSpec.h"
 #include "model/StepStorage.h"
 
@@ -18,6 +18,12 @@ struct ScheduledHit
     int drum;
     float velocity;
 };
+
+// The next sample of a drum's voice, as the engine's sample-by-sample path takes it.
+inline float nextSample (DrumEngine& engine, int drum)
+{
+    return engine.voices[drum].process (engine.voiceRates(), engine.noiseState, drum);
+}
 
 struct EngineRig
 {

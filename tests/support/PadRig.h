@@ -3,7 +3,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "engine/ParameterLayout.h"
+#include "engine/processor/ParameterLayout.h"
 #include "support/StubProcessor.h"
 #include "pad/PadEngine.h"
 #include "pad/PadTemplateFile.h"

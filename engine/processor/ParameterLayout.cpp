@@ -1,0 +1,65 @@
+// Turns each table entry into the framework parameter of its kind, in table order, then adds the pad axes.
+#include "engine/processor/ParameterLayout.h"
+
+#include "model/ParamSpec.h"
+#include "model/ValueText.h"
+
+namespace orvo::torven
+{
+const std::array<const char*, 4> padAxisIds { "padX", "padY", "padZ", "padW" };
+
+namespace
+{
+    std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParamSpec& spec)
+    {
+        const juce::ParameterID id { spec.id, parameterVersionHint };
+
+        switch (spec.type)
+        {
+            case ParamSpec::Float:
+            {
+                juce::NormalisableRange<float> range (spec.min, spec.max, 0.0f, skewFromCentre (spec));
+                return std::make_unique<juce::AudioParameterFloat> (
+                    id, spec.name, range, spec.defaultValue,
+                    juce::AudioParameterFloatAttributes()
+                        .withLabel (spec.unit)
+                        .withStringFromValueFunction (ValueToText { spec })
+                        .withValueFromStringFunction ([&spec] (const juce::String& text)
+                                                      { return textToValue (spec, text); }));
+            }
+            case ParamSpec::Int:
+                return std::make_unique<juce::AudioParameterInt> (
+                    id, spec.name, juce::roundToInt (spec.min), juce::roundToInt (spec.max),
+                    juce::roundToInt (spec.defaultValue), juce::AudioParameterIntAttributes().withLabel (spec.unit));
+            case ParamSpec::Bool:
+                return std::make_unique<juce::AudioParameterBool> (id, spec.name, spec.defaultValue >= 0.5f);
+            case ParamSpec::Choice:
+                return std::make_unique<juce::AudioParameterChoice> (id, spec.name, spec.choices,
+                                                                     juce::roundToInt (spec.defaultValue));
+        }
+
+        jassertfalse;
+        return {};
+    }
+} // namespace
+
+juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
+{
+    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+
+    // The table lives until the program ends, so the text functions may keep references into it.
+    for (const auto& spec : paramSpecs())
+        layout.add (makeParameter (spec));
+
+    const std::array<float, 4> axisDefaults { 0.5f, 0.5f, 0.0f, 0.0f };
+    const char* axisLetters = "XYZW";
+
+    for (int axis = 0; axis < numPadAxes; ++axis)
+        layout.add (std::make_unique<juce::AudioParameterFloat> (
+            juce::ParameterID { padAxisIds[(size_t) axis], parameterVersionHint },
+            juce::String ("WXYZ ") + axisLetters[axis], juce::NormalisableRange<float> (0.0f, 1.0f),
+            axisDefaults[(size_t) axis]));
+
+    return layout;
+}
+} // namespace orvo::torven

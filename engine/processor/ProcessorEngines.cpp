@@ -1,0 +1,20 @@
+// Where a block meets the drum engine and the pad engine.
+#include "engine/processor/OrvoTorvenProcessor.h"
+
+#include "pad/PadEngine.h"
+
+void OrvoTorvenProcessor::publishPadTransport (const TransportInfo& transport)
+{
+    // The pad follows the song position only in a host that supplies one and plays.
+    padEngine->bpm.store (transport.bpm > 1.0 ? transport.bpm : 120.0, std::memory_order_release);
+    padEngine->ppq.store (transport.ppqPosition, std::memory_order_release);
+    padEngine->playing.store (transport.playing && transport.hostSynced, std::memory_order_release);
+}
+
+void OrvoTorvenProcessor::renderBlock (juce::AudioBuffer<float>& buffer, int mainChannels, const TransportInfo& transport,
+                                       int eventCount)
+{
+    // Refers to the main bus's channels only; fewer than 32 channels need no heap.
+    juce::AudioBuffer<float> main (buffer.getArrayOfWritePointers(), mainChannels, buffer.getNumSamples());
+    drumEngine.render (blockValues.data(), main, transport, incomingEvents.data(), eventCount, drumOutputs.data());
+}

@@ -1,0 +1,136 @@
+// The plug-in state: the state tree, the block the host keeps, and restoring from it.
+#include "engine/processor/OrvoTorvenProcessor.h"
+
+#include "engine/processor/ProcessorPrograms.h"
+
+#include <cmath>
+
+using namespace orvo::torven;
+
+namespace
+{
+const juce::Identifier presetNameKey { "presetName" }, factoryKey { "factory" }, versionKey { "version" },
+    kitNameKey { "kitName" }, sequenceNameKey { "sequenceName" };
+const juce::Identifier midiMapType { "MIDI_MAP" }, midiSettingsType { "MIDI_SETTINGS" }, outsType { "OUTS" };
+const juce::Identifier channelKey { "channel" }, programChangeKey { "programChange" }, thruKey { "thru" },
+    outChannelKey { "outChannel" }, ownKey { "own" };
+const juce::Identifier paramType { "PARAM" }, idKey { "id" }, valueKey { "value" };
+
+// Takes the first child of a type out of the tree and drops any further ones, so none is left in the live tree.
+juce::ValueTree takeChild (juce::ValueTree& tree, const juce::Identifier& type)
+{
+    auto first = tree.getChildWithName (type);
+
+    for (int i = tree.getNumChildren(); --i >= 0;)
+        if (tree.getChild (i).hasType (type))
+            tree.removeChild (i, nullptr);
+
+    return first;
+}
+
+// Every parameter takes its stored value when it is a finite number, its default otherwise, so a restored
+// project never keeps a value from before it.
+void completeParameterValues (juce::ValueTree& tree, juce::AudioProcessor& processor)
+{
+    for (auto* p : processor.getParameters())
+    {
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (p);
+
+        if (parameter == nullptr)
+            continue;
+
+        const float fallback = parameter->convertFrom0to1 (parameter->getDefaultValue());
+        bool found = false;
+
+        for (auto child : tree)
+        {
+            if (! child.hasType (paramType) || child.getProperty (idKey).toString() != parameter->getParameterID())
+                continue;
+
+            found = true;
+            const auto stored = child.getProperty (valueKey);
+
+            if (stored.isVoid() || ! std::isfinite ((double) stored))
+                child.setProperty (valueKey, fallback, nullptr);
+        }
+
+        if (! found)
+        {
+            juce::ValueTree child (paramType);
+            child.setProperty (idKey, parameter->getParameterID(), nullptr);
+            child.setProperty (valueKey, fallback, nullptr);
+            tree.appendChild (child, nullptr);
+        }
+    }
+}
+} // namespace
+
+juce::ValueTree OrvoTorvenProcessor::stateTree()
+{
+    auto tree = parameterState.copyState();
+    tree.setProperty (presetNameKey, held.presetName, nullptr);
+    tree.setProperty (factoryKey, held.program, nullptr);
+    tree.setProperty (versionKey, "0.3.7", nullptr);
+    tree.setProperty (kitNameKey, held.kitName, nullptr);
+    tree.setProperty (sequenceNameKey, held.sequenceName, nullptr);
+    return tree;
+}
+
+void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    auto tree = stateTree();
+    tree.appendChild (midiMap->toTree(), nullptr);
+
+    juce::ValueTree settings (midiSettingsType);
+    settings.setProperty (channelKey, midiChannel.load(), nullptr);
+    settings.setProperty (programChangeKey, programChangeEnabled.load(), nullptr);
+    settings.setProperty (thruKey, midiThru.load(), nullptr);
+    settings.setProperty (outChannelKey, midiOutChannel.load(), nullptr);
+    tree.appendChild (settings, nullptr);
+
+    juce::ValueTree outs (outsType);
+    outs.setProperty (ownKey, ownOutputs.load(), nullptr);
+    tree.appendChild (outs, nullptr);
+
+    if (auto xml = tree.createXml())
+        copyXmlToBinary (*xml, destData);
+}
+
+void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr)
+        return;
+
+    auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    if (xml == nullptr)
+        return;
+
+    auto tree = juce::ValueTree::fromXml (*xml);
+
+    // A block of another instrument or program restores nothing, not even the MIDI settings.
+    if (! tree.hasType (parameterState.state.getType()))
+        return;
+
+    const auto mapChild = takeChild (tree, midiMapType);
+    const auto settings = takeChild (tree, midiSettingsType);
+    const auto outs = takeChild (tree, outsType);
+
+    midiChannel.store (juce::jlimit (0, 16, (int) settings.getProperty (channelKey, 0)));
+    programChangeEnabled.store ((bool) settings.getProperty (programChangeKey, true));
+    midiThru.store ((bool) settings.getProperty (thruKey, false));
+    midiOutChannel.store (juce::jlimit (1, 16, (int) settings.getProperty (outChannelKey, 1)));
+    ownOutputs.store ((int) outs.getProperty (ownKey, 0) & 0xff);
+
+    held.presetName = tree.getProperty (presetNameKey, "INIT").toString();
+    held.program = juce::jlimit (0, juce::jmax (0, factoryPresetCount() - 1), (int) tree.getProperty (factoryKey, 0));
+    held.kitName = tree.getProperty (kitNameKey, "").toString();
+    held.sequenceName = tree.getProperty (sequenceNameKey, "").toString();
+
+    completeParameterValues (tree, *this);
+    parameterState.replaceState (tree);
+    hasOriginal = showingOriginal = false;
+
+    if (mapChild.isValid())
+        midiMap->readTree (mapChild, true);
+}

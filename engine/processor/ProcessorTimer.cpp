@@ -1,0 +1,97 @@
+// The processor's 100 ms timer: carries out on the message thread what the audio thread left in the MIDI map.
+#include "engine/processor/OrvoTorvenProcessor.h"
+
+#include "engine/processor/ProcessorPrograms.h"
+#include "model/UndoNames.h"
+
+using namespace orvo::torven;
+
+namespace
+{
+constexpr const char* fieldSeparator = "  |  ";
+} // namespace
+
+void OrvoTorvenProcessor::timerCallback()
+{
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    const auto post = [this] (const juce::String& text)
+    {
+        if (statusCallback)
+            statusCallback (text);
+    };
+
+    if (const int learnedSlot = midiMap->learned.exchange (0); learnedSlot > 0)
+    {
+        const int slot = learnedSlot - 1;
+        const int target = midiMap->links[(size_t) slot].load() - 1;
+        midiMap->save();
+        post ("MIDI" + juce::String (fieldSeparator) + midiTargetName (target) + "  <  CC " + juce::String (slot % 128)
+              + ", CHANNEL " + juce::String (slot / 128 + 1));
+    }
+
+    // Both are taken before either is carried out, so a tick never loses one to the other.
+    const int action = midiMap->pendingAction.exchange (-1);
+    const int program = midiMap->pendingProgram.exchange (-1);
+
+    if (program >= 0 && program < factoryPresetCount())
+    {
+        loadFactoryPreset (program);
+        post ("MIDI  |  PROGRAM " + juce::String (program) + fieldSeparator + held.presetName);
+    }
+
+    switch (action)
+    {
+        case actionRandom:
+            randomRequested = true;
+            break;
+
+        case actionNextPreset:
+        case actionPreviousPreset:
+        {
+            const int count = factoryPresetCount();
+
+            if (count > 0)
+            {
+                const int step = action == actionNextPreset ? 1 : count - 1;
+                loadFactoryPreset ((held.program + step) % count);
+                post ("MIDI  |  " + held.presetName);
+            }
+            break;
+        }
+
+        case actionPlayStop:
+            if (wrapperType == wrapperType_Standalone)
+            {
+                const bool nowPlaying = ! standalonePlaying.load();
+                standalonePlaying.store (nowPlaying);
+                post (nowPlaying ? "MIDI  |  PLAY" : "MIDI  |  STOP");
+            }
+            else
+            {
+                const bool on = tableParameters[index::seqOn]->getValue() > 0.5f;
+                setParameterValue (index::seqOn, on ? 0.0f : 1.0f);
+            }
+            break;
+
+        case actionPlayA:
+        case actionPlayB:
+        case actionPlayC:
+        case actionPlayD:
+        case actionPlaySong:
+        {
+            static constexpr int playOrders[] { 0, 1, 4, 5, 6 };
+            const int order = playOrders[action - actionPlayA];
+            const juce::String choice = playNames[(size_t) order];
+            beginNamedTransaction (transactionName ("PLAY  " + choice));
+            setParameterValue (index::play, (float) order);
+            flushParameterChanges();
+            post ("MIDI  |  PLAY " + choice);
+            break;
+        }
+
+        default:
+            break;
+    }
+}

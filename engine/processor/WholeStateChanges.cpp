@@ -1,0 +1,206 @@
+// Whole-state changes: value arrays applied as one named undo step, the held names and their swap,
+// the kit and sequence loaders, the locked values and the reader of saved preset files.
+#include "engine/processor/OrvoTorvenProcessor.h"
+
+#include "model/UndoNames.h"
+
+#include <cmath>
+
+using namespace orvo::torven;
+
+namespace
+{
+// Which part of a given array each loader takes; the rest keeps the current values.
+bool isKitEntry (int i)
+{
+    if (i >= index::drumBase && i < index::heat)
+        return (i - index::drumBase) % index::fieldsPerDrum <= index::mute;
+
+    return (i >= index::heat && i <= index::output) || (i >= index::models && i < index::solos);
+}
+
+bool isSequenceEntry (int i)
+{
+    if (i >= index::rate && i <= index::accent)
+        return true;
+
+    if (i >= index::drumBase && i < index::heat)
+        return (i - index::drumBase) % index::fieldsPerDrum >= index::stepsA;
+
+    return i >= index::patternsCD && i < index::models;
+}
+} // namespace
+
+void OrvoTorvenProcessor::flushParameterChanges()
+{
+    // copyState() writes the pending parameter values into the tree, recorded in the open undo step.
+    parameterState.copyState();
+}
+
+void OrvoTorvenProcessor::beginNamedTransaction (const juce::String& name)
+{
+    flushParameterChanges();
+    undoManager.beginNewTransaction (name);
+}
+
+bool OrvoTorvenProcessor::undo()
+{
+    flushParameterChanges();
+    return undoManager.undo();
+}
+
+bool OrvoTorvenProcessor::redo()
+{
+    flushParameterChanges();
+    return undoManager.redo();
+}
+
+void OrvoTorvenProcessor::readCurrentValues (float* values) const
+{
+    for (size_t i = 0; i < tableParameters.size(); ++i)
+        values[i] = tableParameters[i]->convertFrom0to1 (tableParameters[i]->getValue());
+}
+
+void OrvoTorvenProcessor::setParameterValue (int index, float value)
+{
+    auto* parameter = tableParameters[(size_t) index];
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    parameter->endChangeGesture();
+}
+
+void OrvoTorvenProcessor::applyValues (const float* values, const juce::String& stepName)
+{
+    beginNamedTransaction (stepName);
+
+    Values current;
+    readCurrentValues (current.data());
+
+    for (int i = 0; i < numParams; ++i)
+        if (std::abs (values[i] - current[(size_t) i]) > 1e-6f)
+            setParameterValue (i, values[i]);
+
+    flushParameterChanges();
+}
+
+void OrvoTorvenProcessor::addHeldStep (const Held& before)
+{
+    // Swaps the held names with the values of the same undo step.
+    struct HeldSwap : public juce::UndoableAction
+    {
+        HeldSwap (OrvoTorvenProcessor& p, const Held& b, const Held& a) : processor (p), before (b), after (a) {}
+
+        bool perform() override
+        {
+            // The caller has already set the new names; only a redo sets them.
+            if (firstPerform)
+                firstPerform = false;
+            else
+                processor.held = after;
+
+            return true;
+        }
+
+        bool undo() override
+        {
+            processor.held = before;
+            return true;
+        }
+
+        OrvoTorvenProcessor& processor;
+        Held before, after;
+        bool firstPerform = true;
+    };
+
+    undoManager.perform (new HeldSwap (*this, before, held));
+}
+
+void OrvoTorvenProcessor::keepLockedValues (float* values) const
+{
+    const auto keep = [&] (int i) { values[i] = rawValues[(size_t) i]->load(); };
+
+    keep (index::tempo);
+    keep (index::seqOn);
+
+    for (int d = 0; d < numDrums; ++d)
+        keep (index::solo (d));
+
+    keep (index::patternLock);
+
+    if (rawValues[(size_t) index::patternLock]->load() < 0.5f)
+        return;
+
+    for (int i = index::rate; i <= index::accent; ++i)
+        keep (i);
+
+    for (int d = 0; d < numDrums; ++d)
+        for (int field = index::stepsA; field <= index::accentsB; ++field)
+            keep (index::drum (d, field));
+
+    for (int i = index::patternsCD; i < index::models; ++i)
+        keep (i);
+}
+
+void OrvoTorvenProcessor::applyKit (const float* values, const juce::String& name)
+{
+    applyPart (values, isKitEntry, transactionName ("KIT  " + name), held.kitName, name);
+}
+
+void OrvoTorvenProcessor::applySequence (const float* values, const juce::String& name)
+{
+    applyPart (values, isSequenceEntry, transactionName ("SEQUENCE  " + name), held.sequenceName, name);
+}
+
+void OrvoTorvenProcessor::applyPart (const float* values, bool (*takes) (int), const juce::String& stepName,
+                                     juce::String& heldName, const juce::String& name)
+{
+    const auto before = held;
+
+    Values result;
+    readCurrentValues (result.data());
+
+    for (int i = 0; i < numParams; ++i)
+        if (takes (i))
+            result[(size_t) i] = values[i];
+
+    applyValues (result.data(), stepName);
+    heldName = name;
+    addHeldStep (before);
+    hasOriginal = showingOriginal = false;
+}
+
+bool OrvoTorvenProcessor::readPresetValues (const juce::File& file, float* values) const
+{
+    auto xml = juce::parseXML (file);
+
+    if (xml == nullptr)
+        return false;
+
+    const auto tree = juce::ValueTree::fromXml (*xml);
+
+    if (! tree.hasType (parameterState.state.getType()))
+        return false;
+
+    defaultValues (values);
+    const auto& specs = paramSpecs();
+    static const juce::Identifier idKey { "id" }, valueKey { "value" };
+
+    for (const auto& child : tree)
+    {
+        if (! child.hasProperty (idKey) || ! child.hasProperty (valueKey))
+            continue;
+
+        const auto id = child.getProperty (idKey).toString();
+        const auto value = (float) (double) child.getProperty (valueKey);
+
+        // A damaged number must not reach a parameter: the default stands.
+        if (! std::isfinite (value))
+            continue;
+
+        for (size_t i = 0; i < specs.size(); ++i)
+            if (specs[i].id == id)
+                values[i] = value;
+    }
+
+    return true;
+}
