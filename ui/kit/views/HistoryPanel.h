@@ -1,0 +1,49 @@
+// HISTORY: every undo step newest first, the state now marked, one click to go to any of them.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace orvo::torven::ui
+{
+// Lists the undo manager's steps (redo steps above, the step last done marked NOW, "OPENED" at the bottom)
+// with the label and clock time of each. A click undoes or redoes as many steps as it takes and posts what it
+// did. Watches the undo manager on a 200 ms timer and repaints only when the history changed. Message thread.
+class HistoryPanel : public juce::Component, public juce::ListBoxModel, public juce::Timer
+{
+public:
+    // flushPending, when given, runs before every undo or redo the panel makes: it lands parameter changes
+    // still pending in the parameter state, so they cannot join or displace the step the click goes to.
+    explicit HistoryPanel (juce::UndoManager& undoManager, std::function<void()> flushPending = {});
+    ~HistoryPanel() override;
+
+    void paint (juce::Graphics& g) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void resized() override;
+
+    int getNumRows() override;
+    void paintListBoxItem (int row, juce::Graphics& g, int width, int height, bool rowIsSelected) override;
+    void listBoxItemClicked (int row, const juce::MouseEvent& e) override;
+
+    void timerCallback() override;
+
+    // Reads both sides of the history; updates and scrolls the list only when they changed.
+    void refreshRows();
+
+    static constexpr int rowHeight = 24;
+
+    std::function<void()> onClose;                      // CLOSE and ESC; the owner closes the panel later
+    std::function<void (const juce::String&)> onStatus; // what a click did
+    juce::UndoManager& undoManager;
+    juce::ListBox list;
+    juce::TextButton closeKey{"CLOSE"};
+    juce::StringArray undoNames; // steps that can be undone, most recent first
+    juce::StringArray redoNames; // steps that can be redone, the next one first
+
+private:
+    std::function<void()> flushPending;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HistoryPanel)
+};
+} // namespace orvo::torven::ui

@@ -1,0 +1,57 @@
+// The pattern editor: eight drum rows by sixteen steps of the pattern the editor has chosen.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "engine/drums/ScopeSnapshot.h"
+
+#include <functional>
+
+class OrvoTorvenProcessor;
+
+namespace orvo::torven::ui
+{
+// Shows and edits one pattern (A to D) of the processor's step masks. A click cycles a step
+// off -> on -> accent -> off as a named undo step; dragging on paints that state into every cell entered,
+// within the same step. A click on a drum's name key plays the drum. The editor writes editPattern and
+// snapshot and repaints; the grid never calls onStatus itself. Message thread only.
+class StepGrid : public juce::Component
+{
+public:
+    explicit StepGrid (OrvoTorvenProcessor& processor);
+    ~StepGrid() override;
+
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void paint (juce::Graphics& g) override;
+
+    // The cell under a point: step -1 over the names column or the number strip, row -1 over the number strip.
+    struct Cell
+    {
+        int step = -1;
+        int row = -1;
+        bool operator== (const Cell& other) const { return step == other.step && row == other.row; }
+    };
+    Cell cellAt (juce::Point<int> position) const;
+
+    std::function<void (const juce::String&)> onStatus;
+    OrvoTorvenProcessor& processor;
+    int editPattern = 0; // 0..3 for A..D; written by the editor, already limited
+    ScopeSnapshot snapshot;
+
+    // Geometry of the layout, shared by painting and hit testing.
+    static constexpr int namesWidth = 66;
+    static constexpr int numbersHeight = 14;
+
+private:
+    int dragState = -1;  // the state a cell drag paints, -1 when no drag is under way
+    int pressedRow = -1; // the drum whose name key is held down
+    int hoverStep = -1, hoverRow = -1;
+    int lastStep = -1, lastRow = -1; // the cell the current click or drag wrote last
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepGrid)
+};
+} // namespace orvo::torven::ui
