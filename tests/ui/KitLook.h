@@ -6,6 +6,8 @@
 #include "ui/kit/LookAndFeel.h"
 #include "ui/kit/SkinSwitching.h"
 
+#include <vector>
+
 namespace orvo::test
 {
 class KitLook

@@ -1,6 +1,7 @@
 // The default look-and-feel handed between the installations alive in the process.
 #include "ui/kit/DefaultLookAndFeel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orvo::torven
