@@ -6,6 +6,7 @@
 #include "model/UserFolders.h"
 #include "pad/PadEngine.h"
 #include "pad/PadTemplateFile.h"
+#include "ui/editor/OrvoTorvenEditor.h"
 
 using namespace orvo::torven;
 
@@ -88,8 +89,7 @@ bool OrvoTorvenProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorEditor* OrvoTorvenProcessor::createEditor()
 {
-    // Stands in until the instrument's own editor exists.
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new OrvoTorvenEditor (*this);
 }
 
 bool OrvoTorvenProcessor::hasEditor() const { return true; }

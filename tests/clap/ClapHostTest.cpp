@@ -263,6 +263,41 @@ TEST (ClapPlugin, OffersItsExtensionsAndJoinsTheHostLoop)
     EXPECT_EQ (instance.extension<clap_plugin_latency_t> (CLAP_EXT_LATENCY)->get (instance.plugin), 0u);
 }
 
+TEST (ClapGui, TheEditorComesAtItsDesignSizeAndKeepsItsAspect)
+{
+    Instance instance;
+    ASSERT_NE (instance.plugin, nullptr);
+    const auto* gui = instance.extension<clap_plugin_gui_t> (CLAP_EXT_GUI);
+
+    // Created without a parent window: the editor exists, nothing is shown.
+    ASSERT_TRUE (gui->create (instance.plugin, CLAP_WINDOW_API_X11, false));
+    uint32_t width = 0, height = 0;
+    ASSERT_TRUE (gui->get_size (instance.plugin, &width, &height));
+    EXPECT_EQ (width, 1000u);
+    EXPECT_EQ (height, 864u);
+
+    EXPECT_TRUE (gui->can_resize (instance.plugin));
+    clap_gui_resize_hints_t hints {};
+    ASSERT_TRUE (gui->get_resize_hints (instance.plugin, &hints));
+    EXPECT_TRUE (hints.preserve_aspect_ratio);
+    EXPECT_NEAR ((double) hints.aspect_ratio_width / hints.aspect_ratio_height, 1000.0 / 864.0, 0.001);
+
+    // A size the host proposes comes back within the limits and at the aspect.
+    width = 4000;
+    height = 900;
+    ASSERT_TRUE (gui->adjust_size (instance.plugin, &width, &height));
+    EXPECT_LE (width, 1750u);
+    EXPECT_NEAR ((double) width / height, 1000.0 / 864.0, 0.01);
+
+    ASSERT_TRUE (gui->set_size (instance.plugin, 1150, 994));
+    ASSERT_TRUE (gui->get_size (instance.plugin, &width, &height));
+    EXPECT_EQ (width, 1150u);
+    EXPECT_EQ (height, 994u);
+
+    gui->destroy (instance.plugin);
+    EXPECT_FALSE (gui->get_size (instance.plugin, &width, &height));
+}
+
 TEST (ClapPlugin, UnregistersFromTheHostLoopWhenDestroyed)
 {
     TestHost* host = nullptr;

@@ -4,25 +4,13 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "engine/drums/ScopeSnapshot.h"
+#include "ui/kit/ScopeStyle.h"
 
 #include <functional>
 
 namespace orvo::scope
 {
 using orvo::torven::ScopeTrace;
-
-// The look the bank asks for at every paint, built by its owner from the palette in force.
-struct Style
-{
-    juce::Colour face;    // cell fill
-    juce::Colour outline; // cell frame at rest
-    juce::Colour grid;    // scale lines
-    juce::Colour trace;   // waveforms, and the frame at a hit
-    juce::Colour text;    // drum names
-    juce::Colour dimText; // names of dim drums and every label
-    juce::Font nameFont;
-    juce::Font labelFont;
-};
 
 // Lays out and draws what its owner puts into its cells; holds no knowledge of drums. The owner's timer
 // fills the cells (takeCells does it the standard way), keeps the history and flash levels, and repaints.

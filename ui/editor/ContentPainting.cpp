@@ -1,0 +1,191 @@
+// What the content paints under its children: wordmark, status line, module panels, readout, strip shading,
+// captions and labels, the playing-pattern dot and the master meter.
+#include "ui/editor/OrvoTorvenEditor.h"
+
+#include "ui/kit/Contrast.h"
+#include "ui/kit/Drawing.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/PaletteInForce.h"
+
+using namespace orvo::torven;
+
+namespace
+{
+// Each channel a sixth of the way towards white, alpha kept.
+juce::Colour brightenedBySixth (juce::Colour c)
+{
+    const auto lift = [] (juce::uint8 channel) { return (juce::uint8) (255.0f - (255.0f - channel) * 0.8333333f); };
+    return juce::Colour (lift (c.getRed()), lift (c.getGreen()), lift (c.getBlue()), c.getAlpha());
+}
+
+// The readouts', captions' and small labels' colour: the dim text lifted to read on the panels.
+juce::Colour labelColour (const SkinPalette& p)
+{
+    return ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f);
+}
+
+juce::String bpmText (double bpm)
+{
+    return juce::String (bpm, 1) + " BPM";
+}
+} // namespace
+
+void OrvoTorvenEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (paletteInForce().c0);
+}
+
+juce::String OrvoTorvenEditor::transportReadout (const ScopeSnapshot& s, bool sequencerOn)
+{
+    if (s.running && s.songMode && s.songEnded)
+        return "THE SONG HAS ENDED   " + bpmText (s.bpm);
+
+    if (s.running)
+    {
+        juce::String text ("PLAYING ");
+        if (s.songMode)
+            text << "SONG " << (s.songSlot + 1) << "   ";
+        text << juce::String::charToString ((juce::juce_wchar) ('A' + juce::jlimit (0, 3, (int)s.pattern)))
+             << "   STEP " << (s.step + 1) << " / " << s.length << "   " << bpmText (s.bpm);
+        return text;
+    }
+
+    return juce::String (sequencerOn ? "STOPPED" : "SEQUENCER OFF") + "   " + bpmText (s.bpm);
+}
+
+void OrvoTorvenEditor::paintContent (juce::Graphics& g)
+{
+    const auto& p = paletteInForce();
+    const auto labels = labelColour (p);
+    const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
+    const bool sequencerOn = raw (index::seqOn) > 0.5f;
+
+    paintSkinBackground (g, content.getLocalBounds());
+
+    // Wordmark: the second word glows with the master level, except on a light skin.
+    {
+        const auto font = titleFont (24.0f);
+        const int w1 = (int)glyphWidth (font, "ORVO");
+        g.setFont (font);
+        g.setColour (brightenedBySixth (p.c7));
+        g.drawText ("ORVO", juce::Rectangle<int> (24, 12, 120, 32), juce::Justification::centredLeft, true);
+
+        const auto glow = juce::jmax (0.0f, juce::jmin (0.6f, 0.8f * snapshot.masterLevel));
+        g.setColour (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow));
+        g.drawText ("TORVEN", juce::Rectangle<int> (24 + w1 + (int)(0.45f * font.getHeight()), 12, 260, 32),
+                    juce::Justification::centredLeft, true);
+    }
+
+    if (statusText.isNotEmpty())
+    {
+        g.setFont (sansFont (14.0f, 0.06f));
+        g.setColour (p.c8.withAlpha ((juce::uint8)0xd9));
+        g.drawFittedText (statusText, {200, 49, 600, 13}, juce::Justification::centred, 1, 0.7f);
+    }
+
+    // The frame the PRESET key and its "<" and ">" keys sit in.
+    {
+        const auto key = presetKey.getBounds();
+        const auto frame = juce::Rectangle<int> (key.getX() - 26, key.getY(), juce::jmax (0, key.getWidth() + 52),
+                                                 juce::jmax (0, key.getHeight()))
+                               .toFloat();
+        g.setColour (p.c3);
+        g.fillRoundedRectangle (frame, 3.0f);
+        g.setColour (p.c2);
+        g.drawRoundedRectangle (frame, 3.0f, 1.0f);
+    }
+
+    drawPanel (g, scopesArea.toFloat(), "01  THE SCOPES", true);
+
+    const juce::Rectangle<int> titleRow (scopesArea.getX(), scopesArea.getY() + 9, scopesArea.getWidth(), 14);
+    if (hintText.isEmpty())
+    {
+        g.setFont (sansFont (10.0f, 0.04f));
+        g.setColour (labels);
+        g.drawText (transportReadout (snapshot, sequencerOn),
+                    titleRow.withTrimmedLeft (scopesArea.getWidth() - 534).withWidth (520),
+                    juce::Justification::centredRight, true);
+    }
+
+    drawPanel (g, voicesArea.toFloat(), "02  THE VOICES", true);
+    drawPanel (g, patternArea.toFloat(), "03  THE PATTERN", sequencerOn);
+    drawPanel (g, bellowsArea.toFloat(), "04  THE BELLOWS", true);
+
+    // Strip dividers, and the shading behind a muted drum's controls.
+    {
+        const int x = voicesArea.getX(), y = voicesArea.getY(), w = voicesArea.getWidth(), h = voicesArea.getHeight();
+        const int c = w / numDrums;
+
+        for (int d = 1; d < numDrums; ++d)
+            if (h - 38 > 0)
+            {
+                g.setColour (p.c6);
+                g.fillRect (x + d * c, y + 28, 1, h - 38);
+            }
+
+        for (int d = 0; d < numDrums; ++d)
+            if (raw (index::drum (d, index::mute)) > 0.5f)
+            {
+                g.setColour (p.c0.withAlpha ((juce::uint8)0x59));
+                g.fillRect (x + d * c + 2, y + 54, juce::jmax (c, 4) - 4, juce::jmax (h - 26, 36) - 36);
+            }
+    }
+
+    if (hintText.isNotEmpty())
+    {
+        g.setFont (sansFont (14.0f, 0.06f));
+        g.setColour (p.c11);
+        g.drawText (hintText, titleRow.withTrimmedLeft (160).withTrimmedRight (14), juce::Justification::centredRight,
+                    true);
+    }
+
+    g.setFont (sansFont (14.0f, 0.06f));
+    g.setColour (labels);
+    for (const auto& [control, caption] : knobCaptions)
+        if (control->isVisible())
+        {
+            const auto b = control->getBounds();
+            g.drawFittedText (caption, {b.getX() - 18, b.getBottom() + 1, b.getWidth() + 36, 15},
+                              juce::Justification::centredTop, 1, 0.8f);
+        }
+
+    // Small labels.
+    g.setFont (sansFont (10.0f, 0.04f));
+    const auto labelUnder = [&g] (const juce::String& text, juce::Rectangle<int> b)
+    { g.drawText (text, b.getX(), b.getBottom() - 1, b.getWidth(), 13, juce::Justification::centred, true); };
+
+    for (auto& strip : strips)
+        labelUnder ("LEVEL", strip.knobs[7].getBounds());
+    labelUnder ("PLAY", playModeBox.getBounds());
+    labelUnder ("RATE", rateBox.getBounds());
+
+    {
+        const auto a = patternKeys[0].getBounds(), d = patternKeys[3].getBounds();
+        g.drawText ("EDIT", a.getX(), a.getY() - 14, d.getRight() - a.getX(), 13, juce::Justification::centred, true);
+    }
+    {
+        const auto t = tempoKnob.getBounds();
+        g.drawText (isStandalone() ? "THE APP'S OWN CLOCK" : "TEMPO: THE SONG'S", t.getRight() + 10, t.getY() + 14, 140,
+                    12, juce::Justification::centredLeft, true);
+    }
+
+    if (snapshot.running)
+    {
+        const auto key = patternKeys[(size_t)juce::jlimit (0, 3, (int)snapshot.pattern)].getBounds();
+        g.setColour (p.c10);
+        g.fillEllipse ((float)(key.getRight() - 7), (float)(key.getY() + 3), 4.0f, 4.0f);
+    }
+
+    // The master meter.
+    {
+        const auto x = (float)bellowsArea.getX(), y = (float)bellowsArea.getY();
+        const auto level = snapshot.masterLevel;
+        g.setColour (p.c3);
+        g.fillRect (x + 14.0f, y + 34.0f, 110.0f, 3.0f);
+        g.setColour (level > 0.98f ? p.c11 : p.c10.withAlpha ((juce::uint8)0xcc));
+        g.fillRect (x + 14.0f, y + 34.0f, level < 0.0f ? 0.0f : 110.0f * juce::jmin (level, 1.0f), 3.0f);
+        g.setColour (labels);
+        g.drawText ("OUT", juce::Rectangle<float> (x + 14.0f, y + 40.0f, 110.0f, 10.0f),
+                    juce::Justification::centredLeft, true);
+    }
+}

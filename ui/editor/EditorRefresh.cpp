@@ -1,0 +1,161 @@
+// The 33 ms tick: the editor's only poll of the processor.
+//
+// So far it keeps what the window shows in step with the sound and the kit: the box look, the preset name, the
+// snapshot in the views, the scopes, the wordmark and meter, the MODEL chips and box name, and the mute shading.
+// Hints, the status time-out, the key lamps and the MIDI RANDOM action are still to come.
+#include "ui/editor/OrvoTorvenEditor.h"
+
+#include "model/BoxModels.h"
+#include "ui/editor/EditorGeometry.h"
+
+using namespace orvo::torven;
+
+namespace
+{
+bool gridNeedsRepaint (const ScopeSnapshot& before, const ScopeSnapshot& now)
+{
+    if (before.step != now.step || before.running != now.running || before.length != now.length ||
+        before.pattern != now.pattern)
+        return true;
+
+    for (int d = 0; d < numDrums; ++d)
+        if (std::abs (before.flash[d] - now.flash[d]) > 0.02f)
+            return true;
+
+    return false;
+}
+
+bool songNeedsRepaint (const ScopeSnapshot& before, const ScopeSnapshot& now)
+{
+    return before.songSlot != now.songSlot || before.songRepeat != now.songRepeat || before.running != now.running ||
+           before.songMode != now.songMode || before.songEnded != now.songEnded || before.step != now.step;
+}
+} // namespace
+
+void OrvoTorvenEditor::timerCallback()
+{
+    followBox (false);
+
+    if (presetKey.getButtonText() != processorRef.held.presetName)
+        presetKey.setButtonText (processorRef.held.presetName);
+
+    const bool wasRunning = snapshot.running;
+    const int wasPattern = snapshot.pattern;
+    copySnapshot();
+    refreshScopes();
+
+    if (snapshot.running)
+        content.repaint (geometry::scopeTitleStrip());
+
+    const bool gridChanged = gridNeedsRepaint (grid.snapshot, snapshot);
+    grid.snapshot = snapshot;
+    if (gridChanged)
+        grid.repaint();
+
+    const bool songChanged = songNeedsRepaint (songView.snapshot, snapshot);
+    songView.snapshot = snapshot;
+    if (songChanged)
+        songView.repaint();
+
+    if (snapshot.running != wasRunning || snapshot.pattern != wasPattern)
+        content.repaint (geometry::patternLeftColumn());
+
+    content.repaint (geometry::wordmarkRegion());
+    content.repaint (geometry::meterRegion());
+
+    refreshModels();
+
+    // A MUTE or the SEQUENCER switched: the strip shading and THE PATTERN's panel change.
+    const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
+    bool marksChanged = sequencerMark != (raw (index::seqOn) > 0.5f);
+    for (int d = 0; d < numDrums; ++d)
+        marksChanged = marksChanged || muteMarks[(size_t)d] != (raw (index::drum (d, index::mute)) > 0.5f);
+
+    if (marksChanged)
+    {
+        sequencerMark = raw (index::seqOn) > 0.5f;
+        for (int d = 0; d < numDrums; ++d)
+            muteMarks[(size_t)d] = raw (index::drum (d, index::mute)) > 0.5f;
+        content.repaint();
+        grid.repaint();
+    }
+}
+
+void OrvoTorvenEditor::copySnapshot()
+{
+    auto& engine = processorRef.drumEngine;
+    const juce::SpinLock::ScopedLockType lock (engine.scopeLock);
+    snapshot = engine.snapshot;
+}
+
+void OrvoTorvenEditor::refreshScopes()
+{
+    const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
+    const int routed = processorRef.ownOutputs.load();
+
+    bool anySolo = false;
+    for (int d = 0; d < numDrums; ++d)
+        anySolo = anySolo || raw (index::solo (d)) >= 0.5f;
+
+    orvo::scope::Bank::Cell cells[orvo::scope::Bank::maxCells];
+    for (int d = 0; d < numDrums; ++d)
+    {
+        auto& cell = cells[d];
+        const int box = juce::jlimit (0, numBoxes - 1, juce::roundToInt (raw (index::model (d))));
+        const bool soloed = raw (index::solo (d)) > 0.5f;
+
+        cell.name = drumName (d);
+        cell.sub = boxShortNames[(size_t)box];
+        if ((routed >> d) & 1)
+            cell.sub << "  > OUT " << (d + 2);
+        if (soloed)
+            cell.sub = "SOLO  " + cell.sub;
+        cell.dim = anySolo ? raw (index::solo (d)) <= 0.5f : raw (index::drum (d, index::mute)) > 0.5f;
+        cell.trace = snapshot.scope[d];
+    }
+
+    scopes.takeCells (cells);
+}
+
+void OrvoTorvenEditor::refreshModels()
+{
+    int models[numDrums];
+    int stamp = 0;
+    for (int d = 0; d < numDrums; ++d)
+    {
+        models[d] =
+            juce::jlimit (0, numBoxes - 1, juce::roundToInt (processorRef.rawValues[(size_t)index::model (d)]->load()));
+        stamp = d == 0 ? models[0] : stamp * 11 + models[d];
+    }
+
+    if (boxesView.isVisible())
+        boxesView.update (snapshot, models);
+
+    if (stamp == modelsStamp)
+        return;
+
+    modelsStamp = stamp;
+    for (int d = 0; d < numDrums; ++d)
+    {
+        strips[(size_t)d].modelChip.box = models[d];
+        strips[(size_t)d].modelChip.repaint();
+    }
+
+    // The box name: one box for the whole kit, or how many are mixed.
+    int firstBox = juce::roundToInt (realValue (index::model (0)));
+    bool allEqual = true;
+    for (int d = 1; d < numDrums; ++d)
+        allEqual = allEqual && juce::roundToInt (realValue (index::model (d))) == firstBox;
+
+    if (allEqual)
+    {
+        boxNameKey.setButtonText ("THE BOXES:  " + boxName (juce::jlimit (0, numBoxes - 1, firstBox)));
+    }
+    else
+    {
+        juce::SortedSet<int> distinct;
+        for (auto m : models)
+            distinct.add (m);
+        boxNameKey.setButtonText ("THE BOXES:  A MIX OF " + juce::String (distinct.size()));
+    }
+}

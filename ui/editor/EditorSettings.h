@@ -1,0 +1,43 @@
+// The editor's settings file: the skin, the window's scale and the panel choices, shared by every instance.
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+
+namespace orvo::torven
+{
+// Keys of the editor's settings file.
+namespace settingsKeys
+{
+    inline constexpr const char* skin = "skin";
+    inline constexpr const char* skinFollowsBox = "skinFollowsBox";
+    inline constexpr const char* edit = "edit";
+    inline constexpr const char* song = "song";
+    inline constexpr const char* boxesSeen = "boxesSeen";
+    inline constexpr const char* scale = "scale";
+    inline constexpr const char* random = "random";
+    inline constexpr const char* reset = "reset";
+} // namespace settingsKeys
+
+// The window's scale range; the design space is 1000 x 864 units.
+inline constexpr float minimumEditorScale = 0.7f;
+inline constexpr float maximumEditorScale = 1.75f;
+
+// "Brenvik/ORVO TORVEN.settings" in the user's application-data folder (~/.config on Linux), apart from the
+// standalone program's own settings file.
+juce::File editorSettingsLocation();
+
+// XML, saved 3000 ms after a change that no writer saved itself, no process lock.
+juce::PropertiesFile::Options editorSettingsOptions();
+
+// The settings file at its location. A missing, unreadable or damaged file reads as empty: every key then takes
+// its default, and the next write replaces the file.
+std::unique_ptr<juce::PropertiesFile> openEditorSettings();
+
+// The stored "scale" as a float, 1.0 when missing or not finite, clamped to 0.7 .. 1.75.
+float storedEditorScale (const juce::PropertiesFile* settings);
+
+// Sets a key and saves the file at once when that changed anything; no file, no write.
+void writeEditorSetting (juce::PropertiesFile* settings, juce::StringRef key, const juce::var& value);
+} // namespace orvo::torven

@@ -1,0 +1,236 @@
+// The instrument's window: every control, view and panel of the editor, laid out in one scaled design space.
+//
+// The editor is one allocation: every child is a member, built in declaration order and destroyed in reverse.
+// Only the panels that open and close (RANDOM dock, RESET panel, HISTORY, pad panel), the settings file and a
+// save dialog live on the heap, each owned by a unique pointer. Message thread only.
+#pragma once
+
+#include "engine/drums/ScopeSnapshot.h"
+#include "engine/processor/OrvoTorvenProcessor.h"
+#include "model/ParamSpec.h"
+#include "ui/editor/EditorTooltips.h"
+#include "pad/panel/PadPanel.h"
+#include "ui/commands/RandomDock.h"
+#include "ui/kit/BoxesView.h"
+#include "ui/kit/DefaultLookAndFeel.h"
+#include "ui/kit/IconKey.h"
+#include "ui/kit/Learnable.h"
+#include "ui/kit/LookAndFeel.h"
+#include "ui/kit/ModelChip.h"
+#include "ui/kit/SkinButton.h"
+#include "ui/kit/SkinPalette.h"
+#include "ui/kit/SoloKey.h"
+#include "ui/kit/ThanksPage.h"
+#include "ui/kit/views/HistoryPanel.h"
+#include "ui/kit/views/ScopeBank.h"
+#include "ui/kit/views/SongView.h"
+#include "ui/kit/views/StepGrid.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class OrvoTorvenEditor : public juce::AudioProcessorEditor, public juce::Timer
+{
+public:
+    template <typename Control> using Learnable = orvo::torven::ui::Learnable<Control>;
+    using IconKey = orvo::torven::ui::IconKey;
+    using SoloKey = orvo::torven::ui::SoloKey;
+    using ModelChip = orvo::torven::ui::ModelChip;
+    using SkinButton = orvo::torven::ui::SkinButton;
+    using Knob = Learnable<juce::Slider>;
+
+    explicit OrvoTorvenEditor (OrvoTorvenProcessor& processor);
+    ~OrvoTorvenEditor() override;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void resized() override;
+    void timerCallback() override;
+
+    //==============================================================================
+    // The content component: the 1000 x 864 design space that holds every visible child, scaled to the window.
+    class Content : public juce::Component
+    {
+    public:
+        explicit Content (OrvoTorvenEditor& editor) : owner (editor) {}
+        ~Content() override = default;
+
+        void paint (juce::Graphics& g) override { owner.paintContent (g); }
+        void resized() override { owner.layoutContent(); }
+
+        OrvoTorvenEditor& owner;
+
+    private:
+        JUCE_DECLARE_NON_COPYABLE (Content)
+    };
+
+    // One drum's column of controls. Not a component: its controls are children of the content, so the layout
+    // places each one and the module menu finds them by position.
+    struct DrumStrip
+    {
+        juce::TextButton nameKey;
+        std::array<Knob, 8> knobs; // TUNE, DECAY, the drum's own three, DRIVE, PAN, LEVEL
+        Learnable<juce::TextButton> muteKey{"MUTE"};
+        SoloKey soloKey{"SOLO"};
+        ModelChip modelChip;
+    };
+
+    //==============================================================================
+    // Binding controls to the processor's parameters (the table index picks the parameter).
+    void attachKnob (Knob& knob, int index, const juce::String& caption, const juce::String& tooltip,
+                     const juce::String& side);
+    void attachToggle (juce::Button& key, int index, const juce::String& tooltip, const juce::String& style);
+    void attachChoice (juce::ComboBox& box, int index, const juce::String& tooltip);
+
+    // Places every child of the content in the design space; the header's left group follows the wordmark.
+    void layoutContent();
+    // The width of the wordmark "ORVO TORVEN" in the title font in force.
+    static int wordmarkWidth();
+
+    // Everything of the content that is not a child: background, wordmark, panels, captions, readout, meter.
+    void paintContent (juce::Graphics& g);
+    static void paintSkinBackground (juce::Graphics& g, juce::Rectangle<int> area);
+    // The transport readout of the scope title row, from a snapshot and the SEQUENCE value.
+    static juce::String transportReadout (const orvo::torven::ScopeSnapshot& snapshot, bool sequencerOn);
+
+    // The look.
+    void applySkin (orvo::torven::Skin skin);
+    void followBox (bool force);
+    static OrvoTorvenEditor* asEditor (const juce::Component::SafePointer<juce::Component>& component);
+
+    // The editor's own actions.
+    void setStatus (const juce::String& text);
+    void setEditPattern (int pattern);
+    void showSong (bool show);
+    void showBoxes (bool show);
+    void togglePlay();
+    void soloAlone (int drum);
+    void clearSolo();
+    void audition (int drum);
+    void undoStep();
+    void redoStep();
+    void toggleHistory();
+
+    // Menus, dialogs and panels of the commands.
+    void stepPreset (int delta);
+    void showPresetMenu();
+    void savePreset();
+    void showKitMenu (bool sequences);
+    void showMidiLinks();
+    void showOutsMenu();
+    void showViewMenu();
+    void showModelMenu (int drum);
+    void pickBox (int box, bool circuitsOnly);
+    void oneOfEachBox();
+    void showCopyMenu();
+    void clearPattern();
+    void beatPattern();
+    void toggleRandomDock();
+    void toggleResetPanel();
+    void toggleOrvoPad();
+
+    bool isStandalone() const noexcept;
+
+    //==============================================================================
+    // Members, in construction order.
+    bool skinFollowsBox = true;
+    juce::TextButton clearSoloKey{"CLEAR SOLO"};
+    OrvoTorvenProcessor& processorRef;
+    orvo::torven::LookAndFeel lookAndFeel;
+    // The look-and-feel installed as the framework's default while this editor lives.
+    std::optional<orvo::torven::ScopedDefaultLookAndFeel> defaultLook;
+    Content content{*this};
+
+    Learnable<juce::TextButton> previousPresetKey{"<"};
+    Learnable<juce::TextButton> nextPresetKey{">"};
+    juce::TextButton presetKey;
+    juce::TextButton saveKey{"SAVE"};
+    juce::TextButton kitKey{"KIT"};
+    juce::TextButton seqKey{"SEQ"};
+    IconKey midiKey{"MIDI", IconKey::midiSocket};
+    IconKey outsKey{"OUTS", IconKey::outputs};
+    SkinButton skinKey;
+    Learnable<IconKey> randomKey{orvo::torven::tips::random, IconKey::die};
+    Learnable<IconKey> undoKey{orvo::torven::tips::undo, IconKey::undo};
+    Learnable<IconKey> redoKey{orvo::torven::tips::redo, IconKey::redo};
+    Learnable<IconKey> historyKey{orvo::torven::tips::history, IconKey::clock};
+    Learnable<IconKey> resetKey{orvo::torven::tips::reset, IconKey::knob};
+    IconKey boxesKey{orvo::torven::tips::boxes, IconKey::boxes};
+    orvo::torven::ui::BoxesView boxesView;
+    juce::TextButton boxNameKey;
+    int modelsStamp = -1;
+    IconKey padKey{orvo::torven::tips::pad, IconKey::pad};
+    std::unique_ptr<orvo::pad::Panel> padPanel;
+    orvo::scope::Bank scopes;
+    std::array<DrumStrip, orvo::torven::numDrums> strips;
+    orvo::torven::ui::StepGrid grid{processorRef};
+
+    Learnable<juce::TextButton> sequencerKey{"SEQUENCER"};
+    Learnable<juce::TextButton> lockKey{"LOCK"};
+    juce::TextButton playKey{"PLAY"};
+    juce::TextButton copyKey{"COPY"};
+    juce::TextButton clearKey{"CLEAR"};
+    juce::TextButton beatKey{"BEAT"};
+    std::array<juce::TextButton, 4> patternKeys;
+    juce::TextButton stepsKey{"STEPS"};
+    juce::TextButton songKey{"SONG"};
+    Learnable<juce::TextButton> loopKey{"LOOP"};
+    orvo::torven::ui::SongView songView{processorRef};
+    bool songShown = false;
+    juce::ComboBox playModeBox{"PLAY"};
+    juce::ComboBox rateBox{"RATE"};
+    Knob lengthKnob, swingKnob, accentKnob, heatKnob, pressKnob, toneKnob, outKnob, tempoKnob;
+
+    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>> sliderAttachments;
+    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>> buttonAttachments;
+    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>> comboAttachments;
+    std::vector<std::pair<juce::Component*, juce::String>> knobCaptions;
+
+    std::unique_ptr<orvo::torven::ui::RandomDock> randomDock;
+    std::unique_ptr<orvo::torven::ui::RandomDock> resetPanel;
+    std::unique_ptr<orvo::torven::ui::HistoryPanel> historyPanel;
+    juce::TooltipWindow tooltipWindow{nullptr, 650};
+    orvo::thanks::NameSpot nameSpot;
+    orvo::thanks::Page thanksPage{"ORVO TORVEN"};
+    std::unique_ptr<juce::PropertiesFile> settingsFile;
+    std::unique_ptr<juce::FileChooser> fileChooser;
+
+    std::array<float, orvo::torven::numParams> gestureStart{};
+    int gestureCount = 0;
+    juce::String statusText;
+    juce::uint32 statusTime = 0;
+    orvo::torven::ScopeSnapshot snapshot;
+    juce::Rectangle<int> scopesArea, voicesArea, patternArea, bellowsArea;
+    juce::String hintText;
+    std::array<bool, orvo::torven::numDrums> muteMarks{};
+    bool sequencerMark = false;
+    int patternStamp = -1;
+
+private:
+    // Construction, in the order the constructor runs them.
+    void setUpHeaderKeys();
+    void setUpShellKeys();
+    void readLookSettings();
+    void setUpScopes();
+    void setUpStrip (int drum);
+    void setUpBoxes();
+    void setUpPatternModule();
+    void setUpKnobs();
+
+    // Parts of the refresh tick.
+    void copySnapshot();
+    void refreshModels();
+    void refreshScopes();
+
+    // A parameter's current real value by table index.
+    float realValue (int index) const;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvoTorvenEditor)
+};

@@ -1,0 +1,76 @@
+// The window's ground: a falling gradient, the skin's texture and the wooden cheeks at both edges.
+//
+// Every generator is seeded anew on each call, so the texture repeats exactly from paint to paint.
+#include "ui/editor/OrvoTorvenEditor.h"
+
+#include "ui/kit/PaletteInForce.h"
+
+using namespace orvo::torven;
+
+namespace
+{
+juce::uint8 alphaOf (float amount)
+{
+    return (juce::uint8)juce::jmin (255, juce::roundToInt (amount * 255.0f));
+}
+
+juce::Colour scaledChannels (juce::Colour c, float (*channel) (float))
+{
+    const auto apply = [channel] (juce::uint8 v) { return (juce::uint8) (int)channel ((float)v); };
+    return juce::Colour (apply (c.getRed()), apply (c.getGreen()), apply (c.getBlue()), c.getAlpha());
+}
+
+void paintWoodCheek (juce::Graphics& g, float cx, float y, float h)
+{
+    g.setGradientFill ({juce::Colour (0xffb5763f), cx, 0.0f, juce::Colour (0xff8a5228), cx + 12.0f, 0.0f, false});
+    g.fillRect (cx, y, 12.0f, h);
+
+    juce::Random random (cx < 1.0f ? 11 : 29);
+    for (int line = 0; line < 26; ++line)
+    {
+        const auto u1 = random.nextFloat(), u2 = random.nextFloat(), u3 = random.nextFloat();
+        const auto lx = cx + 1.0f + 10.0f * u1;
+        g.setColour (juce::Colour (0xff5e3519).withAlpha (alphaOf (0.18f + 0.22f * u2)));
+        g.drawLine (lx, y, lx + (u3 - 0.5f) * 3.0f, y + h, 0.6f);
+    }
+}
+} // namespace
+
+void OrvoTorvenEditor::paintSkinBackground (juce::Graphics& g, juce::Rectangle<int> area)
+{
+    const auto& p = paletteInForce();
+    const auto x = (float)area.getX(), y = (float)area.getY(), w = (float)area.getWidth(), h = (float)area.getHeight();
+
+    const auto top = scaledChannels (p.c0, [] (float v) { return 255.0f - (255.0f - v) * 0.9433962f; });
+    const auto bottom = scaledChannels (p.c0, [] (float v) { return v * 0.8f; });
+    g.setGradientFill ({top, 0.0f, 0.0f, bottom, 0.0f, y + h, false});
+    g.fillRect (area);
+
+    if (p.lightSkin)
+    {
+        // Fine lines every three units.
+        for (int k = 0; 3 * k < (int)h; ++k)
+            if (area.getWidth() > 0)
+            {
+                const auto t = (juce::int64)23757 * k;
+                g.setColour (p.c8.withAlpha ((juce::uint8) (t % 13 < 4 ? 6 : 3)));
+                g.fillRect (area.getX(), 3 * k, area.getWidth(), 1);
+            }
+    }
+    else
+    {
+        // Faint specks.
+        juce::Random random (2026);
+        for (int dot = 0; dot < 140; ++dot)
+        {
+            const auto u1 = random.nextFloat(), u2 = random.nextFloat(), u3 = random.nextFloat(),
+                       u4 = random.nextFloat();
+            const auto diameter = 0.6f + 1.3f * u3;
+            g.setColour (p.c8.withAlpha (alphaOf (0.03f + 0.05f * u4)));
+            g.fillEllipse (u1 * w, u2 * h, diameter, diameter);
+        }
+    }
+
+    paintWoodCheek (g, x, y, h);
+    paintWoodCheek (g, x + w - 12.0f, y, h);
+}
