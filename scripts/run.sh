@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the standalone program, the VST3 and the CLAP plug-in, and starts the program.
+# Without a display it runs on a virtual one (xvfb-run) with a small window manager, since the program's window
+# needs one to open; a screenshot of that display shows the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,13 @@ cmake --build "$build" --parallel "$(nproc)"
 program="$build/OrvoTorven_artefacts/Release/Standalone/ORVO TORVEN"
 if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
-else
-    exec xvfb-run -a "$program"
 fi
+
+if ! command -v twm > /dev/null; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends twm
+fi
+
+# The window manager first, then the program; the display closes when the program ends.
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'twm & sleep 0.5; exec "$0"' "$program"

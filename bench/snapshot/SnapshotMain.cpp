@@ -1,5 +1,6 @@
 // orvo_snapshot OUTDIR: paints every page in every look offscreen into OUTDIR/<page>_<look>.png.
 // Needs no display: nothing is put on the desktop.
+#include "EditorShots.h"
 #include "Looks.h"
 #include "Pages.h"
 
@@ -48,6 +49,11 @@ int run (const juce::File& folder, float scale)
             ++written;
         }
     }
+
+    const auto editorShots = orvo::snapshot::paintEditorShots (folder);
+    if (editorShots < 0)
+        return 1;
+    written += editorShots;
 
     std::cout << written << " files in " << folder.getFullPathName() << "\n";
     return 0;

@@ -1,0 +1,111 @@
+// The whole editor in every look and at three scales, with the default pattern playing.
+#include "EditorShots.h"
+
+#include "ui/editor/EditorGeometry.h"
+#include "ui/editor/OrvoTorvenEditor.h"
+#include "ui/kit/SkinSwitching.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace orvo::snapshot
+{
+namespace
+{
+    bool writePng (const juce::Image& image, const juce::File& file)
+    {
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+
+    struct EditorLook
+    {
+        juce::String name;
+        orvo::torven::Skin skin;
+        int box; // every drum on this box, its palette following; -1: the kit as it is, the skin shown
+    };
+
+    // Plays the default pattern on the standalone program's own clock for a while, one drum muted, so the window
+    // has traces, flashes, a meter and a playing step to show.
+    void play (OrvoTorvenProcessor& processor, OrvoTorvenEditor& editor)
+    {
+        using namespace orvo::torven;
+        processor.prepareToPlay (48000.0, 512);
+        processor.tableParameters[(size_t) index::drum (openHat, index::mute)]->setValueNotifyingHost (1.0f);
+        processor.standalonePlaying = true;
+
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 100; ++block)
+        {
+            processor.processBlock (buffer, midi);
+            if (block % 3 == 0)
+                editor.timerCallback();
+        }
+    }
+} // namespace
+
+int paintEditorShots (const juce::File& folder)
+{
+    using namespace orvo::torven;
+    const EditorLook looks[] = {
+        { "orvo", Skin::orvo, -1 },          { "noche", Skin::noche, -1 },        { "blanco", Skin::blanco, -1 },
+        { "box3-2006", Skin::blanco, 3 },    { "box7-2013", Skin::noche, 7 },
+    };
+    const float scales[] = { geometry::minimumWidth / (float) geometry::designWidth, 1.0f,
+                             geometry::maximumWidth / (float) geometry::designWidth };
+
+    // The editors read and write their settings file: keep the user's own out of it.
+    const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    const auto home = juce::File::createTempFile ("orvo-snapshot-home");
+    home.createDirectory();
+    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    const juce::ScopeGuard restoreHome { [&]
+                                         {
+                                             ::setenv ("HOME", previousHome.toRawUTF8(), 1);
+                                             home.deleteRecursively();
+                                         } };
+
+    int written = 0;
+    for (const auto& look : looks)
+    {
+        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
+        OrvoTorvenProcessor processor;
+        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+
+        if (look.box >= 0)
+            for (int d = 0; d < numDrums; ++d)
+                processor.tableParameters[(size_t) index::model (d)]->setValueNotifyingHost (
+                    processor.tableParameters[(size_t) index::model (d)]->convertTo0to1 ((float) look.box));
+
+        std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
+        editor->skinFollowsBox = look.box >= 0;
+        editor->applySkin (look.skin);
+        editor->followBox (true);
+        play (processor, *editor);
+
+        for (const auto scale : scales)
+        {
+            const auto size = geometry::editorSize (scale);
+            editor->setSize (size.x, size.y);
+            const auto file = folder.getChildFile ("editor_" + look.name + "_"
+                                                   + juce::String (juce::roundToInt (scale * 100.0f)) + ".png");
+            if (! writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
+            {
+                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+                return -1;
+            }
+            ++written;
+        }
+
+        editor.reset();
+        processor.releaseResources();
+    }
+
+    // The skin and box override belong to the process; leave them as a new program has them.
+    currentSkin = Skin::blanco;
+    currentPalette = nullptr;
+    return written;
+}
+} // namespace orvo::snapshot
