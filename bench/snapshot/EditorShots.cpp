@@ -32,7 +32,7 @@ namespace
     {
         using namespace orvo::torven;
         processor.prepareToPlay (48000.0, 512);
-        processor.tableParameters[(size_t) index::drum (openHat, index::mute)]->setValueNotifyingHost (1.0f);
+        processor.tableParameters[(size_t)index::drum (openHat, index::mute)]->setValueNotifyingHost (1.0f);
         processor.standalonePlaying = true;
 
         juce::AudioBuffer<float> buffer (2, 512);
@@ -50,22 +50,22 @@ int paintEditorShots (const juce::File& folder)
 {
     using namespace orvo::torven;
     const EditorLook looks[] = {
-        { "orvo", Skin::orvo, -1 },          { "noche", Skin::noche, -1 },        { "blanco", Skin::blanco, -1 },
-        { "box3-2006", Skin::blanco, 3 },    { "box7-2013", Skin::noche, 7 },
+        {"orvo", Skin::orvo, -1},       {"noche", Skin::noche, -1},    {"blanco", Skin::blanco, -1},
+        {"box3-2006", Skin::blanco, 3}, {"box7-2013", Skin::noche, 7},
     };
-    const float scales[] = { geometry::minimumWidth / (float) geometry::designWidth, 1.0f,
-                             geometry::maximumWidth / (float) geometry::designWidth };
+    const float scales[] = {geometry::minimumWidth / (float)geometry::designWidth, 1.0f,
+                            geometry::maximumWidth / (float)geometry::designWidth};
 
     // The editors read and write their settings file: keep the user's own out of it.
     const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
     const auto home = juce::File::createTempFile ("orvo-snapshot-home");
     home.createDirectory();
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    const juce::ScopeGuard restoreHome { [&]
-                                         {
-                                             ::setenv ("HOME", previousHome.toRawUTF8(), 1);
-                                             home.deleteRecursively();
-                                         } };
+    const juce::ScopeGuard restoreHome{[&]
+                                       {
+                                           ::setenv ("HOME", previousHome.toRawUTF8(), 1);
+                                           home.deleteRecursively();
+                                       }};
 
     int written = 0;
     for (const auto& look : looks)
@@ -76,8 +76,8 @@ int paintEditorShots (const juce::File& folder)
 
         if (look.box >= 0)
             for (int d = 0; d < numDrums; ++d)
-                processor.tableParameters[(size_t) index::model (d)]->setValueNotifyingHost (
-                    processor.tableParameters[(size_t) index::model (d)]->convertTo0to1 ((float) look.box));
+                processor.tableParameters[(size_t)index::model (d)]->setValueNotifyingHost (
+                    processor.tableParameters[(size_t)index::model (d)]->convertTo0to1 ((float)look.box));
 
         std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
         editor->skinFollowsBox = look.box >= 0;
@@ -89,9 +89,9 @@ int paintEditorShots (const juce::File& folder)
         {
             const auto size = geometry::editorSize (scale);
             editor->setSize (size.x, size.y);
-            const auto file = folder.getChildFile ("editor_" + look.name + "_"
-                                                   + juce::String (juce::roundToInt (scale * 100.0f)) + ".png");
-            if (! writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
+            const auto file = folder.getChildFile ("editor_" + look.name + "_" +
+                                                   juce::String (juce::roundToInt (scale * 100.0f)) + ".png");
+            if (!writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
             {
                 std::cerr << "cannot write " << file.getFullPathName() << "\n";
                 return -1;

@@ -63,13 +63,16 @@ void OrvoTorvenEditor::showBoxes (bool show)
         boxesView.update (snapshot, models);
         boxesView.setVisible (true);
         boxesView.toFront (true);
-        boxesView.grabKeyboardFocus();
+        // Focus can only go to what is on screen; a host may show the window after the first-run call.
+        if (boxesView.isShowing())
+            boxesView.grabKeyboardFocus();
         setStatus ("THE BOXES  |  PICK ONE TO PLAY IT  |  ESC: BACK");
     }
     else
     {
         boxesView.setVisible (false);
-        grabKeyboardFocus();
+        if (isShowing())
+            grabKeyboardFocus();
 
         if (settingsFile != nullptr && !settingsFile->getBoolValue (settingsKeys::boxesSeen, false))
             writeEditorSetting (settingsFile.get(), settingsKeys::boxesSeen, true);
