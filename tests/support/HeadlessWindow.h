@@ -1,0 +1,112 @@
+// A desktop window without a display: lets tests send mouse events through the framework's own dispatch
+// (the component's handler first, then its mouse listeners), exactly as a real window delivers them.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orvo::test
+{
+class HeadlessPeer final : public juce::ComponentPeer
+{
+public:
+    HeadlessPeer (juce::Component& c, int peerStyle) : juce::ComponentPeer (c, peerStyle) {}
+
+    using juce::ComponentPeer::globalToLocal;
+    using juce::ComponentPeer::localToGlobal;
+
+    void* getNativeHandle() const override { return nullptr; }
+    void setVisible (bool) override {}
+    void setTitle (const juce::String&) override {}
+    void setBounds (const juce::Rectangle<int>& b, bool) override { bounds = b; }
+    juce::Rectangle<int> getBounds() const override { return bounds; }
+    juce::Point<float> localToGlobal (juce::Point<float> p) override { return p + bounds.getPosition().toFloat(); }
+    juce::Point<float> globalToLocal (juce::Point<float> p) override { return p - bounds.getPosition().toFloat(); }
+    void setMinimised (bool) override {}
+    bool isMinimised() const override { return false; }
+    void setFullScreen (bool) override {}
+    bool isFullScreen() const override { return false; }
+    void setIcon (const juce::Image&) override {}
+    bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
+    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
+    juce::BorderSize<int> getFrameSize() const override { return {}; }
+    bool setAlwaysOnTop (bool) override { return false; }
+    void toFront (bool) override {}
+    void toBehind (juce::ComponentPeer*) override {}
+    bool isFocused() const override { return true; }
+    void grabFocus() override {}
+    void repaint (const juce::Rectangle<int>&) override {}
+    void performAnyPendingRepaintsNow() override {}
+    void setAlpha (float) override {}
+    juce::StringArray getAvailableRenderingEngines() override { return {"Software"}; }
+    void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
+
+private:
+    juce::Rectangle<int> bounds;
+};
+
+// A top-level component on a headless desktop window. Children added to it receive the mouse events sent
+// here, in the window's coordinates. Modifiers name the keys held and the button (left when none is named);
+// like a native window, the keys held are published as the current modifiers while an event is handled.
+class HeadlessWindow : public juce::Component
+{
+public:
+    HeadlessWindow (int width, int height)
+    {
+        setSize (width, height);
+        setVisible (true);
+        addToDesktop (0);
+    }
+
+    ~HeadlessWindow() override
+    {
+        removeAllChildren();
+        removeFromDesktop();
+    }
+
+    void move (juce::Point<float> p) { send (p, {}); }
+    void press (juce::Point<float> p, juce::ModifierKeys mods = {}) { send (p, withButton (mods)); }
+    void drag (juce::Point<float> p, juce::ModifierKeys mods = {}) { send (p, withButton (mods)); }
+
+    void release (juce::Point<float> p, juce::ModifierKeys mods = {})
+    {
+        send (p, mods.withoutMouseButtons());
+        juce::ModifierKeys::currentModifiers = {};
+        time += 1000; // the next press starts a new click, not a double click
+    }
+
+    void click (juce::Point<float> p, juce::ModifierKeys mods = {})
+    {
+        press (p, mods);
+        release (p, mods);
+    }
+
+    // Two clicks in quick succession at one point.
+    void doubleClick (juce::Point<float> p, juce::ModifierKeys mods = {})
+    {
+        press (p, mods);
+        send (p, mods.withoutMouseButtons());
+        press (p, mods);
+        release (p, mods);
+    }
+
+protected:
+    juce::ComponentPeer* createNewPeer (int style, void*) override { return new HeadlessPeer (*this, style); }
+
+private:
+    juce::int64 time = 1000;
+
+    static juce::ModifierKeys withButton (juce::ModifierKeys mods)
+    {
+        return mods.isAnyMouseButtonDown() ? mods : mods.withFlags (juce::ModifierKeys::leftButtonModifier);
+    }
+
+    void send (juce::Point<float> p, juce::ModifierKeys mods)
+    {
+        time += 20;
+        juce::ModifierKeys::currentModifiers = mods;
+        getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, mods,
+                                     juce::MouseInputSource::defaultPressure,
+                                     juce::MouseInputSource::defaultOrientation, time);
+    }
+};
+} // namespace orvo::test

@@ -1,0 +1,55 @@
+// Contrast search over lightness, in single precision.
+#include "ui/kit/Contrast.h"
+
+#include <cmath>
+
+namespace orvo::torven
+{
+namespace
+{
+    float linearChannel (juce::uint8 channel) noexcept
+    {
+        const float v = (float)channel / 255.0f;
+        return v <= 0.03928f ? v / 12.92f : std::pow ((v + 0.055f) / 1.055f, 2.4f);
+    }
+
+    // A background at or above this luminance counts as light: text on it gets darker.
+    constexpr float lightBackgroundLuminance = 0.18f;
+    constexpr int searchSteps = 100;
+} // namespace
+
+float relativeLuminance (juce::Colour colour) noexcept
+{
+    return 0.2126f * linearChannel (colour.getRed()) + 0.7152f * linearChannel (colour.getGreen()) +
+           0.0722f * linearChannel (colour.getBlue());
+}
+
+float contrastRatio (juce::Colour a, juce::Colour b) noexcept
+{
+    const float la = relativeLuminance (a);
+    const float lb = relativeLuminance (b);
+    return (std::max (la, lb) + 0.05f) / (std::min (la, lb) + 0.05f);
+}
+
+juce::Colour ensureContrast (juce::Colour foreground, juce::Colour background, float minimumRatio)
+{
+    if (contrastRatio (foreground, background) >= minimumRatio)
+        return foreground.withAlpha ((juce::uint8)0xff);
+
+    const float hue = foreground.getHue();
+    const float saturation = foreground.getSaturation();
+    const float lightness = foreground.getLightness();
+    const bool lighten = relativeLuminance (background) < lightBackgroundLuminance;
+
+    for (int i = 1; i <= searchSteps; ++i)
+    {
+        const float step = (float)i / (float)searchSteps;
+        const float l = lighten ? lightness + (1.0f - lightness) * step : lightness * (1.0f - step);
+        const auto candidate = juce::Colour::fromHSL (hue, saturation, l, 1.0f);
+        if (contrastRatio (candidate, background) >= minimumRatio)
+            return candidate;
+    }
+
+    return lighten ? juce::Colour (0xffffffff) : juce::Colour (0xff000000);
+}
+} // namespace orvo::torven

@@ -1,0 +1,27 @@
+// Shared shapes of the window: panels with their titles, key faces and tooltip text.
+// Each reads the palette in force when called and leaves the context's colour and font as it set them.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orvo::torven
+{
+// A module plate: fill, frame and title. A title whose first word is all digits ("03  THE PATTERN")
+// shows that word in a badge before the rest. An inactive panel draws a dimmer frame and title.
+void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& title, bool active);
+
+// The face of a key or a choice box; lit faces take the button colour and a bright outline.
+void drawKeyFace (juce::Graphics& g, juce::Rectangle<float> area, bool lit);
+
+// Tooltip text laid out in the default sans to a maximum width, word-wrapped.
+juce::TextLayout tooltipLayout (const juce::String& text, float maximumWidth);
+
+// A panel title split into its number word (digits before the first blank) and the rest.
+struct PanelTitle
+{
+    juce::String number;
+    juce::String rest;
+};
+
+PanelTitle splitPanelTitle (const juce::String& title);
+} // namespace orvo::torven

@@ -1,0 +1,53 @@
+// The instrument's single look-and-feel: skin colours and shapes for the framework's buttons, menus,
+// combo boxes, sliders and tooltips, and the embedded sans face as the default lettering.
+//
+// Variants come from component properties set by the control's owner: "style" on buttons ("pill",
+// the default, "solo", "light", "tab", "preset", "icon"), "side" ("light") and "bipolar" on knobs.
+// Nothing is cached: every call reads the palette in force, so a skin change needs only
+// applyPalette() and a repaint.
+#pragma once
+
+#include "ui/kit/Fonts.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orvo::torven
+{
+class LookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    LookAndFeel();
+    ~LookAndFeel() override;
+
+    // Copies the palette in force into the framework's colour ids.
+    void applyPalette();
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
+    void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    juce::Font getPopupMenuFont() override;
+
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
+                       int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+
+    void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                           float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
+    juce::Rectangle<int> getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
+                                           juce::Rectangle<int> parentArea) override;
+    void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
+
+private:
+    juce::SharedResourcePointer<EmbeddedFonts> fonts;
+    juce::Typeface::Ptr embeddedSans;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LookAndFeel)
+};
+} // namespace orvo::torven

@@ -1,0 +1,29 @@
+// Scope colours and fonts from a palette.
+#include "ui/kit/ScopeStyle.h"
+
+#include "ui/kit/Contrast.h"
+#include "ui/kit/Fonts.h"
+#include "ui/kit/PaletteInForce.h"
+
+namespace orvo::scope
+{
+Style styleFor (const orvo::torven::SkinPalette& p)
+{
+    auto labelFont = orvo::torven::monoFont (10.0f, 0.04f);
+    labelFont.setHorizontalScale (0.86f);
+
+    return {p.c3,
+            p.lightSkin ? p.c2 : p.c6,
+            p.c12.withAlpha ((juce::uint8)0x21),
+            p.lightSkin ? p.c12 : p.c9,
+            p.c12,
+            orvo::torven::ensureContrast (p.c13, p.c3, 5.0f),
+            orvo::torven::sansFont (14.0f, 0.06f),
+            labelFont};
+}
+
+Style currentStyle()
+{
+    return styleFor (orvo::torven::paletteInForce());
+}
+} // namespace orvo::scope
