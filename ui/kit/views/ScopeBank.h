@@ -4,25 +4,13 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "engine/drums/ScopeSnapshot.h"
+#include "ui/kit/ScopeStyle.h"
 
 #include <functional>
 
 namespace orvo::scope
 {
 using orvo::torven::ScopeTrace;
-
-// The look the bank asks for at every paint, built by its owner from the palette in force.
-struct Style
-{
-    juce::Colour face;    // cell fill
-    juce::Colour outline; // cell frame at rest
-    juce::Colour grid;    // scale lines
-    juce::Colour trace;   // waveforms, and the frame at a hit
-    juce::Colour text;    // drum names
-    juce::Colour dimText; // names of dim drums and every label
-    juce::Font nameFont;
-    juce::Font labelFont;
-};
 
 // Lays out and draws what its owner puts into its cells; holds no knowledge of drums. The owner's timer
 // fills the cells (takeCells does it the standard way), keeps the history and flash levels, and repaints.
@@ -53,6 +41,14 @@ public:
     static void drawTrace (juce::Graphics& g, const ScopeTrace& trace, juce::Rectangle<float> area, float gain,
                            juce::Colour colour, bool live);
 
+    // The bottom labels of a cell with a hit: its peak level ("PK -6.0 dB", "PK -INF dB") and its time window.
+    static juce::String peakLabel (float peak);
+    static juce::String windowLabel (float windowMs);
+
+    // The gain every trace of cell i is drawn with: the loudest of its current and older traces reaches 90 % of
+    // the half height.
+    float sharedGain (int i) const;
+
     // The index of the cell under x (and a y within the bank's height), or -1 in a gap or outside.
     int cellAt (juce::Point<float> position) const;
     // Cell i's rectangle in the current layout.
@@ -72,6 +68,8 @@ public:
     float flashLevel[maxCells]{};                 // outline highlight of a new hit, 0..1
 
 private:
+    float cellWidth() const;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Bank)
 };
 } // namespace orvo::scope
