@@ -18,8 +18,14 @@ struct Page
 // The kit: panels, titles, key faces in every style, knobs, faders, chips, icons, menu and tooltip.
 std::unique_ptr<juce::Component> makeKitGallery();
 
+// The pattern views and HISTORY: step grid, SONG view, scope bank and history panel.
+std::vector<Page> viewPages();
+
 inline std::vector<Page> pages()
 {
-    return {{"kit", makeKitGallery}};
+    std::vector<Page> all{{"kit", makeKitGallery}};
+    for (auto& page : viewPages())
+        all.push_back (page);
+    return all;
 }
 } // namespace orvo::snapshot

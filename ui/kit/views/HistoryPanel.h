@@ -31,6 +31,24 @@ public:
     // Reads both sides of the history; updates and scrolls the list only when they changed.
     void refreshRows();
 
+    // What row r shows: its upper-case label ("OPENED" on the last row, empty outside the rows), its clock time,
+    // and whether it is a redo step or the state now.
+    struct Row
+    {
+        juce::String label;
+        juce::String time;
+        bool isRedo = false;
+        bool isNow = false;
+    };
+    Row rowAt (int row) const;
+
+    // The clock time of a step's name ("%H:%M:%S", local time), or empty when the name carries no positive time.
+    static juce::String timeText (const juce::String& name);
+
+    // An onClose for the panel's owner: posts close to the message loop (the panel must not be deleted inside its
+    // own key or button handler) and runs it then only when the owner still exists.
+    static std::function<void()> deferredClose (juce::Component& owner, std::function<void()> close);
+
     static constexpr int rowHeight = 24;
 
     std::function<void()> onClose;                      // CLOSE and ESC; the owner closes the panel later

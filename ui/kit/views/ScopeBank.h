@@ -41,6 +41,14 @@ public:
     static void drawTrace (juce::Graphics& g, const ScopeTrace& trace, juce::Rectangle<float> area, float gain,
                            juce::Colour colour, bool live);
 
+    // The bottom labels of a cell with a hit: its peak level ("PK -6.0 dB", "PK -INF dB") and its time window.
+    static juce::String peakLabel (float peak);
+    static juce::String windowLabel (float windowMs);
+
+    // The gain every trace of cell i is drawn with: the loudest of its current and older traces reaches 90 % of
+    // the half height.
+    float sharedGain (int i) const;
+
     // The index of the cell under x (and a y within the bank's height), or -1 in a gap or outside.
     int cellAt (juce::Point<float> position) const;
     // Cell i's rectangle in the current layout.
@@ -60,6 +68,8 @@ public:
     float flashLevel[maxCells]{};                 // outline highlight of a new hit, 0..1
 
 private:
+    float cellWidth() const;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Bank)
 };
 } // namespace orvo::scope

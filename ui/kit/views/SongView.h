@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "engine/drums/ScopeSnapshot.h"
+#include "model/ParamSpec.h"
 
 #include <functional>
 
@@ -41,13 +42,24 @@ public:
     int slotAt (juce::Point<float> position) const;
     int zoneAt (juce::Point<float> position) const;
 
+    // The status line: the song summed up on the left, where it plays (or why it does not) on the right.
+    juce::String summaryText() const;
+    juce::String positionText() const;
+
     std::function<void (const juce::String&)> onStatus;
     std::function<void (int)> onPickPattern; // opens pattern 0..3 in the step grid
     OrvoTorvenProcessor& processor;
     ScopeSnapshot snapshot;
 
 private:
-    float wheelTotal = 0.0f; // wheel movement gathered towards the next whole step
+    // The second click of a double click on a letter: takes the first click's step back while it is still the
+    // last step, then opens the slot's pattern.
+    void pickPattern (int slot);
+    void paintPips (juce::Graphics& g, float x, float iw, float centreY, int count, bool playing) const;
+    void paintStatus (juce::Graphics& g) const;
+
+    float wheelTotal = 0.0f;      // wheel movement gathered towards the next whole step
+    juce::String lastPatternEdit; // the full name of the undo step the last letter edit made, until another edit
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SongView)
 };

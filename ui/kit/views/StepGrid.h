@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "engine/drums/ScopeSnapshot.h"
+#include "model/ParamSpec.h"
 
 #include <functional>
 
@@ -47,6 +48,12 @@ public:
     static constexpr int numbersHeight = 14;
 
 private:
+    float cellWidth() const;
+    float cellHeight() const;
+    void paintNumbers (juce::Graphics& g, int length, bool playingHere) const;
+    void paintNameKey (juce::Graphics& g, int drum, bool muted) const;
+    void paintCells (juce::Graphics& g, const Values& values, int drum, bool muted, int length, bool playingHere) const;
+
     int dragState = -1;  // the state a cell drag paints, -1 when no drag is under way
     int pressedRow = -1; // the drum whose name key is held down
     int hoverStep = -1, hoverRow = -1;
