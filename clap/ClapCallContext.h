@@ -1,37 +1,48 @@
-// Per-thread marks of what the adapter is doing right now, so its listeners can tell echoes from real changes.
+// Which threads are inside the adapter's own calls right now, so its listeners can tell echoes from real changes.
 #pragma once
+
+#include <atomic>
+#include <thread>
 
 namespace orvo::clap
 {
-struct CallContext
-{
-    // Inside process or a parameter flush: the host must not be asked to flush from here.
-    static inline thread_local bool insideAudioCall = false;
-
-    // Applying a value the host sent (or a state it restored): the change must not go back to the host.
-    static inline thread_local int applyingHostChange = 0;
-};
-
-class ScopedAudioCall
+// Kept per instance as thread ids, not thread_local flags: a thread_local of a module the host loaded is set up
+// on the heap the first time a thread touches it, and a host may call process from a new thread at any block.
+class CallContext
 {
 public:
-    ScopedAudioCall() noexcept : previous (CallContext::insideAudioCall) { CallContext::insideAudioCall = true; }
-    ~ScopedAudioCall() { CallContext::insideAudioCall = previous; }
+    // Inside process or a parameter flush: the host must not be asked to flush from here.
+    bool insideAudioCall() const noexcept { return isThisThread (audioCall); }
 
-    ScopedAudioCall (const ScopedAudioCall&) = delete;
-    ScopedAudioCall& operator= (const ScopedAudioCall&) = delete;
+    // Applying values the host sent, or a state it restored: those changes must not go back to the host.
+    bool applyingHostChange() const noexcept { return isThisThread (hostValues) || isThisThread (stateLoad); }
+
+    // process and flush never overlap, but a state may load on the main thread while the audio thread runs.
+    std::atomic<std::thread::id> audioCall {}, hostValues {}, stateLoad {};
 
 private:
-    bool previous;
+    static bool isThisThread (const std::atomic<std::thread::id>& slot) noexcept
+    {
+        return slot.load (std::memory_order_acquire) == std::this_thread::get_id();
+    }
 };
 
-class ScopedHostChange
+// Marks the calling thread in one slot of the context for the scope's life, then puts back what was there.
+class ScopedThreadMark
 {
 public:
-    ScopedHostChange() noexcept { ++CallContext::applyingHostChange; }
-    ~ScopedHostChange() { --CallContext::applyingHostChange; }
+    explicit ScopedThreadMark (std::atomic<std::thread::id>& slotToMark) noexcept
+        : slot (slotToMark), previous (slotToMark.exchange (std::this_thread::get_id(), std::memory_order_acq_rel))
+    {
+    }
 
-    ScopedHostChange (const ScopedHostChange&) = delete;
-    ScopedHostChange& operator= (const ScopedHostChange&) = delete;
+    ~ScopedThreadMark() { slot.store (previous, std::memory_order_release); }
+
+    ScopedThreadMark (const ScopedThreadMark&) = delete;
+    ScopedThreadMark& operator= (const ScopedThreadMark&) = delete;
+
+private:
+    std::atomic<std::thread::id>& slot;
+    std::thread::id previous;
 };
 } // namespace orvo::clap

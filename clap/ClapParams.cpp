@@ -1,12 +1,14 @@
 // The parameters group: stable ids, info, values and texts, host changes in and editor or MIDI-learn changes out.
 #include "clap/ClapPlugin.h"
 
-#include "clap/ClapCallContext.h"
 #include "clap/ClapExtensions.h"
+#include "engine/processor/HostQueries.h"
+#include "engine/processor/HostText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace orvo::clap
 {
@@ -200,8 +202,21 @@ bool ClapPlugin::textToValue (clap_id id, const char* text, double& value) const
     if (entry == nullptr || text == nullptr)
         return false;
 
+    // The host's bytes are checked before they become a string: the conversion trusts them to be valid UTF-8.
+    const auto length = std::strlen (text);
+
+    if (length > (size_t) std::numeric_limits<int>::max() || ! orvo::torven::isValidUtf8 (text, length))
+        return false;
+
+    const auto typed = juce::String::fromUTF8 (text, (int) length);
+
+    // The framework's readers turn junk into some value; a processor that can tell junk apart is asked first.
+    if (const auto* queries = dynamic_cast<const orvo::torven::HostQueries*> (processor.get());
+        queries != nullptr && ! queries->textReadsAsValue (entry->index, typed))
+        return false;
+
     const auto& parameter = *entry->parameter;
-    const auto normalised = juce::jlimit (0.0f, 1.0f, parameter.getValueForText (juce::String::fromUTF8 (text)));
+    const auto normalised = juce::jlimit (0.0f, 1.0f, parameter.getValueForText (typed));
 
     if (! std::isfinite (normalised))
         return false;
@@ -221,13 +236,13 @@ void ClapPlugin::applyParamValue (const clap_event_param_value_t& event)
     const auto normalised = parameter.convertTo0to1 (clampedPlain (parameter, event.value));
 
     // The framework's listeners (the parameter state, the editor) must hear it; the host must not hear it back.
-    ScopedHostChange hostChange;
+    const ScopedThreadMark hostChange (calls.hostValues);
     parameter.setValueNotifyingHost (normalised);
 }
 
 void ClapPlugin::flushParams (const clap_input_events_t* in, const clap_output_events_t* out)
 {
-    ScopedAudioCall audioCall;
+    const ScopedThreadMark audioCall (calls.audioCall);
 
     if (in != nullptr && in->size != nullptr && in->get != nullptr)
     {
@@ -248,7 +263,7 @@ void ClapPlugin::flushParams (const clap_input_events_t* in, const clap_output_e
 
 void ClapPlugin::queueOutgoing (OutgoingParamEvent::Kind kind, int processorIndex, float normalisedValue)
 {
-    if (CallContext::applyingHostChange > 0)
+    if (calls.applyingHostChange())
         return;
 
     const auto* entry = entryForProcessorIndex (processorIndex);
@@ -260,10 +275,10 @@ void ClapPlugin::queueOutgoing (OutgoingParamEvent::Kind kind, int processorInde
     event.kind = kind;
     event.paramId = entry->id;
     event.plainValue = kind == OutgoingParamEvent::value ? (double) entry->parameter->convertFrom0to1 (normalisedValue) : 0.0;
-    event.fromAudioThread = CallContext::insideAudioCall;
+    event.fromAudioThread = calls.insideAudioCall();
     outgoing.push (event);
 
-    if (! CallContext::insideAudioCall)
+    if (! event.fromAudioThread)
         requestFlush();
 }
 

@@ -1,7 +1,6 @@
 // The wrapper's lifecycle: creation, init, activation, the processing flags, extensions and main-thread work.
 #include "clap/ClapPlugin.h"
 
-#include "clap/ClapCallContext.h"
 #include "clap/ClapEditorHost.h"
 #include "clap/ClapExtensions.h"
 #include "clap/ClapHostLoop.h"
@@ -42,8 +41,9 @@ ClapPlugin::ClapPlugin (const clap_host_t& hostToUse, const clap_plugin_descript
     plugin.get_extension = [] (const clap_plugin_t* p, const char* id) { return ClapPlugin::from (p)->extension (id); };
     plugin.on_main_thread = [] (const clap_plugin_t* p) { ClapPlugin::from (p)->onMainThread(); };
 
-    // The main output plays from the start; the drum outputs wait until the host switches them on.
-    portActive[0] = true;
+    // Every port starts active: a host that never uses port activation treats them all as active, and a state
+    // that routes drums to their own outputs must reach them there.
+    portActive.fill (true);
 }
 
 ClapPlugin::~ClapPlugin()
@@ -110,6 +110,7 @@ bool ClapPlugin::activate (double rate, uint32_t, uint32_t maxFrames)
     processor->setPlayHead (&playHead);
     processor->prepareToPlay (rate, (int) maxFrames);
     active = true;
+    reportLatencyChange();
     return true;
 }
 
@@ -177,20 +178,26 @@ void ClapPlugin::onMainThread()
         if (const auto* params = hostExtension<clap_host_params_t> (CLAP_EXT_PARAMS); params != nullptr && params->rescan != nullptr)
             params->rescan (&host, flags);
 
-    if (pendingLatencyChange.exchange (false))
-    {
-        // The latency may only change while inactive; an active instance asks for a restart first.
-        if (active)
-        {
-            if (host.request_restart != nullptr)
-                host.request_restart (&host);
-        }
-        else if (const auto* latency = hostExtension<clap_host_latency_t> (CLAP_EXT_LATENCY);
-                 latency != nullptr && latency->changed != nullptr)
-        {
-            latency->changed (&host);
-        }
-    }
+    // The host hears of a new latency only inside activate: an active instance asks for a restart, an inactive
+    // one tells the host when it is next activated.
+    if (pendingLatencyChange.exchange (false) && active && latencySamples() != reportedLatency
+        && host.request_restart != nullptr)
+        host.request_restart (&host);
+}
+
+void ClapPlugin::reportLatencyChange()
+{
+    pendingLatencyChange = false;
+    const auto latency = latencySamples();
+
+    if (latency == reportedLatency)
+        return;
+
+    reportedLatency = latency;
+
+    if (const auto* hostLatency = hostExtension<clap_host_latency_t> (CLAP_EXT_LATENCY);
+        hostLatency != nullptr && hostLatency->changed != nullptr)
+        hostLatency->changed (&host);
 }
 
 void ClapPlugin::audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details)

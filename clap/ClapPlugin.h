@@ -4,6 +4,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "clap/ClapAbi.h"
+#include "clap/ClapCallContext.h"
 #include "clap/ClapParamQueue.h"
 #include "clap/ClapPlayHead.h"
 
@@ -120,6 +121,8 @@ private:
     void addNoteEvent (const clap_event_note_t& note, int samplePosition);
     void addMidiEvent (const clap_event_midi_t& event, int samplePosition);
     void applyBusLayout();
+    // Inside activate, the one place where the host may hear that the latency changed.
+    void reportLatencyChange();
     void silenceOutputs (const clap_process_t& process) const;
 
     juce::SharedResourcePointer<juce::ScopedJuceInitialiser_GUI> juceRuntime;
@@ -133,8 +136,10 @@ private:
     std::vector<std::pair<clap_id, int>> paramIdToEntry;   // sorted by id
     std::vector<int> processorIndexToEntry;                // -1 for a parameter the host does not see
     ParamEventQueue<4096> outgoing;
+    CallContext calls;
     std::atomic<uint32_t> pendingRescan { 0 };
     std::atomic<bool> pendingLatencyChange { false };
+    uint32_t reportedLatency = 0; // what the host last heard, or 0 before it heard anything
 
     std::array<bool, maxAudioPorts> portActive {};
     bool active = false;

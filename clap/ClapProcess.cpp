@@ -1,8 +1,6 @@
 // One process call: host events into MIDI and parameter values, host buffers onto the processor's buses, changes back out.
 #include "clap/ClapPlugin.h"
 
-#include "clap/ClapCallContext.h"
-
 #include <cmath>
 
 namespace orvo::clap
@@ -28,7 +26,7 @@ namespace
 
 clap_process_status ClapPlugin::process (const clap_process_t& block)
 {
-    ScopedAudioCall audioCall;
+    const ScopedThreadMark audioCall (calls.audioCall);
 
     if (! active || processor == nullptr)
         return CLAP_PROCESS_ERROR;

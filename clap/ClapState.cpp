@@ -1,8 +1,8 @@
 // The state group: the processor's state block framed with its length, and the latency and tail the host asks for.
 #include "clap/ClapPlugin.h"
 
-#include "clap/ClapCallContext.h"
 #include "clap/ClapExtensions.h"
+#include "engine/processor/HostQueries.h"
 
 #include <cmath>
 #include <cstring>
@@ -98,11 +98,18 @@ bool ClapPlugin::loadState (const clap_istream_t& stream)
     if (! readAll (stream, block.getData(), length))
         return false;
 
+    // A processor that can say whether it took the block is asked; one that cannot is trusted to have taken it.
+    const auto* queries = dynamic_cast<const orvo::torven::HostQueries*> (processor.get());
+    const auto takenBefore = queries != nullptr ? queries->statesTaken() : 0u;
+
     {
         // The restored values are the host's own: none of them goes back as a change.
-        ScopedHostChange hostChange;
+        const ScopedThreadMark hostChange (calls.stateLoad);
         processor->setStateInformation (block.getData(), (int) block.getSize());
     }
+
+    if (queries != nullptr && queries->statesTaken() == takenBefore)
+        return false;
 
     if (const auto* params = hostExtension<clap_host_params_t> (CLAP_EXT_PARAMS); params != nullptr && params->rescan != nullptr)
         params->rescan (&host, CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_TEXT);

@@ -187,4 +187,14 @@ float textToValue (const ParamSpec& spec, const juce::String& text)
     const double v = readValue (spec.unit, parse (text));
     return (float)juce::jlimit ((double)spec.min, (double)spec.max, v);
 }
+
+bool textHoldsValue (const ParamSpec& spec, const juce::String& text)
+{
+    const auto parsed = parse (text);
+
+    if (parsed.hasNumber)
+        return true;
+
+    return spec.unit == "pan" && (parsed.before == "CENTRE" || parsed.before == "CENTER" || parsed.before == "C");
+}
 } // namespace orvo::torven

@@ -30,6 +30,10 @@ juce::String valueToText (const ParamSpec& spec, float value);
 // Text without a number reads as 0 before clamping, as the framework's own reader does.
 float textToValue (const ParamSpec& spec, const juce::String& text);
 
+// Whether textToValue finds a value the user typed in the text: a number, or for a pan one of its centre words.
+// Other text (junk, an empty text) reads as 0 there, which is no value the user meant.
+bool textHoldsValue (const ParamSpec& spec, const juce::String& text);
+
 // textToValue bound to one table entry, for the host parameter's text-to-value function.
 struct TextToValue
 {

@@ -130,6 +130,11 @@ bool OrvoTorvenProcessor::isBusesLayoutSupported (const BusesLayout& layouts) co
     return true;
 }
 
+bool OrvoTorvenProcessor::textReadsAsValue (int parameterIndex, const juce::String& text) const
+{
+    return orvo::torven::textReadsAsValue (parameterIndex, text);
+}
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     return new OrvoTorvenProcessor();

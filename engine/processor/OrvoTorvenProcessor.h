@@ -5,6 +5,7 @@
 
 #include "engine/drums/DrumEngine.h"
 #include "engine/drums/DrumEvent.h"
+#include "engine/processor/HostQueries.h"
 #include "engine/processor/MidiMap.h"
 #include "model/ParamSpec.h"
 
@@ -22,7 +23,7 @@ class Engine;
 }
 struct ProcessorTestAccess;
 
-class OrvoTorvenProcessor : public juce::AudioProcessor, public juce::Timer
+class OrvoTorvenProcessor : public juce::AudioProcessor, public juce::Timer, public orvo::torven::HostQueries
 {
 public:
     // The names of what the current sound came from; the editor shows them on its PRESET, KIT and SEQ keys.
@@ -67,6 +68,10 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    // orvo::torven::HostQueries, for the CLAP adapter.
+    uint32_t statesTaken() const noexcept override { return stateRestores.load(); }
+    bool textReadsAsValue (int parameterIndex, const juce::String& text) const override;
 
     // Every 100 ms on the message thread: finished learns, queued program changes and MIDI actions.
     void timerCallback() override;
@@ -150,6 +155,10 @@ private:
     // named stepName, after which heldName (one of held's names) reads name.
     void applyPart (const float* values, bool (*takes) (int), const juce::String& stepName, juce::String& heldName,
                     const juce::String& name);
+
+    // After a restore: every parameter exactly on its restored value, and the host told of each one that moved.
+    void snapParametersToState();
+    std::atomic<uint32_t> stateRestores { 0 };
 
     // Sets one parameter to a real value inside a change gesture.
     void setParameterValue (int index, float value);

@@ -41,7 +41,96 @@ namespace
         jassertfalse;
         return {};
     }
+
+    // Moves past the digits at p and returns how many there were.
+    int skipDigits (juce::String::CharPointerType& p)
+    {
+        int count = 0;
+
+        for (; juce::CharacterFunctions::isDigit (*p); ++p)
+            ++count;
+
+        return count;
+    }
+
+    // What the framework's whole-number reader reads: an optional minus and digits (blanks around are skipped).
+    bool isWholeNumber (const juce::String& text)
+    {
+        const auto trimmed = text.trim();
+        auto p = trimmed.getCharPointer();
+
+        if (*p == '-')
+            ++p;
+
+        return skipDigits (p) > 0 && p.isEmpty();
+    }
+
+    // What the framework's decimal reader reads: a signed decimal number with an optional exponent.
+    bool isDecimalNumber (const juce::String& text)
+    {
+        const auto trimmed = text.trim();
+        auto p = trimmed.getCharPointer();
+
+        if (*p == '-' || *p == '+')
+            ++p;
+
+        auto digits = skipDigits (p);
+
+        if (*p == '.')
+            digits += skipDigits (++p);
+
+        if (digits == 0)
+            return false;
+
+        if (*p == 'e' || *p == 'E')
+        {
+            if (*++p == '-' || *p == '+')
+                ++p;
+
+            if (skipDigits (p) == 0)
+                return false;
+        }
+
+        return p.isEmpty();
+    }
+
+    // The framework's switch reader takes these words in any case, and a whole number (not 0 is on).
+    bool isSwitchText (const juce::String& text)
+    {
+        const auto lower = text.toLowerCase();
+
+        for (const auto* word : { "on", "yes", "true", "off", "no", "false" })
+            if (lower == word)
+                return true;
+
+        return isWholeNumber (text);
+    }
 } // namespace
+
+bool textReadsAsValue (int hostIndex, const juce::String& text)
+{
+    if (hostIndex >= numParams && hostIndex < numHostParams)
+        return isDecimalNumber (text); // a pad axis
+
+    if (hostIndex < 0 || hostIndex >= numParams)
+        return false;
+
+    const auto& spec = paramSpecs()[(size_t) hostIndex];
+
+    switch (spec.type)
+    {
+        case ParamSpec::Float:
+            return textHoldsValue (spec, text);
+        case ParamSpec::Int:
+            return isWholeNumber (text);
+        case ParamSpec::Bool:
+            return isSwitchText (text);
+        case ParamSpec::Choice:
+            return spec.choices.contains (text); // the framework's reader matches a choice exactly
+    }
+
+    return false;
+}
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {

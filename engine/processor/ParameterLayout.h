@@ -11,4 +11,8 @@ constexpr int parameterVersionHint = 1;
 extern const std::array<const char*, 4> padAxisIds;
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+// Whether a host's text reads as a value of the host parameter at this index. Every kind's reader turns any text
+// into some value (junk reads as its first step or 0), so this says which texts it really reads.
+bool textReadsAsValue (int hostIndex, const juce::String& text);
 } // namespace orvo::torven

@@ -1,8 +1,10 @@
 // The plug-in state: the state tree, the block the host keeps, and restoring from it.
 #include "engine/processor/OrvoTorvenProcessor.h"
 
+#include "engine/processor/HostText.h"
 #include "engine/processor/ProcessorPrograms.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace orvo::torven;
@@ -15,6 +17,31 @@ const juce::Identifier midiMapType { "MIDI_MAP" }, midiSettingsType { "MIDI_SETT
 const juce::Identifier channelKey { "channel" }, programChangeKey { "programChange" }, thruKey { "thru" },
     outChannelKey { "outChannel" }, ownKey { "own" };
 const juce::Identifier paramType { "PARAM" }, idKey { "id" }, valueKey { "value" };
+
+// The framework's XML-in-binary block read as getXmlFromBinary reads it, but with its text checked first: the
+// bytes come from the host, and the framework's conversion trusts them to be well-formed UTF-8.
+std::unique_ptr<juce::XmlElement> xmlFromStateBlock (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 magic = 0x21324356; // "VC2!"
+
+    if (sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magic)
+        return {};
+
+    const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+
+    if (length <= 0)
+        return {};
+
+    const auto* text = static_cast<const char*> (data) + 8;
+    const auto* end = text + juce::jmin (sizeInBytes - 8, length);
+    const auto* firstZero = std::find (text, end, '\0');
+    const auto textBytes = (size_t) (firstZero - text);
+
+    if (! orvo::torven::isValidUtf8 (text, textBytes))
+        return {};
+
+    return juce::parseXML (juce::String::fromUTF8 (text, (int) textBytes));
+}
 
 // Takes the first child of a type out of the tree and drops any further ones, so none is left in the live tree.
 juce::ValueTree takeChild (juce::ValueTree& tree, const juce::Identifier& type)
@@ -101,7 +128,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     if (data == nullptr)
         return;
 
-    auto xml = getXmlFromBinary (data, sizeInBytes);
+    auto xml = xmlFromStateBlock (data, sizeInBytes);
 
     if (xml == nullptr)
         return;
@@ -130,6 +157,8 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     completeParameterValues (tree, *this);
     parameterState.replaceState (tree);
     hasOriginal = showingOriginal = false;
+    snapParametersToState();
+    ++stateRestores;
 
     if (mapChild.isValid())
         midiMap->readTree (mapChild, true);

@@ -134,7 +134,10 @@ protected:
 
     void activate()
     {
-        ASSERT_TRUE (wrapper->activate (48000.0, 1, frames));
+        testHost.activating = true;
+        const auto activated = wrapper->activate (48000.0, 1, frames);
+        testHost.activating = false;
+        ASSERT_TRUE (activated);
         ASSERT_TRUE (wrapper->startProcessing());
 
         for (size_t p = 0; p < ports.size(); ++p)
@@ -234,18 +237,18 @@ TEST_F (ClapGlue, TransportBecomesThePlayHeadAndNoTransportMeansNoPosition)
     EXPECT_FALSE (recorder->position.hasValue());
 }
 
-TEST_F (ClapGlue, OnlyActivatedPortsBecomeBusesAndTheRestStaySilent)
+TEST_F (ClapGlue, PortsStartActiveAndOnlyThoseSwitchedOffStaySilent)
 {
     activate();
     run (EventList {});
-    EXPECT_EQ (recorder->channelsAtBlock, 2) << "the drum outputs start off";
-    EXPECT_FALSE (recorder->getBus (false, 1)->isEnabled());
-    EXPECT_EQ (ports[1].constant_mask, 3u);
-    EXPECT_EQ (samples[2][0], 0.0f);
+    EXPECT_EQ (recorder->channelsAtBlock, 6) << "every port is active from creation";
+    EXPECT_TRUE (recorder->getBus (false, 1)->isEnabled());
+    EXPECT_EQ (ports[1].constant_mask, 0u);
+    EXPECT_EQ (samples[2][0], 0.5f) << "port A's buffers are the processor's bus A";
 
     wrapper->stopProcessing();
     wrapper->deactivate();
-    ASSERT_TRUE (wrapper->setAudioPortActive (false, 2, true, 32));
+    ASSERT_TRUE (wrapper->setAudioPortActive (false, 1, false, 32));
     activate();
     run (EventList {});
 
@@ -344,4 +347,34 @@ TEST_F (ClapGlue, TailFollowsTheProcessorAtTheActiveRate)
     activate();
     EXPECT_EQ (wrapper->tailSamples(), 24000u);
     EXPECT_EQ (wrapper->latencySamples(), 0u);
+}
+
+TEST_F (ClapGlue, TheHostHearsOfANewLatencyOnlyInsideActivate)
+{
+    // Changed while inactive: nothing now, the host hears of it when it next activates.
+    recorder->setLatencySamples (32);
+    wrapper->onMainThread();
+    EXPECT_EQ (testHost.latencyChanges, 0);
+
+    activate();
+    EXPECT_EQ (testHost.latencyChanges, 1);
+    EXPECT_EQ (wrapper->latencySamples(), 32u);
+
+    // Changed while active: the host is asked for a restart, and hears of the latency inside that activation.
+    recorder->setLatencySamples (64);
+    wrapper->onMainThread();
+    EXPECT_EQ (testHost.restartRequests, 1);
+    EXPECT_EQ (testHost.latencyChanges, 1);
+
+    wrapper->stopProcessing();
+    wrapper->deactivate();
+    activate();
+    EXPECT_EQ (testHost.latencyChanges, 2);
+
+    // An activation with the latency the host already knows tells it nothing.
+    wrapper->stopProcessing();
+    wrapper->deactivate();
+    activate();
+    EXPECT_EQ (testHost.latencyChanges, 2);
+    EXPECT_EQ (testHost.latencyChangesOutsideActivate, 0);
 }

@@ -107,7 +107,15 @@ namespace
 
     const clap_host_posix_fd_support_t hostFds { registerFd, modifyFd, unregisterFd };
 
-    void latencyChanged (const clap_host_t*) {}
+    void latencyChanged (const clap_host_t* host)
+    {
+        auto& self = TestHost::of (host);
+        ++self.latencyChanges;
+
+        if (! self.activating)
+            ++self.latencyChangesOutsideActivate;
+    }
+
     const clap_host_latency_t hostLatency { latencyChanged };
 
     const void* hostExtension (const clap_host_t*, const char* id)
@@ -125,6 +133,7 @@ namespace
 
     void requestNothing (const clap_host_t*) {}
     void requestCallback (const clap_host_t* host) { ++TestHost::of (host).callbackRequests; }
+    void requestRestart (const clap_host_t* host) { ++TestHost::of (host).restartRequests; }
 } // namespace
 
 TestHost::TestHost()
@@ -136,7 +145,7 @@ TestHost::TestHost()
     host.url = "";
     host.version = "1.0";
     host.get_extension = hostExtension;
-    host.request_restart = requestNothing;
+    host.request_restart = requestRestart;
     host.request_process = requestNothing;
     host.request_callback = requestCallback;
 }

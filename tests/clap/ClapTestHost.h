@@ -33,6 +33,12 @@ struct TestHost
     int rescanCalls = 0;
     int flushRequests = 0;
     int callbackRequests = 0;
+    int restartRequests = 0;
+
+    // The ABI allows latency->changed only while the plug-in is being activated; tests set the flag around activate.
+    bool activating = false;
+    int latencyChanges = 0;
+    int latencyChangesOutsideActivate = 0;
 
     static TestHost& of (const clap_host_t* host) { return *static_cast<TestHost*> (host->host_data); }
 };

@@ -2,6 +2,8 @@
 // and saved states and files kept as fixtures so that a change which stops reading them fails here.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "processor/ProcessorTestAccess.h"
 #include "model/FactoryPresets.h"
 #include "support/TempHome.h"
@@ -146,6 +148,38 @@ TEST_F (PluginState, ARoundTripGivesBackEverythingWithAnEmptyHistory)
         EXPECT_FALSE (other.parameterState.state.getChildWithName (type).isValid()) << type;
 }
 
+// A host may leave a switch or a step at an in-between normalised value; the restore puts it exactly on the
+// state's value and tells the host, and tells it nothing about what did not move.
+TEST_F (PluginState, ARestorePutsParkedSwitchesAndStepsExactlyOnTheStateAndTellsTheHost)
+{
+    struct Heard : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+        {
+            values[index] = value;
+        }
+
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        std::map<int, float> values;
+    } heard;
+
+    const auto block = save (processor); // SEQUENCER on, KICK MUTE off, PLAY on "A"
+    auto& parameters = processor.getParameters();
+    parameters[index::seqOn]->setValueNotifyingHost (0.73f);
+    parameters[index::drum (0, index::mute)]->setValueNotifyingHost (0.27f);
+    parameters[index::play]->setValueNotifyingHost (0.05f);
+
+    processor.addListener (&heard);
+    restore (processor, block);
+    processor.removeListener (&heard);
+
+    EXPECT_EQ (parameters[index::seqOn]->getValue(), 1.0f);
+    EXPECT_EQ (parameters[index::drum (0, index::mute)]->getValue(), 0.0f);
+    EXPECT_EQ (parameters[index::play]->getValue(), 0.0f);
+    EXPECT_EQ (heard.values, (std::map<int, float> { { index::seqOn, 1.0f }, { index::drum (0, index::mute), 0.0f } }));
+    EXPECT_FALSE (processor.undoManager.canUndo());
+}
+
 TEST_F (PluginState, RestoreClampsAndDefaults)
 {
     const struct
@@ -242,7 +276,13 @@ TEST_F (PluginState, BadBlocksChangeNothing)
         { "another program's state", blockOf ("<OTHER presetName=\"X\"><MIDI_SETTINGS channel=\"3\"/><OUTS own=\"0\"/>"
                                               "<MIDI_MAP/><PARAM id=\"heat\" value=\"0.1\"/></OTHER>") },
         { "empty", juce::MemoryBlock() },
+        // The framework's text conversion would run past its buffer on these: they must never reach it.
+        { "a lead byte without its continuation", framed ("<ORVO_TORVEN presetName=\"\xE0" "A123\"/>") },
+        { "an overlong zero", framed ("<ORVO_TORVEN presetName=\"\xC0\x80\"/>") },
+        { "a surrogate", framed ("<ORVO_TORVEN presetName=\"\xED\xA0\x80\"/>") },
     };
+
+    const auto takenBefore = processor.statesTaken();
 
     for (const auto& c : cases)
     {
@@ -253,7 +293,11 @@ TEST_F (PluginState, BadBlocksChangeNothing)
         EXPECT_EQ (processor.ownOutputs.load(), 0x81) << c.what;
         EXPECT_EQ (processor.midiMap->boundLinks().size(), 2u) << c.what;
         EXPECT_TRUE (processor.undoManager.canUndo()) << c.what;
+        EXPECT_EQ (processor.statesTaken(), takenBefore) << c.what;
     }
+
+    restore (processor, good);
+    EXPECT_EQ (processor.statesTaken(), takenBefore + 1);
 
     processor.setStateInformation (nullptr, 100);
     EXPECT_EQ (processor.held, heldBefore);
