@@ -78,6 +78,7 @@ juce::ValueTree OrvoTorvenProcessor::stateTree()
 
 void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    const MessageSideLock messageSide;
     auto tree = stateTree();
     tree.appendChild (midiMap->toTree(), nullptr);
 
@@ -98,6 +99,8 @@ void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    const MessageSideLock messageSide;
+
     if (data == nullptr)
         return;
 
@@ -130,6 +133,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     completeParameterValues (tree, *this);
     parameterState.replaceState (tree);
     hasOriginal = showingOriginal = false;
+    dropQueuedMidiWork();
 
     if (mapChild.isValid())
         midiMap->readTree (mapChild, true);
