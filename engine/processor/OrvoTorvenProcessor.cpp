@@ -25,7 +25,8 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
     : juce::AudioProcessor (makeBusesProperties()),
       parameterState (*this, &undoManager, "ORVO_TORVEN", createLayout())
 {
-
+    // A host may build the instance on its own thread while the parameter state's timer already runs.
+    const MessageSideLock messageSide;
     const auto& specs = paramSpecs();
 
     for (size_t i = 0; i < specs.size(); ++i)
@@ -57,6 +58,10 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
 
 OrvoTorvenProcessor::~OrvoTorvenProcessor()
 {
+    // A host may delete the instance on its own thread: no timer of the message thread (ours, the pad engine's,
+    // the parameter state's) may run until the last member is gone. teardownLock goes last and lets it go.
+    teardownLock = std::make_unique<MessageSideLock>();
+
     // No tick may start while members are going; the pad engine holds the parameter state, so it goes first.
     stopTimer();
     padEngine.reset();
@@ -95,10 +100,16 @@ juce::AudioProcessorEditor* OrvoTorvenProcessor::createEditor()
 bool OrvoTorvenProcessor::hasEditor() const { return true; }
 
 int OrvoTorvenProcessor::getNumPrograms() { return factoryPresetCount(); }
-int OrvoTorvenProcessor::getCurrentProgram() { return held.program; }
+int OrvoTorvenProcessor::getCurrentProgram()
+{
+    const MessageSideLock messageSide;
+    return held.program;
+}
 
 void OrvoTorvenProcessor::setCurrentProgram (int index)
 {
+    const MessageSideLock messageSide;
+
     if (index != held.program)
         loadFactoryPreset (index);
 }

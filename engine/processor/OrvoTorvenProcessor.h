@@ -6,6 +6,7 @@
 #include "engine/drums/DrumEngine.h"
 #include "engine/drums/DrumEvent.h"
 #include "engine/processor/HostQueries.h"
+#include "engine/processor/MessageSideLock.h"
 #include "engine/processor/MidiMap.h"
 #include "model/ParamSpec.h"
 
@@ -25,6 +26,9 @@ struct ProcessorTestAccess;
 
 class OrvoTorvenProcessor : public juce::AudioProcessor, public juce::Timer, public orvo::torven::HostQueries
 {
+    // Declared first so that it goes last: the destructor holds the message thread through every member's end.
+    std::unique_ptr<MessageSideLock> teardownLock;
+
 public:
     // The names of what the current sound came from; the editor shows them on its PRESET, KIT and SEQ keys.
     struct Held
@@ -58,6 +62,8 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override;
 
+    // The program and state operations touch message-side state: called on a host's own thread, each holds the
+    // message thread still for its length (MessageSideLock). Never from the audio thread.
     int getNumPrograms() override;
     int getCurrentProgram() override;
     void setCurrentProgram (int index) override;
@@ -159,6 +165,8 @@ private:
     // After a restore: every parameter exactly on its restored value, and the host told of each one that moved.
     void snapParametersToState();
     std::atomic<uint32_t> stateRestores { 0 };
+    // A restored state replaces the sound that the MIDI program changes and actions queued before it were meant for.
+    void dropQueuedMidiWork();
 
     // Sets one parameter to a real value inside a change gesture.
     void setParameterValue (int index, float value);

@@ -105,6 +105,7 @@ juce::ValueTree OrvoTorvenProcessor::stateTree()
 
 void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    const MessageSideLock messageSide;
     auto tree = stateTree();
     tree.appendChild (midiMap->toTree(), nullptr);
 
@@ -125,6 +126,8 @@ void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    const MessageSideLock messageSide;
+
     if (data == nullptr)
         return;
 
@@ -159,6 +162,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     hasOriginal = showingOriginal = false;
     snapParametersToState();
     ++stateRestores;
+    dropQueuedMidiWork();
 
     if (mapChild.isValid())
         midiMap->readTree (mapChild, true);

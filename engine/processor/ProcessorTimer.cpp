@@ -95,3 +95,11 @@ void OrvoTorvenProcessor::timerCallback()
             break;
     }
 }
+
+void OrvoTorvenProcessor::dropQueuedMidiWork()
+{
+    // What the audio thread leaves after this point belongs to the restored sound and is carried out as usual.
+    midiMap->pendingProgram.store (-1);
+    midiMap->pendingAction.store (-1);
+    randomRequested = false;
+}

@@ -2,6 +2,7 @@
 // and saved states and files kept as fixtures so that a change which stops reading them fails here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "processor/ProcessorTestAccess.h"
@@ -301,6 +302,61 @@ TEST_F (PluginState, BadBlocksChangeNothing)
 
     processor.setStateInformation (nullptr, 100);
     EXPECT_EQ (processor.held, heldBefore);
+}
+
+// A program change sent just before a project loads must not overwrite the project: the restore drops what the
+// audio thread queued for the timer, and what comes after it is carried out as usual.
+TEST_F (PluginState, ARestoreDropsTheMidiWorkQueuedBeforeIt)
+{
+    auto v = currentValues (processor);
+    v[index::heat] = 0.77f;
+    v[index::play] = 2.0f;
+    processor.applyValues (v.data(), transactionName ("PROJECT"));
+    processor.held = { "MY SET", 7, "IRON", "ROLLER" };
+    const auto project = save (processor);
+    const auto projectValues = currentValues (processor);
+
+    juce::AudioBuffer<float> buffer (2, 64);
+    processor.prepareToPlay (48000.0, 64);
+    const auto play = [&] (const juce::MidiMessage& message)
+    {
+        juce::MidiBuffer midi;
+        midi.addEvent (message, 0);
+        processor.processBlock (buffer, midi);
+    };
+
+    processor.midiMap->links[21] = firstMidiAction + actionNextPreset + 1;
+    processor.midiMap->links[22] = firstMidiAction + actionPlaySong + 1;
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> queue;
+    } cases[] {
+        { "program change", [&] { play (juce::MidiMessage::programChange (1, 12)); } },
+        { "NEXT PRESET", [&] { play (juce::MidiMessage::controllerEvent (1, 21, 127)); } },
+        { "PLAY SONG", [&] { play (juce::MidiMessage::controllerEvent (1, 22, 127)); } },
+        { "RANDOM on its way to the editor", [&] { processor.randomRequested = true; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        // The controllers fire on a rising edge: start each case below it.
+        play (juce::MidiMessage::controllerEvent (1, 21, 0));
+        play (juce::MidiMessage::controllerEvent (1, 22, 0));
+        c.queue();
+        restore (processor, project);
+        processor.timerCallback();
+
+        EXPECT_EQ (processor.held, (OrvoTorvenProcessor::Held { "MY SET", 7, "IRON", "ROLLER" })) << c.what;
+        EXPECT_EQ (currentValues (processor), projectValues) << c.what;
+        EXPECT_FALSE (processor.undoManager.canUndo()) << c.what;
+        EXPECT_FALSE (processor.randomRequested) << c.what;
+    }
+
+    play (juce::MidiMessage::programChange (1, 12));
+    processor.timerCallback();
+    EXPECT_EQ (processor.held.program, 12) << "a program change after the restore is loaded";
 }
 
 // Saved states and files of this build, kept so that a later change which stops reading them fails here.
