@@ -5,23 +5,11 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "host/LoadPlugin.h"
+
 #include <cstdlib>
 
-namespace
-{
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, ORVO_VST3_PATH);
-
-    if (found.isEmpty())
-        return {};
-
-    juce::String error;
-    return format.createInstanceFromDescription (*found.getFirst(), 48000.0, 512, error);
-}
-} // namespace
+using orvo::test::loadPlugin;
 
 TEST (HostEditor, Vst3OpensItsOwnEditorAtItsDesignSize)
 {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "host/LoadPlugin.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -13,18 +15,7 @@
 
 namespace
 {
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, ORVO_VST3_PATH);
-
-    if (found.isEmpty())
-        return {};
-
-    juce::String error;
-    return format.createInstanceFromDescription (*found.getFirst(), 48000.0, 1024, error);
-}
+using orvo::test::loadPlugin;
 
 double stressSeconds()
 {
@@ -339,7 +330,7 @@ void restore (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& block)
 
 TEST (HostStress, StatesProgramsAndParametersFromTheHostWhileItPlaysAndItsTimersRun)
 {
-    auto plugin = loadPlugin();
+    auto plugin = loadPlugin (1024);
     ASSERT_NE (plugin, nullptr);
     plugin->enableAllBuses();
     plugin->prepareToPlay (48000.0, 1024);
@@ -442,7 +433,7 @@ TEST (HostStress, StatesProgramsAndParametersFromTheHostWhileItPlaysAndItsTimers
         // Hosts make and drop instances while others play: the new one's timers start at once.
         if (juce::Time::getMillisecondCounterHiRes() > nextInstance)
         {
-            auto other = loadPlugin();
+            auto other = loadPlugin (1024);
             ASSERT_NE (other, nullptr);
             restore (*other, busy);
             juce::Thread::sleep (random.nextInt (40));
