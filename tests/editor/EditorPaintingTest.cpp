@@ -1,6 +1,7 @@
 // What the content paints under its children: module panels, a muted strip's shading, the master meter, the
 // transport readout and the repeatable background, in every skin.
 #include "editor/EditorRig.h"
+#include "support/ColourMatch.h"
 
 using namespace orvo::torven;
 using orvo::test::EditorTest;
@@ -17,11 +18,7 @@ protected:
 
     static void expectNear (juce::Colour actual, juce::Colour expected, const juce::String& where, int tolerance = 3)
     {
-        const bool near = std::abs (actual.getRed() - expected.getRed()) <= tolerance &&
-                          std::abs (actual.getGreen() - expected.getGreen()) <= tolerance &&
-                          std::abs (actual.getBlue() - expected.getBlue()) <= tolerance;
-        EXPECT_TRUE (near) << where << ": " << actual.toDisplayString (false) << " against "
-                           << expected.toDisplayString (false);
+        EXPECT_TRUE (orvo::test::sameColour (actual, expected, tolerance)) << where;
     }
 
     static constexpr Skin skins[] = {Skin::orvo, Skin::noche, Skin::blanco};

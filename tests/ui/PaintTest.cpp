@@ -1,6 +1,7 @@
 // A few pixels of painted kit parts in every look, where a wrong palette field would show.
 #include <gtest/gtest.h>
 
+#include "support/ColourMatch.h"
 #include "ui/KitLook.h"
 #include "ui/kit/Drawing.h"
 #include "ui/kit/IconKey.h"
@@ -10,6 +11,7 @@
 namespace
 {
 using namespace orvo::torven;
+using orvo::test::sameColour;
 using orvo::test::KitLook;
 
 juce::Colour at (juce::uint8 alpha, juce::Colour c)
@@ -21,17 +23,6 @@ juce::Colour at (juce::uint8 alpha, juce::Colour c)
 juce::Colour overBackground (juce::Colour c)
 {
     return paletteInForce().c0.overlaidWith (c);
-}
-
-::testing::AssertionResult near (juce::Colour got, juce::Colour expected, int tolerance = 2)
-{
-    const int d =
-        std::max ({std::abs (got.getRed() - expected.getRed()), std::abs (got.getGreen() - expected.getGreen()),
-                   std::abs (got.getBlue() - expected.getBlue())});
-    if (d <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got.toDisplayString (false) << ", expected "
-                                         << expected.toDisplayString (false);
 }
 
 // Anti-aliased strokes: the pixel nearest to the expected colour within one pixel of the point.
@@ -89,18 +80,18 @@ TEST_P (Paint, KeyFacesAndPanels)
                                       drawKeyFace (g, {0.5f, 0.5f, 40.0f, 19.0f}, true);
                                       drawKeyFace (g, {50.5f, 0.5f, 40.0f, 19.0f}, false);
                                   });
-    EXPECT_TRUE (near (faces.getPixelAt (20, 10), p->c4.brighter (0.06f))) << "lit face";
-    EXPECT_TRUE (near (faces.getPixelAt (70, 10), p->c3)) << "unlit face";
+    EXPECT_TRUE (sameColour (faces.getPixelAt (20, 10), p->c4.brighter (0.06f))) << "lit face";
+    EXPECT_TRUE (sameColour (faces.getPixelAt (70, 10), p->c3)) << "unlit face";
 
     const auto panel = paintArea (200, 120,
                                   [] (juce::Graphics& g) {
                                       drawPanel (g, {0.0f, 0.0f, 200.0f, 120.0f}, "03  THE PATTERN", true);
                                   });
     const auto plate = overBackground (at (0xdb, p->c1));
-    EXPECT_TRUE (near (panel.getPixelAt (100, 80), plate)) << "plate";
-    EXPECT_TRUE (near (panel.getPixelAt (14, 12), plate.overlaidWith (at (0xd1, p->c8)))) << "number badge";
+    EXPECT_TRUE (sameColour (panel.getPixelAt (100, 80), plate)) << "plate";
+    EXPECT_TRUE (sameColour (panel.getPixelAt (14, 12), plate.overlaidWith (at (0xd1, p->c8)))) << "number badge";
     // Light palettes draw a rule after the title of a tall panel; dark ones leave the plate bare.
-    EXPECT_TRUE (near (panel.getPixelAt (185, 16), p->lightSkin ? plate.overlaidWith (at (0xe6, p->c9)) : plate))
+    EXPECT_TRUE (sameColour (panel.getPixelAt (185, 16), p->lightSkin ? plate.overlaidWith (at (0xe6, p->c9)) : plate))
         << "title rule";
 }
 
@@ -118,20 +109,20 @@ TEST_P (Paint, KnobTicksBodyAndFader)
 
     knob.setValue (1.0, juce::dontSendNotification);
     const auto full = paintComponent (knob);
-    EXPECT_TRUE (near (closestAround (full, tickPoint, p->c10), p->c10, 8)) << "lit tick";
-    EXPECT_TRUE (near (full.getPixelAt (33, 33), p->c3)) << "body";
+    EXPECT_TRUE (sameColour (closestAround (full, tickPoint, p->c10), p->c10, 8)) << "lit tick";
+    EXPECT_TRUE (sameColour (full.getPixelAt (33, 33), p->c3)) << "body";
 
     knob.setValue (0.0, juce::dontSendNotification);
     const auto empty = paintComponent (knob);
-    EXPECT_FALSE (near (closestAround (empty, tickPoint, p->c10), p->c10, 8)) << "no lit tick at 0";
+    EXPECT_FALSE (sameColour (closestAround (empty, tickPoint, p->c10), p->c10, 8)) << "no lit tick at 0";
 
     juce::Slider fader (juce::Slider::LinearVertical, juce::Slider::NoTextBox);
     fader.setSize (24, 130);
     fader.setRange (0.0, 1.0);
     fader.setValue (0.5, juce::dontSendNotification);
     const auto faderImage = paintComponent (fader);
-    EXPECT_TRUE (near (faderImage.getPixelAt (11, 20), p->c3)) << "track above the level";
-    EXPECT_TRUE (near (faderImage.getPixelAt (11, 110), p->c3.overlaidWith (at (0xbf, p->c9)))) << "level";
+    EXPECT_TRUE (sameColour (faderImage.getPixelAt (11, 20), p->c3)) << "track above the level";
+    EXPECT_TRUE (sameColour (faderImage.getPixelAt (11, 110), p->c3.overlaidWith (at (0xbf, p->c9)))) << "level";
 }
 
 TEST_P (Paint, LitKeys)
@@ -146,9 +137,9 @@ TEST_P (Paint, LitKeys)
         key.setToggleState (true, juce::dontSendNotification);
         const auto image = paintComponent (key);
         if (juce::String (style) == "light")
-            EXPECT_TRUE (near (image.getPixelAt (6, 11), p->c3)) << "lamp of a lit light key";
+            EXPECT_TRUE (sameColour (image.getPixelAt (6, 11), p->c3)) << "lamp of a lit light key";
         else
-            EXPECT_TRUE (near (image.getPixelAt (4, 12), overBackground (at (0xd9, accent)))) << style;
+            EXPECT_TRUE (sameColour (image.getPixelAt (4, 12), overBackground (at (0xd9, accent)))) << style;
     }
 }
 
@@ -165,11 +156,11 @@ TEST_P (Paint, IconKeysAndChips)
 
     const auto pill = overBackground (at (p->titleFontEmbedded ? 0x24 : 0x33, p->c9));
     const auto onImage = paintComponent (on);
-    EXPECT_TRUE (near (onImage.getPixelAt (4, 10), pill)) << "on background";
-    EXPECT_TRUE (near (onImage.getPixelAt (16, 10), p->c9)) << "icon of a key that is on";
+    EXPECT_TRUE (sameColour (onImage.getPixelAt (4, 10), pill)) << "on background";
+    EXPECT_TRUE (sameColour (onImage.getPixelAt (16, 10), p->c9)) << "icon of a key that is on";
     const auto disabledImage = paintComponent (disabledOn);
-    EXPECT_TRUE (near (disabledImage.getPixelAt (4, 10), pill)) << "disabled keeps its on background";
-    EXPECT_TRUE (near (disabledImage.getPixelAt (16, 10), pill.overlaidWith (at (0x59, p->c7)))) << "disabled icon";
+    EXPECT_TRUE (sameColour (disabledImage.getPixelAt (4, 10), pill)) << "disabled keeps its on background";
+    EXPECT_TRUE (sameColour (disabledImage.getPixelAt (16, 10), pill.overlaidWith (at (0x59, p->c7)))) << "disabled icon";
 
     // Chips keep their box's colour in every look; out of range takes the nearer end of the table.
     const std::pair<int, size_t> chips[] = {{3, 3}, {12, 9}, {-3, 0}};
@@ -178,7 +169,7 @@ TEST_P (Paint, IconKeysAndChips)
         ui::ModelChip chip;
         chip.box = box;
         chip.setSize (44, 18);
-        EXPECT_TRUE (near (paintComponent (chip).getPixelAt (3, 9), juce::Colour (ui::boxChipColours[colourOf])))
+        EXPECT_TRUE (sameColour (paintComponent (chip).getPixelAt (3, 9), juce::Colour (ui::boxChipColours[colourOf])))
             << "chip " << box;
     }
 }
@@ -187,11 +178,11 @@ TEST_P (Paint, TooltipAndMenuFaces)
 {
     auto& lf = kit.lookAndFeel;
     const auto tip = paintArea (200, 40, [&lf] (juce::Graphics& g) { lf.drawTooltip (g, "Tip", 200, 40); });
-    EXPECT_TRUE (near (tip.getPixelAt (196, 36), p->c3)) << "tooltip face";
-    EXPECT_TRUE (near (tip.getPixelAt (1, 20), p->c3.overlaidWith (at (0x66, p->c12)))) << "tooltip bar";
+    EXPECT_TRUE (sameColour (tip.getPixelAt (196, 36), p->c3)) << "tooltip face";
+    EXPECT_TRUE (sameColour (tip.getPixelAt (1, 20), p->c3.overlaidWith (at (0x66, p->c12)))) << "tooltip bar";
 
     const auto menu = paintArea (100, 50, [&lf] (juce::Graphics& g) { lf.drawPopupMenuBackground (g, 100, 50); });
-    EXPECT_TRUE (near (menu.getPixelAt (50, 25), p->c3)) << "menu face";
+    EXPECT_TRUE (sameColour (menu.getPixelAt (50, 25), p->c3)) << "menu face";
 }
 
 INSTANTIATE_TEST_SUITE_P (Looks, Paint, ::testing::ValuesIn (orvo::test::allLooks()),

@@ -5,6 +5,7 @@
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/StepStorage.h"
 #include "model/UndoNames.h"
+#include "support/ColourMatch.h"
 #include "ui/kit/PaletteInForce.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -82,16 +83,5 @@ inline juce::Image paintOverBackground (juce::Component& component)
     g.fillAll (orvo::torven::paletteInForce().c0);
     component.paintEntireComponent (g, false);
     return image;
-}
-
-inline ::testing::AssertionResult sameColour (juce::Colour got, juce::Colour expected, int tolerance = 2)
-{
-    const int d =
-        std::max ({std::abs (got.getRed() - expected.getRed()), std::abs (got.getGreen() - expected.getGreen()),
-                   std::abs (got.getBlue() - expected.getBlue())});
-    if (d <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got.toDisplayString (false) << ", expected "
-                                         << expected.toDisplayString (false);
 }
 } // namespace orvo::test
