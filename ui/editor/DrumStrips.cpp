@@ -28,6 +28,8 @@ void OrvoTorvenEditor::attachKnob (Knob& knob, int index, const juce::String& ca
     knob.setTooltip (tooltip);
     knob.getProperties().set ("side", side);
     knob.getProperties().set ("midiTarget", index);
+    // A press can move a knob before the editor hears of it (Alt-click, a click on a fader's track).
+    knob.onDragStart = [this] { beginGestureBeforeControl(); };
 
     const auto& entry = entryAt (index);
     sliderAttachments.push_back (processorRef.parameterState.getParameter (entry.id) != nullptr
@@ -113,6 +115,7 @@ void OrvoTorvenEditor::setUpStrip (int drum)
     showValueOnlyInPopup (level);
     level.setTooltip (drumHelpText (drum, 6));
     level.getProperties().set ("midiTarget", field (index::level));
+    level.onDragStart = [this] { beginGestureBeforeControl(); };
     sliderAttachments.push_back (processorRef.parameterState.getParameter (levelEntry.id) != nullptr
                                      ? std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
                                            processorRef.parameterState, levelEntry.id, level)

@@ -1,12 +1,11 @@
-// The 33 ms tick: the editor's only poll of the processor.
-//
-// So far it keeps what the window shows in step with the sound and the kit: the box look, the preset name, the
-// snapshot in the views, the scopes, the wordmark and meter, the MODEL chips and box name, and the mute shading.
-// Hints, the status time-out, the key lamps and the MIDI RANDOM action are still to come.
+// The 33 ms tick: the editor's only poll of the processor. It brings the keys, the scopes, the views, the box
+// names, the hint and the status line into line with the processor, and repaints only what changed: a stopped,
+// unchanged window repaints nothing.
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "model/BoxModels.h"
 #include "ui/editor/EditorGeometry.h"
+#include "ui/editor/EditorHint.h"
 
 using namespace orvo::torven;
 
@@ -30,20 +29,47 @@ bool songNeedsRepaint (const ScopeSnapshot& before, const ScopeSnapshot& now)
     return before.songSlot != now.songSlot || before.songRepeat != now.songRepeat || before.running != now.running ||
            before.songMode != now.songMode || before.songEnded != now.songEnded || before.step != now.step;
 }
+
+constexpr juce::uint32 statusLifetimeMs = 5000;
 } // namespace
 
 void OrvoTorvenEditor::timerCallback()
 {
     followBox (false);
+    refreshHeldNames();
+    takeMidiRandom();
+    refreshKeyLamps();
 
-    if (presetKey.getButtonText() != processorRef.held.presetName)
-        presetKey.setButtonText (processorRef.held.presetName);
-
-    const bool wasRunning = snapshot.running;
-    const int wasPattern = snapshot.pattern;
+    const auto before = snapshot;
     copySnapshot();
     refreshScopes();
 
+    outsKey.setToggleState (processorRef.ownOutputs.load() != 0, juce::dontSendNotification);
+
+    bool anySolo = false;
+    for (int d = 0; d < numDrums; ++d)
+        anySolo = anySolo || processorRef.rawValues[(size_t)index::solo (d)]->load() >= 0.5f;
+    if (clearSoloKey.isVisible() != anySolo)
+        clearSoloKey.setVisible (anySolo);
+
+    refreshViews (before);
+    refreshHint();
+    refreshModels();
+    refreshMarks();
+    refreshPatternStamp();
+    expireStatus();
+}
+
+void OrvoTorvenEditor::copySnapshot()
+{
+    auto& engine = processorRef.drumEngine;
+    const juce::SpinLock::ScopedLockType lock (engine.scopeLock);
+    snapshot = engine.snapshot;
+}
+
+void OrvoTorvenEditor::refreshViews (const ScopeSnapshot& before)
+{
+    // The transport readout follows the playing step.
     if (snapshot.running)
         content.repaint (geometry::scopeTitleStrip());
 
@@ -57,35 +83,15 @@ void OrvoTorvenEditor::timerCallback()
     if (songChanged)
         songView.repaint();
 
-    if (snapshot.running != wasRunning || snapshot.pattern != wasPattern)
+    if (snapshot.running != before.running || snapshot.pattern != before.pattern)
         content.repaint (geometry::patternLeftColumn());
 
-    content.repaint (geometry::wordmarkRegion());
-    content.repaint (geometry::meterRegion());
-
-    refreshModels();
-
-    // A MUTE or the SEQUENCER switched: the strip shading and THE PATTERN's panel change.
-    const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
-    bool marksChanged = sequencerMark != (raw (index::seqOn) > 0.5f);
-    for (int d = 0; d < numDrums; ++d)
-        marksChanged = marksChanged || muteMarks[(size_t)d] != (raw (index::drum (d, index::mute)) > 0.5f);
-
-    if (marksChanged)
+    // The wordmark's glow and the master meter follow the master level; once it has fallen still, they rest.
+    if (snapshot.masterLevel != before.masterLevel)
     {
-        sequencerMark = raw (index::seqOn) > 0.5f;
-        for (int d = 0; d < numDrums; ++d)
-            muteMarks[(size_t)d] = raw (index::drum (d, index::mute)) > 0.5f;
-        content.repaint();
-        grid.repaint();
+        content.repaint (geometry::wordmarkRegion());
+        content.repaint (geometry::meterRegion());
     }
-}
-
-void OrvoTorvenEditor::copySnapshot()
-{
-    auto& engine = processorRef.drumEngine;
-    const juce::SpinLock::ScopedLockType lock (engine.scopeLock);
-    snapshot = engine.snapshot;
 }
 
 void OrvoTorvenEditor::refreshScopes()
@@ -115,6 +121,19 @@ void OrvoTorvenEditor::refreshScopes()
     }
 
     scopes.takeCells (cells);
+}
+
+void OrvoTorvenEditor::refreshHint()
+{
+    std::array<float, numParams> values;
+    processorRef.readCurrentValues (values.data());
+
+    const auto hint = hintFor (values.data(), snapshot.running, isStandalone());
+    if (hint == hintText)
+        return;
+
+    hintText = hint;
+    content.repaint (geometry::scopeTitleStrip());
 }
 
 void OrvoTorvenEditor::refreshModels()
@@ -157,5 +176,47 @@ void OrvoTorvenEditor::refreshModels()
         for (auto m : models)
             distinct.add (m);
         boxNameKey.setButtonText ("THE BOXES:  A MIX OF " + juce::String (distinct.size()));
+    }
+}
+
+void OrvoTorvenEditor::refreshMarks()
+{
+    // A MUTE or the SEQUENCER switched: the strip shading and THE PATTERN's panel change.
+    const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
+    bool marksChanged = sequencerMark != (raw (index::seqOn) > 0.5f);
+    for (int d = 0; d < numDrums; ++d)
+        marksChanged = marksChanged || muteMarks[(size_t)d] != (raw (index::drum (d, index::mute)) > 0.5f);
+
+    if (!marksChanged)
+        return;
+
+    sequencerMark = raw (index::seqOn) > 0.5f;
+    for (int d = 0; d < numDrums; ++d)
+        muteMarks[(size_t)d] = raw (index::drum (d, index::mute)) > 0.5f;
+    content.repaint();
+    grid.repaint();
+}
+
+void OrvoTorvenEditor::refreshPatternStamp()
+{
+    const int stamp = patternStampOf (processorRef.rawValues.data());
+    if (stamp == patternStamp)
+        return;
+
+    patternStamp = stamp;
+    grid.repaint();
+    songView.repaint();
+}
+
+void OrvoTorvenEditor::expireStatus()
+{
+    // A pending MIDI learn keeps its instructions on screen until it ends.
+    if (statusText.isEmpty() || processorRef.midiMap->learnTarget.load() >= 0)
+        return;
+
+    if (clock() - statusTime > statusLifetimeMs)
+    {
+        statusText.clear();
+        content.repaint (geometry::statusStrip());
     }
 }
