@@ -403,6 +403,12 @@ TEST_F (EditorInput, GestureNamesFromWhatChanged)
     EXPECT_EQ (lastStepLabel (*processor), "CHANGE");
     EXPECT_EQ (processor->undoManager.getUndoDescriptions().size(), 2);
 
+    // A choice from a choice box's menu comes after the release, and is named when it lands.
+    e.beginGesture();
+    e.playModeBox.setSelectedItemIndex (2, juce::sendNotificationSync);
+    EXPECT_EQ (lastStepLabel (*processor),
+               "PLAY  " + textOf (*processor, index::play, 0.0f) + " > " + textOf (*processor, index::play, 2.0f));
+
     // A step a menu action named keeps its name.
     setValue (index::solo (rim), 1.0f);
     e.beginGesture();

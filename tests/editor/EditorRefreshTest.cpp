@@ -48,7 +48,7 @@ TEST_F (EditorRefresh, EachTickRepaintsOnlyWhatChanged)
                                 s.masterLevel = 0.5f;
                             });
          },
-         {"title", "grid", "patternLeft", "wordmark", "meter"},
+         {"title", "readout", "grid", "patternLeft", "meterBar"},
          [] (OrvoTorvenEditor& e)
          {
              EXPECT_EQ (e.hintText, "");
@@ -67,7 +67,17 @@ TEST_F (EditorRefresh, EachTickRepaintsOnlyWhatChanged)
                             });
          },
          [this] { writeSnapshot (*processor, [] (ScopeSnapshot& s) { s.step = 5; }); },
-         {"title", "grid"},
+         {"readout", "step 4", "step 5"},
+         {}},
+        {"the level moves on a dark skin",
+         [this] { editor->applySkin (Skin::noche); },
+         [this] { writeSnapshot (*processor, [] (ScopeSnapshot& s) { s.masterLevel = 0.3f; }); },
+         {"glow", "meterBar"},
+         {}},
+        {"the level falls below what the meter shows",
+         [this] { writeSnapshot (*processor, [] (ScopeSnapshot& s) { s.masterLevel = 0.0003f; }); },
+         [this] { writeSnapshot (*processor, [] (ScopeSnapshot& s) { s.masterLevel = 0.0002f; }); },
+         {},
          {}},
         {"a MIDI learn pending",
          {},
@@ -77,7 +87,7 @@ TEST_F (EditorRefresh, EachTickRepaintsOnlyWhatChanged)
         {"a strip muted",
          {},
          [this, kickMute] { setValue (kickMute, 1.0f); },
-         {"content", "grid", "scopes"},
+         {"content", "grid", "scope 0"},
          [] (OrvoTorvenEditor& e)
          {
              EXPECT_TRUE (e.muteMarks[kick]);
@@ -100,13 +110,13 @@ TEST_F (EditorRefresh, EachTickRepaintsOnlyWhatChanged)
                                 s.flash[rim] = 0.8f;
                             });
          },
-         {"scopes", "grid"},
+         {"scope 3", "name key 3"},
          [] (OrvoTorvenEditor& e) { EXPECT_FLOAT_EQ (e.scopes.flashLevel[rim], 0.92f); }},
         {"a step set", {}, [this] { setValue (hitMaskIndex (tom, 2), 1.0f); }, {"grid"}, {}},
         {"a drum soloed",
          {},
          [this] { setValue (index::solo (snare), 1.0f); },
-         {"clearSolo", "scopes", "grid"},
+         {"clearSolo", "scope 0", "scope 1", "scope 2", "scope 3", "scope 4", "scope 5", "scope 6", "scope 7", "grid"},
          [] (OrvoTorvenEditor& e)
          {
              EXPECT_TRUE (e.clearSoloKey.isVisible());
@@ -115,7 +125,7 @@ TEST_F (EditorRefresh, EachTickRepaintsOnlyWhatChanged)
         {"a drum on its own output",
          {},
          [this] { processor->ownOutputs = 1 << clap; },
-         {"outsKey", "scopes"},
+         {"outsKey", "scope 2"},
          [] (OrvoTorvenEditor& e)
          {
              EXPECT_TRUE (e.outsKey.getToggleState());

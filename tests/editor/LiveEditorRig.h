@@ -99,20 +99,44 @@ protected:
     {
         auto& e = *editor;
         const std::pair<const char*, juce::Rectangle<int>> known[] = {
-            {"status", {200, 48, 600, 15}},       {"title", {24, 64, 952, 28}},
-            {"wordmark", {20, 10, 360, 36}},      {"meter", {24, 772, 140, 68}},
-            {"patternLeft", {24, 508, 200, 256}}, {"content", {0, 0, 1000, 864}},
-            {"scopes", e.scopes.getBounds()},     {"grid", e.grid.getBounds()},
-            {"song", e.songView.getBounds()},     {"midiKey", e.midiKey.getBounds()},
-            {"outsKey", e.outsKey.getBounds()},   {"kitKey", e.kitKey.getBounds()},
-            {"seqKey", e.seqKey.getBounds()},     {"clearSolo", e.clearSoloKey.getBounds()},
-            {"playKey", e.playKey.getBounds()},   {"presetKey", e.presetKey.getBounds()},
+            {"status", {200, 48, 600, 15}},
+            {"title", {24, 64, 952, 28}},
+            {"readout", {442, 73, 520, 14}},
+            {"meterBar", {37, 805, 112, 5}},
+            {"glow", OrvoTorvenEditor::glowingWordArea()},
+            {"patternLeft", {24, 508, 200, 256}},
+            {"content", {0, 0, 1000, 864}},
+            {"scopes", e.scopes.getBounds()},
+            {"grid", e.grid.getBounds()},
+            {"song", e.songView.getBounds()},
+            {"midiKey", e.midiKey.getBounds()},
+            {"outsKey", e.outsKey.getBounds()},
+            {"kitKey", e.kitKey.getBounds()},
+            {"seqKey", e.seqKey.getBounds()},
+            {"clearSolo", e.clearSoloKey.getBounds()},
+            {"playKey", e.playKey.getBounds()},
+            {"presetKey", e.presetKey.getBounds()},
+        };
+
+        // Parts of the views: one scope, one step's column, one drum's name key.
+        const auto partOf = [&e] (juce::Rectangle<int> area) -> std::string
+        {
+            for (int i = 0; i < 16; ++i)
+            {
+                if (i < 8 && area == e.scopes.cellBounds (i).getSmallestIntegerContainer() + e.scopes.getPosition())
+                    return "scope " + std::to_string (i);
+                if (i < 8 && area == e.grid.nameKeyArea (i) + e.grid.getPosition())
+                    return "name key " + std::to_string (i);
+                if (area == e.grid.stepColumn (i) + e.grid.getPosition())
+                    return "step " + std::to_string (i);
+            }
+            return area.toString().toStdString();
         };
 
         std::set<std::string> names;
         for (const auto& area : window->repainted)
         {
-            std::string name = area.toString().toStdString();
+            std::string name = partOf (area);
             for (const auto& [regionName, region] : known)
                 if (region == area)
                     name = regionName;

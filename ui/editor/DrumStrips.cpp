@@ -75,6 +75,12 @@ void OrvoTorvenEditor::attachChoice (juce::ComboBox& box, int index, const juce:
 
     box.setTooltip (tooltip);
     box.getProperties().set ("midiTarget", index);
+    // A choice arrives from the box's menu long after the press and its release: name the step when it lands.
+    box.onChange = [this]
+    {
+        if (!processorRef.undoManager.isPerformingUndoRedo())
+            nameGesture();
+    };
 
     comboAttachments.push_back (processorRef.parameterState.getParameter (entry.id) != nullptr
                                     ? std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (

@@ -15,6 +15,8 @@ OrvoTorvenEditor::OrvoTorvenEditor (OrvoTorvenProcessor& owner)
     // The look: this editor's own, and the framework's default while the editor lives.
     defaultLook.emplace (lookAndFeel, *this);
 
+    // The content paints the whole window's ground, so nothing under it needs painting first.
+    content.setOpaque (true);
     addAndMakeVisible (content);
     addAndMakeVisible (tooltipWindow);
     content.addAndMakeVisible (nameSpot);

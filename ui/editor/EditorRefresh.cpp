@@ -6,28 +6,32 @@
 #include "model/BoxModels.h"
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/EditorHint.h"
+#include "ui/kit/PaletteInForce.h"
 
 using namespace orvo::torven;
 
 namespace
 {
-bool gridNeedsRepaint (const ScopeSnapshot& before, const ScopeSnapshot& now)
-{
-    if (before.step != now.step || before.running != now.running || before.length != now.length ||
-        before.pattern != now.pattern)
-        return true;
-
-    for (int d = 0; d < numDrums; ++d)
-        if (std::abs (before.flash[d] - now.flash[d]) > 0.02f)
-            return true;
-
-    return false;
-}
-
 bool songNeedsRepaint (const ScopeSnapshot& before, const ScopeSnapshot& now)
 {
     return before.songSlot != now.songSlot || before.songRepeat != now.songRepeat || before.running != now.running ||
            before.songMode != now.songMode || before.songEnded != now.songEnded || before.step != now.step;
+}
+
+// What the transport readout shows.
+bool readoutChanged (const ScopeSnapshot& before, const ScopeSnapshot& now)
+{
+    return before.running != now.running || before.songMode != now.songMode || before.songEnded != now.songEnded ||
+           before.songSlot != now.songSlot || before.pattern != now.pattern || before.step != now.step ||
+           before.length != now.length || before.bpm != now.bpm;
+}
+
+// The master level as the wordmark's glow and the meter can show it; a level still falling below what they show
+// repaints nothing.
+int shownLevel (float level)
+{
+    const float clamped = juce::jlimit (0.0f, 1.0f, level);
+    return 2 * juce::roundToInt (clamped * 1000.0f) + (level > 0.98f ? 1 : 0);
 }
 
 constexpr juce::uint32 statusLifetimeMs = 5000;
@@ -70,13 +74,11 @@ void OrvoTorvenEditor::copySnapshot()
 void OrvoTorvenEditor::refreshViews (const ScopeSnapshot& before)
 {
     // The transport readout follows the playing step.
-    if (snapshot.running)
-        content.repaint (geometry::scopeTitleStrip());
+    if (snapshot.running && readoutChanged (before, snapshot))
+        content.repaint (geometry::readoutArea());
 
-    const bool gridChanged = gridNeedsRepaint (grid.snapshot, snapshot);
+    repaintGrid (grid.snapshot, snapshot);
     grid.snapshot = snapshot;
-    if (gridChanged)
-        grid.repaint();
 
     const bool songChanged = songNeedsRepaint (songView.snapshot, snapshot);
     songView.snapshot = snapshot;
@@ -86,12 +88,35 @@ void OrvoTorvenEditor::refreshViews (const ScopeSnapshot& before)
     if (snapshot.running != before.running || snapshot.pattern != before.pattern)
         content.repaint (geometry::patternLeftColumn());
 
-    // The wordmark's glow and the master meter follow the master level; once it has fallen still, they rest.
-    if (snapshot.masterLevel != before.masterLevel)
+    // The master meter, and on dark palettes the wordmark's glow, follow the master level; once it has fallen
+    // below what they can show, they rest.
+    if (shownLevel (snapshot.masterLevel) != shownLevel (before.masterLevel))
     {
-        content.repaint (geometry::wordmarkRegion());
-        content.repaint (geometry::meterRegion());
+        if (!paletteInForce().lightSkin)
+            content.repaint (glowingWordArea());
+        content.repaint (geometry::meterBar());
     }
+}
+
+void OrvoTorvenEditor::repaintGrid (const ScopeSnapshot& before, const ScopeSnapshot& now)
+{
+    if (before.running != now.running || before.length != now.length || before.pattern != now.pattern)
+    {
+        grid.repaint();
+        return;
+    }
+
+    // The playing step moved: only the column it left and the one it reached.
+    if (before.step != now.step)
+    {
+        grid.repaint (grid.stepColumn (before.step));
+        grid.repaint (grid.stepColumn (now.step));
+    }
+
+    // The hit flashes light the drums' name keys.
+    for (int d = 0; d < numDrums; ++d)
+        if (std::abs (before.flash[d] - now.flash[d]) > 0.02f)
+            grid.repaint (grid.nameKeyArea (d));
 }
 
 void OrvoTorvenEditor::refreshScopes()

@@ -98,6 +98,8 @@ public:
     // Everything of the content that is not a child: background, wordmark, panels, captions, readout, meter.
     void paintContent (juce::Graphics& g);
     static void paintSkinBackground (juce::Graphics& g, juce::Rectangle<int> area);
+    // The wordmark's second word, which glows with the master level on dark palettes.
+    static juce::Rectangle<int> glowingWordArea();
     // The transport readout of the scope title row, from a snapshot and the SEQUENCE value.
     static juce::String transportReadout (const orvo::torven::ScopeSnapshot& snapshot, bool sequencerOn);
 
@@ -265,6 +267,7 @@ private:
     void refreshModels();
     void refreshScopes();
     void refreshViews (const orvo::torven::ScopeSnapshot& before);
+    void repaintGrid (const orvo::torven::ScopeSnapshot& before, const orvo::torven::ScopeSnapshot& now);
     void refreshHint();
     void refreshMarks();
     void refreshPatternStamp();
