@@ -9,6 +9,21 @@
 
 using namespace orvo::torven;
 
+void OrvoTorvenEditor::showMenuOnScreen (const juce::PopupMenu& menu, juce::Component* target, ui::MenuResult result)
+{
+    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    ui::showMenuOnScreen (menu, target,
+                          [editor, result = std::move (result)] (int chosen)
+                          {
+                              if (result)
+                                  result (chosen);
+
+                              // The menu took the keyboard with it: ESC and SPACE must work again at once.
+                              if (editor != nullptr && editor->isShowing() && !editor->hasKeyboardFocus (true))
+                                  editor->grabKeyboardFocus();
+                          });
+}
+
 void OrvoTorvenEditor::showMidiLinks()
 {
     juce::Component::SafePointer<OrvoTorvenEditor> editor (this);

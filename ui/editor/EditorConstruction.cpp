@@ -12,6 +12,9 @@ using namespace orvo::torven;
 OrvoTorvenEditor::OrvoTorvenEditor (OrvoTorvenProcessor& owner)
     : juce::AudioProcessorEditor (owner), processorRef (owner)
 {
+    showMenu = [this] (const juce::PopupMenu& menu, juce::Component* target, ui::MenuResult result)
+    { showMenuOnScreen (menu, target, std::move (result)); };
+
     // The look: this editor's own, and the framework's default while the editor lives.
     defaultLook.emplace (lookAndFeel, *this);
 

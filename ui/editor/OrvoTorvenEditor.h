@@ -240,7 +240,7 @@ public:
     int patternStamp = -1;
 
     // Seams: how a menu reaches the screen, and the millisecond clock of the status line. Tests replace both.
-    orvo::torven::ui::ShowMenu showMenu = orvo::torven::ui::showMenuOnScreen;
+    orvo::torven::ui::ShowMenu showMenu;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
@@ -272,6 +272,9 @@ private:
     void refreshMarks();
     void refreshPatternStamp();
     void expireStatus();
+
+    // Shows a menu on the screen and, once it is answered, gives the window back the keyboard.
+    void showMenuOnScreen (const juce::PopupMenu& menu, juce::Component* target, orvo::torven::ui::MenuResult result);
 
     // A status callback that reaches this editor while it exists.
     orvo::torven::ui::StatusCallback statusSetter();
