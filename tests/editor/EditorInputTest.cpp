@@ -159,7 +159,7 @@ TEST_F (EditorInput, RightClickOnAControlOpensItsLearnMenuThere)
     const float before = value (index::drum (kick, index::tune));
     const int presses = e.gestureCount;
 
-    window->press (centreOf (tune) + e.strips[kick].knobs[0].getPosition().toFloat() * 0.0f, rightButton);
+    window->press (centreOf (tune), rightButton);
     window->drag (centreOf (tune) + juce::Point<float> (0, -30), rightButton);
     window->release (centreOf (tune) + juce::Point<float> (0, -30), rightButton);
 
@@ -297,7 +297,7 @@ TEST_F (EditorInput, ModuleMenuChoices)
     // Dismissed, unknown, or answered after the editor has gone: nothing.
     processor->padHits[kick] = 0.0f;
     setValue (index::drum (kick, index::decay), 0.9f);
-    const auto before = orvo::test::EditorTest::value (index::drum (kick, index::decay));
+    const float before = value (index::drum (kick, index::decay));
     for (const int id : {0, 4, -1})
         chooseOn (at (84, 280), id);
     EXPECT_FLOAT_EQ (value (index::drum (kick, index::decay)), before);
