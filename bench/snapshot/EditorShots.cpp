@@ -99,6 +99,26 @@ int paintEditorShots (const juce::File& folder)
             ++written;
         }
 
+        // Stopped, at the design size: the hint line and a status line instead of the readout.
+        {
+            processor.standalonePlaying = false;
+            juce::AudioBuffer<float> buffer (2, 512);
+            juce::MidiBuffer midi;
+            for (int block = 0; block < 4; ++block)
+                processor.processBlock (buffer, midi);
+            const auto size = geometry::editorSize (1.0f);
+            editor->setSize (size.x, size.y);
+            editor->setStatus ("MIDI LEARN  |  KICK TUNE  |  MOVE A KNOB OR FADER ON YOUR CONTROLLER");
+            editor->timerCallback();
+            const auto file = folder.getChildFile ("editor_" + look.name + "_stopped.png");
+            if (!writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
+            {
+                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+                return -1;
+            }
+            ++written;
+        }
+
         editor.reset();
         processor.releaseResources();
     }

@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 namespace orvo::test
 {
 class HeadlessPeer final : public juce::ComponentPeer
@@ -34,11 +36,17 @@ public:
     void toBehind (juce::ComponentPeer*) override {}
     bool isFocused() const override { return true; }
     void grabFocus() override {}
-    void repaint (const juce::Rectangle<int>&) override {}
+    void repaint (const juce::Rectangle<int>& area) override
+    {
+        if (repainted != nullptr)
+            repainted->push_back (area);
+    }
     void performAnyPendingRepaintsNow() override {}
     void setAlpha (float) override {}
     juce::StringArray getAvailableRenderingEngines() override { return {"Software"}; }
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
+
+    std::vector<juce::Rectangle<int>>* repainted = nullptr; // where repaint requests are recorded, when set
 
 private:
     juce::Rectangle<int> bounds;
@@ -89,8 +97,16 @@ public:
         release (p, mods);
     }
 
+    // Every area the window was asked to repaint since the last clear, in window coordinates.
+    std::vector<juce::Rectangle<int>> repainted;
+
 protected:
-    juce::ComponentPeer* createNewPeer (int style, void*) override { return new HeadlessPeer (*this, style); }
+    juce::ComponentPeer* createNewPeer (int style, void*) override
+    {
+        auto* peer = new HeadlessPeer (*this, style);
+        peer->repainted = &repainted;
+        return peer;
+    }
 
 private:
     juce::int64 time = 1000;

@@ -19,6 +19,12 @@ public:
     // The number of part chips; the editor's layout sizes the dock by it.
     int getNumChips() const noexcept { return 0; }
 
+    // Whether an original is held and shown instead of the roll; the editor's tick keeps it in step.
+    void setOriginalState (bool /*hasOriginal*/, bool /*showingOriginal*/) {}
+
+    // Rolls the ticked parts at the dock's amount (the MIDI action RANDOM).
+    void go() {}
+
     std::function<void (const juce::StringArray&, float)> onGo;
     std::function<void()> onClose;
     std::function<void()> onOriginal;

@@ -2,10 +2,13 @@
 // captions and labels, the playing-pattern dot and the master meter.
 #include "ui/editor/OrvoTorvenEditor.h"
 
+#include "ui/editor/EditorGeometry.h"
 #include "ui/kit/Contrast.h"
 #include "ui/kit/Drawing.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PaletteInForce.h"
+
+#include <cmath>
 
 using namespace orvo::torven;
 
@@ -24,6 +27,13 @@ juce::Colour labelColour (const SkinPalette& p)
     return ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f);
 }
 
+// A module's panel, when any of it is to be painted.
+void drawPanelWhereShown (juce::Graphics& g, juce::Rectangle<int> area, const juce::String& title, bool active)
+{
+    if (g.clipRegionIntersects (area))
+        drawPanel (g, area.toFloat(), title, active);
+}
+
 juce::String bpmText (double bpm)
 {
     return juce::String (bpm, 1) + " BPM";
@@ -33,6 +43,14 @@ juce::String bpmText (double bpm)
 void OrvoTorvenEditor::paint (juce::Graphics& g)
 {
     g.fillAll (paletteInForce().c0);
+}
+
+juce::Rectangle<int> OrvoTorvenEditor::glowingWordArea()
+{
+    // Where paintContent draws the wordmark's second word.
+    const auto font = titleFont (24.0f);
+    const int x = 24 + (int)glyphWidth (font, "ORVO") + (int)(0.45f * font.getHeight());
+    return {x, 12, juce::jmin (260, (int)std::ceil (glyphWidth (font, "TORVEN")) + 4), 32};
 }
 
 juce::String OrvoTorvenEditor::transportReadout (const ScopeSnapshot& s, bool sequencerOn)
@@ -95,21 +113,20 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
         g.drawRoundedRectangle (frame, 3.0f, 1.0f);
     }
 
-    drawPanel (g, scopesArea.toFloat(), "01  THE SCOPES", true);
+    drawPanelWhereShown (g, scopesArea, "01  THE SCOPES", true);
 
     const juce::Rectangle<int> titleRow (scopesArea.getX(), scopesArea.getY() + 9, scopesArea.getWidth(), 14);
     if (hintText.isEmpty())
     {
         g.setFont (sansFont (10.0f, 0.04f));
         g.setColour (labels);
-        g.drawText (transportReadout (snapshot, sequencerOn),
-                    titleRow.withTrimmedLeft (scopesArea.getWidth() - 534).withWidth (520),
+        g.drawText (transportReadout (snapshot, sequencerOn), geometry::readoutArea(),
                     juce::Justification::centredRight, true);
     }
 
-    drawPanel (g, voicesArea.toFloat(), "02  THE VOICES", true);
-    drawPanel (g, patternArea.toFloat(), "03  THE PATTERN", sequencerOn);
-    drawPanel (g, bellowsArea.toFloat(), "04  THE BELLOWS", true);
+    drawPanelWhereShown (g, voicesArea, "02  THE VOICES", true);
+    drawPanelWhereShown (g, patternArea, "03  THE PATTERN", sequencerOn);
+    drawPanelWhereShown (g, bellowsArea, "04  THE BELLOWS", true);
 
     // Strip dividers, and the shading behind a muted drum's controls.
     {

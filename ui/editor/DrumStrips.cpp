@@ -28,6 +28,8 @@ void OrvoTorvenEditor::attachKnob (Knob& knob, int index, const juce::String& ca
     knob.setTooltip (tooltip);
     knob.getProperties().set ("side", side);
     knob.getProperties().set ("midiTarget", index);
+    // A press can move a knob before the editor hears of it (Alt-click, a click on a fader's track).
+    knob.onDragStart = [this] { beginGestureBeforeControl(); };
 
     const auto& entry = entryAt (index);
     sliderAttachments.push_back (processorRef.parameterState.getParameter (entry.id) != nullptr
@@ -73,6 +75,12 @@ void OrvoTorvenEditor::attachChoice (juce::ComboBox& box, int index, const juce:
 
     box.setTooltip (tooltip);
     box.getProperties().set ("midiTarget", index);
+    // A choice arrives from the box's menu long after the press and its release: name the step when it lands.
+    box.onChange = [this]
+    {
+        if (!processorRef.undoManager.isPerformingUndoRedo())
+            nameGesture();
+    };
 
     comboAttachments.push_back (processorRef.parameterState.getParameter (entry.id) != nullptr
                                     ? std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
@@ -113,6 +121,7 @@ void OrvoTorvenEditor::setUpStrip (int drum)
     showValueOnlyInPopup (level);
     level.setTooltip (drumHelpText (drum, 6));
     level.getProperties().set ("midiTarget", field (index::level));
+    level.onDragStart = [this] { beginGestureBeforeControl(); };
     sliderAttachments.push_back (processorRef.parameterState.getParameter (levelEntry.id) != nullptr
                                      ? std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
                                            processorRef.parameterState, levelEntry.id, level)

@@ -1,15 +1,17 @@
-// The editor's own small actions: the status line, the edited pattern, the SONG view and THE BOXES.
+// The editor's own small actions: the status line, the edited pattern, the SONG view, THE BOXES, PLAY / STOP,
+// solo, audition, UNDO and REDO.
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/EditorSettings.h"
+#include "model/UndoNames.h"
 
 using namespace orvo::torven;
 
 void OrvoTorvenEditor::setStatus (const juce::String& text)
 {
     statusText = text;
-    statusTime = juce::Time::getMillisecondCounter();
+    statusTime = clock();
     content.repaint (geometry::statusStrip());
 }
 
@@ -81,11 +83,64 @@ void OrvoTorvenEditor::showBoxes (bool show)
     boxesKey.setToggleState (show, juce::dontSendNotification);
 }
 
-//==============================================================================
-// Actions still to be built: each key reaches its operation, which does nothing yet.
-void OrvoTorvenEditor::togglePlay() {}
-void OrvoTorvenEditor::soloAlone (int) {}
-void OrvoTorvenEditor::clearSolo() {}
-void OrvoTorvenEditor::audition (int) {}
-void OrvoTorvenEditor::undoStep() {}
-void OrvoTorvenEditor::redoStep() {}
+void OrvoTorvenEditor::togglePlay()
+{
+    const bool playing = !processorRef.standalonePlaying.load();
+    processorRef.standalonePlaying.store (playing);
+    playKey.setToggleState (playing, juce::dontSendNotification);
+    playKey.setButtonText (playing ? "STOP" : "PLAY");
+}
+
+void OrvoTorvenEditor::soloAlone (int drum)
+{
+    if (!juce::isPositiveAndBelow (drum, numDrums))
+        return;
+
+    int soloed = 0;
+    for (int d = 0; d < numDrums; ++d)
+        if (processorRef.rawValues[(size_t)index::solo (d)]->load() >= 0.5f)
+            soloed |= 1 << d;
+
+    // Alone already: the same Alt-click lets every drum be heard again.
+    const bool alone = soloed == 1 << drum;
+    const int wanted = alone ? 0 : 1 << drum;
+
+    Values values;
+    processorRef.readCurrentValues (values.data());
+    for (int d = 0; d < numDrums; ++d)
+        values[(size_t)index::solo (d)] = ((wanted >> d) & 1) != 0 ? 1.0f : 0.0f;
+
+    processorRef.applyValues (values.data(), transactionName (alone ? juce::String ("SOLO  ALL OFF")
+                                                                    : "SOLO  " + drumName (drum) + " ALONE"));
+}
+
+void OrvoTorvenEditor::clearSolo()
+{
+    Values values;
+    processorRef.readCurrentValues (values.data());
+    for (int d = 0; d < numDrums; ++d)
+        values[(size_t)index::solo (d)] = 0.0f;
+
+    processorRef.applyValues (values.data(), transactionName ("SOLO  ALL OFF"));
+}
+
+void OrvoTorvenEditor::audition (int drum)
+{
+    if (!juce::isPositiveAndBelow (drum, numDrums))
+        return;
+
+    // The audio thread plays the drum at the start of its next block and clears the slot.
+    processorRef.padHits[(size_t)drum].store (juce::ModifierKeys::currentModifiers.isShiftDown() ? 1.0f : 0.8f);
+}
+
+void OrvoTorvenEditor::undoStep()
+{
+    processorRef.undo();
+    grid.repaint();
+}
+
+void OrvoTorvenEditor::redoStep()
+{
+    processorRef.redo();
+    grid.repaint();
+}

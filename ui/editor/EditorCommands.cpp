@@ -1,13 +1,71 @@
 // The menus, dialogs and panels that the header keys, THE PATTERN's keys and the strips open.
 //
-// Not built yet: each key reaches its operation here, and the operation does nothing, so no key pretends to work.
+// Built so far: the MIDI key's menu and HISTORY. The others are still to come: each key reaches its operation
+// here, and the operation does nothing, so no key pretends to work.
 #include "ui/editor/OrvoTorvenEditor.h"
 
+#include "ui/commands/MidiMenus.h"
+#include "ui/commands/StandalonePorts.h"
+
+using namespace orvo::torven;
+
+void OrvoTorvenEditor::showMenuOnScreen (const juce::PopupMenu& menu, juce::Component* target, ui::MenuResult result)
+{
+    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    ui::showMenuOnScreen (menu, target,
+                          [editor, result = std::move (result)] (int chosen)
+                          {
+                              if (result)
+                                  result (chosen);
+
+                              // The menu took the keyboard with it: ESC and SPACE must work again at once.
+                              if (editor != nullptr && editor->isShowing() && !editor->hasKeyboardFocus (true))
+                                  editor->grabKeyboardFocus();
+                          });
+}
+
+void OrvoTorvenEditor::showMidiLinks()
+{
+    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    showMenu (ui::buildMidiLinksMenu (processorRef, ui::standalonePortsAvailable (processorRef)), &midiKey,
+              [editor] (int chosen)
+              {
+                  if (editor != nullptr)
+                      ui::handleMidiLinksChoice (editor->processorRef, chosen, editor->statusSetter(),
+                                                 ui::openStandalonePorts);
+              });
+}
+
+void OrvoTorvenEditor::toggleHistory()
+{
+    if (historyPanel != nullptr)
+    {
+        historyPanel.reset();
+        historyKey.setToggleState (false, juce::dontSendNotification);
+        return;
+    }
+
+    auto& owner = processorRef;
+    historyPanel = std::make_unique<ui::HistoryPanel> (owner.undoManager, [&owner] { owner.flushParameterChanges(); });
+    // The panel asks to close from inside its own key or button handler; it goes after that handler returns.
+    historyPanel->onClose = ui::HistoryPanel::deferredClose (*this,
+                                                             [this]
+                                                             {
+                                                                 if (historyPanel != nullptr)
+                                                                     toggleHistory();
+                                                             });
+    historyPanel->onStatus = [this] (const juce::String& text) { setStatus (text); };
+    content.addAndMakeVisible (*historyPanel);
+    historyKey.setToggleState (true, juce::dontSendNotification);
+    layoutContent();
+}
+
+//==============================================================================
+// Still to be built.
 void OrvoTorvenEditor::stepPreset (int) {}
 void OrvoTorvenEditor::showPresetMenu() {}
 void OrvoTorvenEditor::savePreset() {}
 void OrvoTorvenEditor::showKitMenu (bool) {}
-void OrvoTorvenEditor::showMidiLinks() {}
 void OrvoTorvenEditor::showOutsMenu() {}
 void OrvoTorvenEditor::showViewMenu() {}
 void OrvoTorvenEditor::showModelMenu (int) {}
@@ -19,4 +77,3 @@ void OrvoTorvenEditor::beatPattern() {}
 void OrvoTorvenEditor::toggleRandomDock() {}
 void OrvoTorvenEditor::toggleResetPanel() {}
 void OrvoTorvenEditor::toggleOrvoPad() {}
-void OrvoTorvenEditor::toggleHistory() {}

@@ -12,9 +12,14 @@ using namespace orvo::torven;
 OrvoTorvenEditor::OrvoTorvenEditor (OrvoTorvenProcessor& owner)
     : juce::AudioProcessorEditor (owner), processorRef (owner)
 {
+    showMenu = [this] (const juce::PopupMenu& menu, juce::Component* target, ui::MenuResult result)
+    { showMenuOnScreen (menu, target, std::move (result)); };
+
     // The look: this editor's own, and the framework's default while the editor lives.
     defaultLook.emplace (lookAndFeel, *this);
 
+    // The content paints the whole window's ground, so nothing under it needs painting first.
+    content.setOpaque (true);
     addAndMakeVisible (content);
     addAndMakeVisible (tooltipWindow);
     content.addAndMakeVisible (nameSpot);

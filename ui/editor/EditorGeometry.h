@@ -30,8 +30,9 @@ inline juce::Rectangle<int> bellowsArea()
     return {24, 772, 952, 68};
 }
 
-// Regions that change on their own: the status line, the scope title row (readout or hint), the wordmark, the
-// master meter and THE PATTERN's left column (the playing-pattern dot).
+// Regions that change on their own: the status line, the scope title row (readout or hint) and within it the
+// transport readout, the wordmark, the master meter and its bar, and THE PATTERN's left column (the
+// playing-pattern dot).
 inline juce::Rectangle<int> statusStrip()
 {
     return {200, 48, 600, 15};
@@ -40,6 +41,10 @@ inline juce::Rectangle<int> scopeTitleStrip()
 {
     return {24, 64, 952, 28};
 }
+inline juce::Rectangle<int> readoutArea()
+{
+    return {442, 73, 520, 14};
+}
 inline juce::Rectangle<int> wordmarkRegion()
 {
     return {20, 10, 360, 36};
@@ -47,6 +52,10 @@ inline juce::Rectangle<int> wordmarkRegion()
 inline juce::Rectangle<int> meterRegion()
 {
     return {24, 772, 140, 68};
+}
+inline juce::Rectangle<int> meterBar()
+{
+    return {37, 805, 112, 5};
 }
 inline juce::Rectangle<int> patternLeftColumn()
 {

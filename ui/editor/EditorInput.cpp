@@ -1,11 +1,144 @@
-// Mouse and keys of the editor: the MIDI-learn and module menus on right clicks, gesture names, the key table.
-//
-// Not built yet: presses and releases reach these operations, which do nothing, and no key is used.
+// Mouse and keys of the editor: the MIDI-learn and module menus on right clicks, the gesture of every other press
+// and its name at the release, and the keys ESC, SPACE, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
 #include "ui/editor/OrvoTorvenEditor.h"
 
-void OrvoTorvenEditor::mouseDown (const juce::MouseEvent&) {}
-void OrvoTorvenEditor::mouseUp (const juce::MouseEvent&) {}
-bool OrvoTorvenEditor::keyPressed (const juce::KeyPress&)
+#include "ui/commands/MidiMenus.h"
+
+using namespace orvo::torven;
+
+namespace
 {
+// The delay after a release at which the gesture is named once more, for changes recorded late.
+constexpr int lateNamingMs = 300;
+} // namespace
+
+void OrvoTorvenEditor::mouseDown (const juce::MouseEvent& e)
+{
+    auto* clicked = e.eventComponent;
+
+    if (e.mods.isPopupMenu())
+    {
+        for (auto* c = clicked; c != nullptr; c = c->getParentComponent())
+        {
+            if (!c->getProperties().contains ("midiTarget"))
+                continue;
+
+            if (const int target = c->getProperties()["midiTarget"]; target >= 0)
+            {
+                ui::showMidiMenu (processorRef, target, clicked, statusSetter(), showMenu);
+                return;
+            }
+            break;
+        }
+
+        if (clicked == &content || clicked == &grid)
+        {
+            const auto point = e.getEventRelativeTo (&content).position.roundToInt();
+            for (const auto& zone : moduleZones())
+                if (zone.area.contains (point))
+                {
+                    showModuleMenu (zone);
+                    return;
+                }
+        }
+    }
+
+    // The step grid and the SONG view name their own undo steps.
+    if (clicked == &grid || clicked == &songView)
+        return;
+
+    // A slider began this press's gesture before it moved anything.
+    if (e.mouseDownTime == gesturePress)
+        return;
+
+    beginGesture();
+}
+
+void OrvoTorvenEditor::mouseUp (const juce::MouseEvent& e)
+{
+    if (e.eventComponent == &grid || e.eventComponent == &songView)
+        return;
+
+    nameGesture();
+
+    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    const int count = gestureCount;
+    juce::Timer::callAfterDelay (lateNamingMs,
+                                 [editor, count]
+                                 {
+                                     if (editor != nullptr && editor->gestureCount == count)
+                                         editor->nameGesture();
+                                 });
+}
+
+bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)
+{
+    using Mods = juce::ModifierKeys;
+    const int held = key.getModifiers().getRawFlags() & (Mods::shiftModifier | Mods::ctrlModifier | Mods::altModifier);
+    const int code = key.getKeyCode();
+    const auto letter = juce::CharacterFunctions::toUpperCase ((juce::juce_wchar)code);
+
+    if (code == juce::KeyPress::escapeKey && held == 0)
+    {
+        escape();
+        return true;
+    }
+
+    if (code == juce::KeyPress::spaceKey && held == 0)
+    {
+        // Inside a host the transport is the host's: the key goes on to it.
+        if (!isStandalone())
+            return false;
+        togglePlay();
+        return true;
+    }
+
+    if (letter == 'Z' && held == Mods::ctrlModifier)
+    {
+        processorRef.undo();
+        return true;
+    }
+
+    if ((letter == 'Z' && held == (Mods::ctrlModifier | Mods::shiftModifier)) ||
+        (letter == 'Y' && held == Mods::ctrlModifier))
+    {
+        processorRef.redo();
+        return true;
+    }
+
     return false;
+}
+
+void OrvoTorvenEditor::escape()
+{
+    if (processorRef.midiMap->learnTarget.load() >= 0)
+    {
+        processorRef.midiMap->learnTarget.store (-1);
+        setStatus ("MIDI LEARN CANCELLED");
+        return;
+    }
+
+    // Only the first open one closes; the next ESC closes the next.
+    if (boxesView.isVisible())
+        showBoxes (false);
+    else if (randomDock != nullptr)
+        toggleRandomDock();
+    else if (resetPanel != nullptr)
+        toggleResetPanel();
+    else if (padPanel != nullptr)
+        toggleOrvoPad();
+    else if (historyPanel != nullptr)
+        toggleHistory();
+    else if (thanksPage.isVisible())
+        thanksPage.setVisible (false);
+}
+
+ui::StatusCallback OrvoTorvenEditor::statusSetter()
+{
+    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    return [editor] (const juce::String& text)
+    {
+        if (editor != nullptr)
+            editor->setStatus (text);
+    };
 }

@@ -1,84 +1,67 @@
-// The 33 ms tick: the editor's only poll of the processor.
-//
-// So far it keeps what the window shows in step with the sound and the kit: the box look, the preset name, the
-// snapshot in the views, the scopes, the wordmark and meter, the MODEL chips and box name, and the mute shading.
-// Hints, the status time-out, the key lamps and the MIDI RANDOM action are still to come.
+// The 33 ms tick: the editor's only poll of the processor. It brings the keys, the scopes, the views, the box
+// names, the hint and the status line into line with the processor, and repaints only what changed: a stopped,
+// unchanged window repaints nothing.
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "model/BoxModels.h"
 #include "ui/editor/EditorGeometry.h"
+#include "ui/editor/EditorHint.h"
+#include "ui/kit/PaletteInForce.h"
 
 using namespace orvo::torven;
 
 namespace
 {
-bool gridNeedsRepaint (const ScopeSnapshot& before, const ScopeSnapshot& now)
-{
-    if (before.step != now.step || before.running != now.running || before.length != now.length ||
-        before.pattern != now.pattern)
-        return true;
-
-    for (int d = 0; d < numDrums; ++d)
-        if (std::abs (before.flash[d] - now.flash[d]) > 0.02f)
-            return true;
-
-    return false;
-}
-
 bool songNeedsRepaint (const ScopeSnapshot& before, const ScopeSnapshot& now)
 {
     return before.songSlot != now.songSlot || before.songRepeat != now.songRepeat || before.running != now.running ||
            before.songMode != now.songMode || before.songEnded != now.songEnded || before.step != now.step;
 }
+
+// What the transport readout shows.
+bool readoutChanged (const ScopeSnapshot& before, const ScopeSnapshot& now)
+{
+    return before.running != now.running || before.songMode != now.songMode || before.songEnded != now.songEnded ||
+           before.songSlot != now.songSlot || before.pattern != now.pattern || before.step != now.step ||
+           before.length != now.length || before.bpm != now.bpm;
+}
+
+// The master level as the wordmark's glow and the meter can show it; a level still falling below what they show
+// repaints nothing.
+int shownLevel (float level)
+{
+    const float clamped = juce::jlimit (0.0f, 1.0f, level);
+    return 2 * juce::roundToInt (clamped * 1000.0f) + (level > 0.98f ? 1 : 0);
+}
+
+constexpr juce::uint32 statusLifetimeMs = 5000;
 } // namespace
 
 void OrvoTorvenEditor::timerCallback()
 {
     followBox (false);
+    refreshHeldNames();
+    takeMidiRandom();
+    refreshKeyLamps();
 
-    if (presetKey.getButtonText() != processorRef.held.presetName)
-        presetKey.setButtonText (processorRef.held.presetName);
-
-    const bool wasRunning = snapshot.running;
-    const int wasPattern = snapshot.pattern;
+    const auto before = snapshot;
     copySnapshot();
     refreshScopes();
 
-    if (snapshot.running)
-        content.repaint (geometry::scopeTitleStrip());
+    outsKey.setToggleState (processorRef.ownOutputs.load() != 0, juce::dontSendNotification);
 
-    const bool gridChanged = gridNeedsRepaint (grid.snapshot, snapshot);
-    grid.snapshot = snapshot;
-    if (gridChanged)
-        grid.repaint();
-
-    const bool songChanged = songNeedsRepaint (songView.snapshot, snapshot);
-    songView.snapshot = snapshot;
-    if (songChanged)
-        songView.repaint();
-
-    if (snapshot.running != wasRunning || snapshot.pattern != wasPattern)
-        content.repaint (geometry::patternLeftColumn());
-
-    content.repaint (geometry::wordmarkRegion());
-    content.repaint (geometry::meterRegion());
-
-    refreshModels();
-
-    // A MUTE or the SEQUENCER switched: the strip shading and THE PATTERN's panel change.
-    const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
-    bool marksChanged = sequencerMark != (raw (index::seqOn) > 0.5f);
+    bool anySolo = false;
     for (int d = 0; d < numDrums; ++d)
-        marksChanged = marksChanged || muteMarks[(size_t)d] != (raw (index::drum (d, index::mute)) > 0.5f);
+        anySolo = anySolo || processorRef.rawValues[(size_t)index::solo (d)]->load() >= 0.5f;
+    if (clearSoloKey.isVisible() != anySolo)
+        clearSoloKey.setVisible (anySolo);
 
-    if (marksChanged)
-    {
-        sequencerMark = raw (index::seqOn) > 0.5f;
-        for (int d = 0; d < numDrums; ++d)
-            muteMarks[(size_t)d] = raw (index::drum (d, index::mute)) > 0.5f;
-        content.repaint();
-        grid.repaint();
-    }
+    refreshViews (before);
+    refreshHint();
+    refreshModels();
+    refreshMarks();
+    refreshPatternStamp();
+    expireStatus();
 }
 
 void OrvoTorvenEditor::copySnapshot()
@@ -86,6 +69,54 @@ void OrvoTorvenEditor::copySnapshot()
     auto& engine = processorRef.drumEngine;
     const juce::SpinLock::ScopedLockType lock (engine.scopeLock);
     snapshot = engine.snapshot;
+}
+
+void OrvoTorvenEditor::refreshViews (const ScopeSnapshot& before)
+{
+    // The transport readout follows the playing step.
+    if (snapshot.running && readoutChanged (before, snapshot))
+        content.repaint (geometry::readoutArea());
+
+    repaintGrid (grid.snapshot, snapshot);
+    grid.snapshot = snapshot;
+
+    const bool songChanged = songNeedsRepaint (songView.snapshot, snapshot);
+    songView.snapshot = snapshot;
+    if (songChanged)
+        songView.repaint();
+
+    if (snapshot.running != before.running || snapshot.pattern != before.pattern)
+        content.repaint (geometry::patternLeftColumn());
+
+    // The master meter, and on dark palettes the wordmark's glow, follow the master level; once it has fallen
+    // below what they can show, they rest.
+    if (shownLevel (snapshot.masterLevel) != shownLevel (before.masterLevel))
+    {
+        if (!paletteInForce().lightSkin)
+            content.repaint (glowingWordArea());
+        content.repaint (geometry::meterBar());
+    }
+}
+
+void OrvoTorvenEditor::repaintGrid (const ScopeSnapshot& before, const ScopeSnapshot& now)
+{
+    if (before.running != now.running || before.length != now.length || before.pattern != now.pattern)
+    {
+        grid.repaint();
+        return;
+    }
+
+    // The playing step moved: only the column it left and the one it reached.
+    if (before.step != now.step)
+    {
+        grid.repaint (grid.stepColumn (before.step));
+        grid.repaint (grid.stepColumn (now.step));
+    }
+
+    // The hit flashes light the drums' name keys.
+    for (int d = 0; d < numDrums; ++d)
+        if (std::abs (before.flash[d] - now.flash[d]) > 0.02f)
+            grid.repaint (grid.nameKeyArea (d));
 }
 
 void OrvoTorvenEditor::refreshScopes()
@@ -115,6 +146,19 @@ void OrvoTorvenEditor::refreshScopes()
     }
 
     scopes.takeCells (cells);
+}
+
+void OrvoTorvenEditor::refreshHint()
+{
+    std::array<float, numParams> values;
+    processorRef.readCurrentValues (values.data());
+
+    const auto hint = hintFor (values.data(), snapshot.running, isStandalone());
+    if (hint == hintText)
+        return;
+
+    hintText = hint;
+    content.repaint (geometry::scopeTitleStrip());
 }
 
 void OrvoTorvenEditor::refreshModels()
@@ -157,5 +201,47 @@ void OrvoTorvenEditor::refreshModels()
         for (auto m : models)
             distinct.add (m);
         boxNameKey.setButtonText ("THE BOXES:  A MIX OF " + juce::String (distinct.size()));
+    }
+}
+
+void OrvoTorvenEditor::refreshMarks()
+{
+    // A MUTE or the SEQUENCER switched: the strip shading and THE PATTERN's panel change.
+    const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
+    bool marksChanged = sequencerMark != (raw (index::seqOn) > 0.5f);
+    for (int d = 0; d < numDrums; ++d)
+        marksChanged = marksChanged || muteMarks[(size_t)d] != (raw (index::drum (d, index::mute)) > 0.5f);
+
+    if (!marksChanged)
+        return;
+
+    sequencerMark = raw (index::seqOn) > 0.5f;
+    for (int d = 0; d < numDrums; ++d)
+        muteMarks[(size_t)d] = raw (index::drum (d, index::mute)) > 0.5f;
+    content.repaint();
+    grid.repaint();
+}
+
+void OrvoTorvenEditor::refreshPatternStamp()
+{
+    const int stamp = patternStampOf (processorRef.rawValues.data());
+    if (stamp == patternStamp)
+        return;
+
+    patternStamp = stamp;
+    grid.repaint();
+    songView.repaint();
+}
+
+void OrvoTorvenEditor::expireStatus()
+{
+    // A pending MIDI learn keeps its instructions on screen until it ends.
+    if (statusText.isEmpty() || processorRef.midiMap->learnTarget.load() >= 0)
+        return;
+
+    if (clock() - statusTime > statusLifetimeMs)
+    {
+        statusText.clear();
+        content.repaint (geometry::statusStrip());
     }
 }

@@ -10,6 +10,7 @@
 #include "model/ParamSpec.h"
 #include "ui/editor/EditorTooltips.h"
 #include "pad/panel/PadPanel.h"
+#include "ui/commands/MenuShowing.h"
 #include "ui/commands/RandomDock.h"
 #include "ui/kit/BoxesView.h"
 #include "ui/kit/DefaultLookAndFeel.h"
@@ -97,6 +98,8 @@ public:
     // Everything of the content that is not a child: background, wordmark, panels, captions, readout, meter.
     void paintContent (juce::Graphics& g);
     static void paintSkinBackground (juce::Graphics& g, juce::Rectangle<int> area);
+    // The wordmark's second word, which glows with the master level on dark palettes.
+    static juce::Rectangle<int> glowingWordArea();
     // The transport readout of the scope title row, from a snapshot and the SEQUENCE value.
     static juce::String transportReadout (const orvo::torven::ScopeSnapshot& snapshot, bool sequencerOn);
 
@@ -117,6 +120,29 @@ public:
     void undoStep();
     void redoStep();
     void toggleHistory();
+
+    // Mouse, keys and gesture names.
+    // One module of the content for the right-click menus, in design coordinates.
+    struct ModuleZone
+    {
+        juce::String name;
+        juce::Rectangle<int> area;
+    };
+    // The eight strip zones, THE PATTERN and THE BELLOWS, as the layout places them now.
+    std::vector<ModuleZone> moduleZones() const;
+    // The table targets of the visible controls whose centres lie in a zone (TEMPO never).
+    void collectModule (const ModuleZone& zone, std::vector<int>& targets) const;
+    void showModuleMenu (const ModuleZone& zone);
+    // Carries out a choice of a module menu: 1 RESET, 2 CLEAR ITS STEPS, 3 HEAR IT (drum -1: not a strip).
+    void moduleMenuChosen (const juce::String& name, const std::vector<int>& targets, int drum, int chosen);
+    // Records the values before a gesture and opens an unnamed undo step for it.
+    void beginGesture();
+    // A slider's drag start: begins the gesture of a press before the slider changes anything.
+    void beginGestureBeforeControl();
+    // Names the open undo step after what the gesture changed.
+    void nameGesture();
+    // ESC: cancels a pending MIDI learn, else closes the first open view or panel.
+    void escape();
 
     // Menus, dialogs and panels of the commands.
     void stepPreset (int delta);
@@ -213,6 +239,15 @@ public:
     bool sequencerMark = false;
     int patternStamp = -1;
 
+    // Seams: how a menu reaches the screen, and the millisecond clock of the status line. Tests replace both.
+    orvo::torven::ui::ShowMenu showMenu;
+    std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+
+    // The first action of the undo step that was current when the last gesture began (never dereferenced), and
+    // the press a control's drag start has already begun a gesture for.
+    const juce::UndoableAction* gestureBase = nullptr;
+    juce::Time gesturePress;
+
 private:
     // Construction, in the order the constructor runs them.
     void setUpHeaderKeys();
@@ -225,9 +260,24 @@ private:
     void setUpKnobs();
 
     // Parts of the refresh tick.
+    void refreshHeldNames();
+    void refreshKeyLamps();
+    void takeMidiRandom();
     void copySnapshot();
     void refreshModels();
     void refreshScopes();
+    void refreshViews (const orvo::torven::ScopeSnapshot& before);
+    void repaintGrid (const orvo::torven::ScopeSnapshot& before, const orvo::torven::ScopeSnapshot& now);
+    void refreshHint();
+    void refreshMarks();
+    void refreshPatternStamp();
+    void expireStatus();
+
+    // Shows a menu on the screen and, once it is answered, gives the window back the keyboard.
+    void showMenuOnScreen (const juce::PopupMenu& menu, juce::Component* target, orvo::torven::ui::MenuResult result);
+
+    // A status callback that reaches this editor while it exists.
+    orvo::torven::ui::StatusCallback statusSetter();
 
     // A parameter's current real value by table index.
     float realValue (int index) const;

@@ -147,6 +147,11 @@ void Bank::paint (juce::Graphics& g)
     {
         const auto& cell = cells[i];
         const auto bounds = cellBounds (i);
+
+        // The owner repaints single cells: stroking the others' traces would only be thrown away.
+        if (!g.clipRegionIntersects (bounds.getSmallestIntegerContainer()))
+            continue;
+
         const float x = bounds.getX();
         const auto textRow = juce::Rectangle<float> (x + 6.0f, 3.0f, tw, rows.nameH);
         const auto traceArea = juce::Rectangle<float> (x + 6.0f, rows.traceTop, tw, rows.traceH);
@@ -252,8 +257,10 @@ void Bank::drawTrace (juce::Graphics& g, const ScopeTrace& trace, juce::Rectangl
 //==============================================================================
 bool Bank::takeCells (const Cell (&newCells)[maxCells])
 {
-    bool changed = cellCount != maxCells;
+    // A new number of cells moves every cell: all of them are repainted.
+    const bool relaidOut = cellCount != maxCells;
     cellCount = maxCells;
+    bool changed[maxCells]{};
 
     for (int d = 0; d < maxCells; ++d)
     {
@@ -272,28 +279,37 @@ bool Bank::takeCells (const Cell (&newCells)[maxCells])
             }
 
             flashLevel[d] = 1.0f;
-            changed = true;
+            changed[d] = true;
         }
 
         if (fresh.name != stored.name || fresh.sub != stored.sub || fresh.dim != stored.dim ||
             fresh.trace.count != stored.trace.count)
-            changed = true;
+            changed[d] = true;
 
         stored = fresh;
-    }
 
-    for (auto& flash : flashLevel)
-    {
-        if (flash > 0.0f)
+        if (flashLevel[d] > 0.0f)
         {
-            flash = std::max (0.0f, flash - 0.08f);
-            changed = true;
+            flashLevel[d] = std::max (0.0f, flashLevel[d] - 0.08f);
+            changed[d] = true;
         }
     }
 
-    if (changed)
+    if (relaidOut)
+    {
         repaint();
+        return true;
+    }
 
-    return changed;
+    // Each cell draws only inside its own bounds: repaint just the ones that changed.
+    bool any = false;
+    for (int d = 0; d < maxCells; ++d)
+        if (changed[d])
+        {
+            repaint (cellBounds (d).getSmallestIntegerContainer());
+            any = true;
+        }
+
+    return any;
 }
 } // namespace orvo::scope

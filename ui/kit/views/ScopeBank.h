@@ -55,8 +55,8 @@ public:
     juce::Rectangle<float> cellBounds (int i) const;
 
     // The owner's standard fill: takes eight new cells, moves replaced traces of more than four columns into
-    // the history on a new hit, lights the flash, lets every flash fall by 0.08 and repaints when anything
-    // shown changed. Returns whether it repainted.
+    // the history on a new hit, lights the flash, lets every flash fall by 0.08 and repaints the cells whose
+    // content changed (all of them when the number of cells changed). Returns whether it repainted.
     bool takeCells (const Cell (&newCells)[maxCells]);
 
     std::function<Style()> getStyle;

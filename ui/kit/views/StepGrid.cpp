@@ -53,6 +53,26 @@ float StepGrid::cellHeight() const
     return (float)(getHeight() - numbersHeight) * 0.125f;
 }
 
+juce::Rectangle<int> StepGrid::stepColumn (int step) const
+{
+    if (!juce::isPositiveAndBelow (step, numSteps))
+        return {};
+
+    const float x0 = (float)namesWidth + (float)step * cellWidth();
+    return juce::Rectangle<float> (x0, 0.0f, cellWidth(), (float)getHeight()).getSmallestIntegerContainer();
+}
+
+juce::Rectangle<int> StepGrid::nameKeyArea (int drum) const
+{
+    if (!juce::isPositiveAndBelow (drum, numRows))
+        return {};
+
+    // As paintNameKey places the key.
+    return juce::Rectangle<float> (0.0f, 16.0f + (float)drum * cellHeight(), 58.0f,
+                                   std::max (0.0f, cellHeight() - 4.0f))
+        .getSmallestIntegerContainer();
+}
+
 StepGrid::Cell StepGrid::cellAt (juce::Point<int> position) const
 {
     const float cellW = cellWidth(), cellH = cellHeight();
@@ -228,6 +248,9 @@ void StepGrid::paintNameKey (juce::Graphics& g, int drum, bool muted) const
     const float y = 16.0f + (float)drum * rowH;
     const float keyH = std::max (0.0f, rowH - 4.0f);
 
+    if (!g.clipRegionIntersects (juce::Rectangle<float> (0.0f, y, 58.0f, keyH).getSmallestIntegerContainer()))
+        return;
+
     const bool lit = pressedRow == drum || (hoverStep < 0 && hoverRow == drum);
     drawKeyFace (g, {0.0f, y, 58.0f, keyH}, lit);
 
@@ -263,6 +286,10 @@ void StepGrid::paintCells (juce::Graphics& g, const Values& values, int drum, bo
     {
         const auto face = cellFace (step, (float)namesWidth + (float)step * cellW,
                                     (float)numbersHeight + (float)drum * cellH, cellW, cellH);
+        // A repaint of a step's column or a name key leaves the other cells as they are.
+        if (!g.clipRegionIntersects (face.expanded (1.0f).getSmallestIntegerContainer()))
+            continue;
+
         const bool playing = playingHere && step == snapshot.step;
         const bool hovered = step == hoverStep && drum == hoverRow;
         const bool outside = step >= length;

@@ -47,6 +47,11 @@ public:
     static constexpr int namesWidth = 66;
     static constexpr int numbersHeight = 14;
 
+    // What the playing step and a hit flash change, for repainting no more than that: one step's column (its
+    // number and its eight cells; empty outside 0..15) and one drum's name key (empty outside 0..7).
+    juce::Rectangle<int> stepColumn (int step) const;
+    juce::Rectangle<int> nameKeyArea (int drum) const;
+
 private:
     float cellWidth() const;
     float cellHeight() const;

@@ -1,0 +1,269 @@
+// orvo_editor_bench: what the window's 33 ms refresh costs while the default pattern plays, at the design scale
+// and the largest. Prints the tick alone, the painting of what the tick marked dirty, and the painting of the
+// whole content and of each region the tick can repaint, offscreen on one core; and how many areas a stopped,
+// unchanged window asks to repaint. Needs no display: the window is a desktop window of its own making.
+#include "ui/editor/EditorGeometry.h"
+#include "ui/editor/OrvoTorvenEditor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace
+{
+using namespace orvo::torven;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * (double)now.tv_sec + 1e-6 * (double)now.tv_nsec;
+}
+
+// A desktop window peer that shows nothing and keeps the areas it is asked to repaint, as a real window
+// collects them until its next paint.
+class RecordingPeer final : public juce::ComponentPeer
+{
+public:
+    RecordingPeer (juce::Component& c, int peerStyle) : juce::ComponentPeer (c, peerStyle) {}
+
+    void* getNativeHandle() const override { return nullptr; }
+    void setVisible (bool) override {}
+    void setTitle (const juce::String&) override {}
+    void setBounds (const juce::Rectangle<int>& b, bool) override { bounds = b; }
+    juce::Rectangle<int> getBounds() const override { return bounds; }
+    juce::Point<float> localToGlobal (juce::Point<float> p) override { return p; }
+    juce::Point<float> globalToLocal (juce::Point<float> p) override { return p; }
+    using juce::ComponentPeer::globalToLocal;
+    using juce::ComponentPeer::localToGlobal;
+    void setMinimised (bool) override {}
+    bool isMinimised() const override { return false; }
+    void setFullScreen (bool) override {}
+    bool isFullScreen() const override { return false; }
+    void setIcon (const juce::Image&) override {}
+    bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
+    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
+    juce::BorderSize<int> getFrameSize() const override { return {}; }
+    bool setAlwaysOnTop (bool) override { return false; }
+    void toFront (bool) override {}
+    void toBehind (juce::ComponentPeer*) override {}
+    bool isFocused() const override { return false; }
+    void grabFocus() override {}
+    void repaint (const juce::Rectangle<int>& area) override
+    {
+        dirty.add (area.getIntersection (bounds.withZeroOrigin()));
+    }
+    void performAnyPendingRepaintsNow() override {}
+    void setAlpha (float) override {}
+    juce::StringArray getAvailableRenderingEngines() override { return {"Software"}; }
+    void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
+
+    juce::RectangleList<int> dirty;
+
+private:
+    juce::Rectangle<int> bounds;
+};
+
+class BenchWindow final : public juce::Component
+{
+public:
+    explicit BenchWindow (juce::Component& editor)
+    {
+        setSize (editor.getWidth(), editor.getHeight());
+        addAndMakeVisible (editor);
+        setVisible (true);
+        addToDesktop (0);
+    }
+
+    ~BenchWindow() override
+    {
+        removeAllChildren();
+        removeFromDesktop();
+    }
+
+    RecordingPeer& peer() { return *static_cast<RecordingPeer*> (getPeer()); }
+
+private:
+    juce::ComponentPeer* createNewPeer (int style, void*) override { return new RecordingPeer (*this, style); }
+};
+
+struct Stats
+{
+    double mean = 0, median = 0, p95 = 0, max = 0;
+};
+
+Stats statsOf (std::vector<double> samples)
+{
+    Stats s;
+    if (samples.empty())
+        return s;
+    std::sort (samples.begin(), samples.end());
+    for (auto v : samples)
+        s.mean += v;
+    s.mean /= (double)samples.size();
+    s.median = samples[samples.size() / 2];
+    s.p95 = samples[std::min (samples.size() - 1, (size_t)(0.95 * (double)samples.size()))];
+    s.max = samples.back();
+    return s;
+}
+
+void printStats (const char* what, const Stats& s)
+{
+    std::printf ("  %-34s mean %7.3f ms  median %7.3f  p95 %7.3f  max %7.3f\n", what, s.mean, s.median, s.p95, s.max);
+}
+
+// Paints the editor as its window would: only inside the clip, into an opaque image of the window's size.
+double paintMs (juce::Component& editor, juce::Image& image, const juce::RectangleList<int>& clip)
+{
+    const double start = threadCpuMs();
+    juce::Graphics g (image);
+    g.reduceClipRegion (clip);
+    editor.paintEntireComponent (g, true);
+    return threadCpuMs() - start;
+}
+
+// About 33 ms of audio on the standalone program's own clock.
+void playFor33Ms (OrvoTorvenProcessor& processor, juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    for (int block = 0; block < 3; ++block)
+    {
+        processor.processBlock (buffer, midi);
+        midi.clear();
+    }
+}
+
+void measureAt (float scale, int ticks)
+{
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
+    OrvoTorvenProcessor processor;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    processor.prepareToPlay (48000.0, 528);
+
+    std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
+    const auto size = geometry::editorSize (scale);
+    editor->setSize (size.x, size.y);
+    BenchWindow window (*editor);
+    auto& peer = window.peer();
+    juce::Image image (juce::Image::RGB, size.x, size.y, true, juce::SoftwareImageType());
+
+    juce::AudioBuffer<float> buffer (2, 528);
+    juce::MidiBuffer midi;
+    processor.standalonePlaying = true;
+
+    // Warm up: the first ticks bring everything up to date and the first paints fill the font caches.
+    for (int i = 0; i < 30; ++i)
+    {
+        playFor33Ms (processor, buffer, midi);
+        editor->timerCallback();
+        paintMs (*editor, image, juce::RectangleList<int> (editor->getLocalBounds()));
+    }
+    peer.dirty.clear();
+
+    std::vector<double> tickMs, dirtyPaintMs, totalMs, dirtyArea;
+    for (int i = 0; i < ticks; ++i)
+    {
+        playFor33Ms (processor, buffer, midi);
+        const double start = threadCpuMs();
+        editor->timerCallback();
+        const double tick = threadCpuMs() - start;
+        const auto dirty = peer.dirty;
+        peer.dirty.clear();
+
+        const double paint = dirty.isEmpty() ? 0.0 : paintMs (*editor, image, dirty);
+
+        double area = 0;
+        for (const auto& r : dirty)
+            area += (double)r.getWidth() * (double)r.getHeight();
+
+        tickMs.push_back (tick);
+        dirtyPaintMs.push_back (paint);
+        totalMs.push_back (tick + paint);
+        dirtyArea.push_back (100.0 * area / ((double)size.x * (double)size.y));
+    }
+
+    std::printf ("\nScale %.2f (%d x %d), the default pattern playing, %d ticks:\n", scale, size.x, size.y, ticks);
+    printStats ("tick (timerCallback)", statsOf (tickMs));
+    printStats ("painting what the tick marked", statsOf (dirtyPaintMs));
+    printStats ("tick + its painting", statsOf (totalMs));
+    const auto area = statsOf (dirtyArea);
+    std::printf ("  %-34s mean %6.1f %%     median %6.1f  p95 %6.1f  max %6.1f\n", "dirty share of the window",
+                 area.mean, area.median, area.p95, area.max);
+
+    // Each region on its own, and the whole content, painted 40 times.
+    const auto regionMs = [&] (juce::Rectangle<int> design)
+    {
+        const auto r =
+            design.toFloat().transformedBy (juce::AffineTransform::scale (scale)).getSmallestIntegerContainer();
+        std::vector<double> samples;
+        for (int i = 0; i < 40; ++i)
+            samples.push_back (paintMs (*editor, image, juce::RectangleList<int> (r)));
+        return statsOf (samples);
+    };
+
+    std::printf ("  offscreen paint of one region (median of 40):\n");
+    const std::pair<const char*, juce::Rectangle<int>> regions[] = {
+        {"whole content", {0, 0, geometry::designWidth, geometry::designHeight}},
+        {"one pixel (a paint's fixed cost)", {990, 500, 1, 1}},
+        {"status line", geometry::statusStrip()},
+        {"scope title row (hint)", geometry::scopeTitleStrip()},
+        {"transport readout", geometry::readoutArea()},
+        {"wordmark's glowing word", OrvoTorvenEditor::glowingWordArea()},
+        {"master meter's bar", geometry::meterBar()},
+        {"THE PATTERN's left column", geometry::patternLeftColumn()},
+        {"scope bank", editor->scopes.getBounds()},
+        {"step grid", editor->grid.getBounds()},
+        {"one step's column", editor->grid.stepColumn (5) + editor->grid.getPosition()},
+        {"one drum's name key", editor->grid.nameKeyArea (2) + editor->grid.getPosition()},
+        {"one scope", editor->scopes.cellBounds (3).getSmallestIntegerContainer() + editor->scopes.getPosition()},
+        {"one MODEL chip", editor->strips[0].modelChip.getBounds()},
+    };
+    for (const auto& [name, region] : regions)
+        std::printf ("    %-32s %7.3f ms\n", name, regionMs (region).median);
+
+    editor->showSong (true);
+    std::printf ("    %-32s %7.3f ms\n", "SONG view", regionMs (editor->songView.getBounds()).median);
+    editor->showSong (false);
+
+    // Stopped: once the meters have fallen and the flashes faded, the window asks for nothing.
+    processor.standalonePlaying = false;
+    for (int i = 0; i < 200; ++i)
+    {
+        playFor33Ms (processor, buffer, midi);
+        editor->timerCallback();
+    }
+    peer.dirty.clear();
+    int requests = 0;
+    for (int i = 0; i < 100; ++i)
+    {
+        playFor33Ms (processor, buffer, midi);
+        editor->timerCallback();
+        requests += peer.dirty.getNumRectangles();
+        peer.dirty.clear();
+    }
+    std::printf ("  stopped and unchanged: %d repaint requests in 100 ticks\n", requests);
+
+    window.removeAllChildren();
+    editor.reset();
+    processor.releaseResources();
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    const int ticks = argc > 1 ? juce::jlimit (10, 100000, std::atoi (argv[1])) : 600;
+
+    // The editor reads and writes its settings file: keep the user's own out of it.
+    const auto home = juce::File::createTempFile ("orvo-editor-bench-home");
+    home.createDirectory();
+    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+    std::printf ("Editor refresh cost (CPU time of this thread; figures are this machine's own)\n");
+    for (const float scale : {1.0f, 1.75f})
+        measureAt (scale, ticks);
+
+    home.deleteRecursively();
+    return 0;
+}

@@ -1,0 +1,88 @@
+// The undo step of a mouse gesture: opened at the press with the values as they were, named at the release after
+// what changed ("KICK TUNE  120 Hz > 140 Hz", "SWING + 2 MORE", or "CHANGE").
+#include "ui/editor/OrvoTorvenEditor.h"
+
+#include "model/UndoNames.h"
+
+using namespace orvo::torven;
+
+namespace
+{
+// The first action of the undo manager's current step: which step is current, without holding on to it.
+const juce::UndoableAction* currentStepIdentity (const juce::UndoManager& undoManager)
+{
+    juce::Array<const juce::UndoableAction*> actions;
+    undoManager.getActionsInCurrentTransaction (actions);
+    return actions.isEmpty() ? nullptr : actions.getFirst();
+}
+
+juce::String valueText (const juce::RangedAudioParameter& parameter, float realValue)
+{
+    return parameter.getText (parameter.convertTo0to1 (realValue), 24);
+}
+} // namespace
+
+void OrvoTorvenEditor::beginGesture()
+{
+    processorRef.readCurrentValues (gestureStart.data());
+    ++gestureCount;
+
+    // Pending parameter writes land in the step before; the gesture's own go into a new one.
+    processorRef.beginNamedTransaction ({});
+    gestureBase = currentStepIdentity (processorRef.undoManager);
+}
+
+void OrvoTorvenEditor::beginGestureBeforeControl()
+{
+    // Only a press: a double click's reset comes after the release, and the late naming of that release takes it.
+    auto* source = juce::Desktop::getInstance().getDraggingMouseSource (0);
+    if (source == nullptr)
+        return;
+
+    const auto press = source->getLastMouseDownTime();
+    if (press == gesturePress)
+        return;
+
+    gesturePress = press;
+    beginGesture();
+}
+
+void OrvoTorvenEditor::nameGesture()
+{
+    auto& undoManager = processorRef.undoManager;
+    processorRef.flushParameterChanges();
+
+    // Only a step the gesture opened, that holds something and that no one has named.
+    const auto* step = currentStepIdentity (undoManager);
+    if (step == nullptr || step == gestureBase || undoManager.getUndoDescription().isNotEmpty())
+        return;
+
+    Values now;
+    processorRef.readCurrentValues (now.data());
+
+    std::vector<int> changed;
+    for (int i = 0; i < numParams; ++i)
+        if (std::abs (gestureStart[(size_t)i] - now[(size_t)i]) > 1.0e-6f)
+            changed.push_back (i);
+
+    juce::String label ("CHANGE");
+    if (changed.size() == 1)
+    {
+        const int i = changed.front();
+        const auto& parameter = *processorRef.tableParameters[(size_t)i];
+        label = paramSpecs()[(size_t)i].name.toUpperCase() + "  " + valueText (parameter, gestureStart[(size_t)i]) +
+                " > " + valueText (parameter, now[(size_t)i]);
+    }
+    else if (changed.size() > 1)
+    {
+        label = paramSpecs()[(size_t)changed.front()].name.toUpperCase() + " + " +
+                juce::String ((int)changed.size() - 1) + " MORE";
+    }
+
+    const auto name = transactionName (label);
+    undoManager.setCurrentTransactionName (name);
+
+    // After an undo or redo the manager waits for a new step, and the name would go to that one instead.
+    if (undoManager.getUndoDescription() != name)
+        undoManager.setCurrentTransactionName ({});
+}
