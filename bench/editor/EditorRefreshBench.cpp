@@ -2,6 +2,7 @@
 // and the largest. Prints the tick alone, the painting of what the tick marked dirty, and the painting of the
 // whole content and of each region the tick can repaint, offscreen on one core; and how many areas a stopped,
 // unchanged window asks to repaint. Needs no display: the window is a desktop window of its own making.
+#include "support/HeadlessWindow.h"
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/OrvoTorvenEditor.h"
 
@@ -22,72 +23,16 @@ double threadCpuMs()
     return 1000.0 * (double)now.tv_sec + 1e-6 * (double)now.tv_nsec;
 }
 
-// A desktop window peer that shows nothing and keeps the areas it is asked to repaint, as a real window
-// collects them until its next paint.
-class RecordingPeer final : public juce::ComponentPeer
+// What the window was asked to repaint since the last call, clipped to the window, as a real window collects it
+// until its next paint.
+juce::RectangleList<int> takeRepainted (orvo::test::HeadlessWindow& window)
 {
-public:
-    RecordingPeer (juce::Component& c, int peerStyle) : juce::ComponentPeer (c, peerStyle) {}
-
-    void* getNativeHandle() const override { return nullptr; }
-    void setVisible (bool) override {}
-    void setTitle (const juce::String&) override {}
-    void setBounds (const juce::Rectangle<int>& b, bool) override { bounds = b; }
-    juce::Rectangle<int> getBounds() const override { return bounds; }
-    juce::Point<float> localToGlobal (juce::Point<float> p) override { return p; }
-    juce::Point<float> globalToLocal (juce::Point<float> p) override { return p; }
-    using juce::ComponentPeer::globalToLocal;
-    using juce::ComponentPeer::localToGlobal;
-    void setMinimised (bool) override {}
-    bool isMinimised() const override { return false; }
-    void setFullScreen (bool) override {}
-    bool isFullScreen() const override { return false; }
-    void setIcon (const juce::Image&) override {}
-    bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
-    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
-    juce::BorderSize<int> getFrameSize() const override { return {}; }
-    bool setAlwaysOnTop (bool) override { return false; }
-    void toFront (bool) override {}
-    void toBehind (juce::ComponentPeer*) override {}
-    bool isFocused() const override { return false; }
-    void grabFocus() override {}
-    void repaint (const juce::Rectangle<int>& area) override
-    {
-        dirty.add (area.getIntersection (bounds.withZeroOrigin()));
-    }
-    void performAnyPendingRepaintsNow() override {}
-    void setAlpha (float) override {}
-    juce::StringArray getAvailableRenderingEngines() override { return {"Software"}; }
-    void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
-
     juce::RectangleList<int> dirty;
-
-private:
-    juce::Rectangle<int> bounds;
-};
-
-class BenchWindow final : public juce::Component
-{
-public:
-    explicit BenchWindow (juce::Component& editor)
-    {
-        setSize (editor.getWidth(), editor.getHeight());
-        addAndMakeVisible (editor);
-        setVisible (true);
-        addToDesktop (0);
-    }
-
-    ~BenchWindow() override
-    {
-        removeAllChildren();
-        removeFromDesktop();
-    }
-
-    RecordingPeer& peer() { return *static_cast<RecordingPeer*> (getPeer()); }
-
-private:
-    juce::ComponentPeer* createNewPeer (int style, void*) override { return new RecordingPeer (*this, style); }
-};
+    for (const auto& area : window.repainted)
+        dirty.add (area.getIntersection (window.getLocalBounds()));
+    window.repainted.clear();
+    return dirty;
+}
 
 struct Stats
 {
@@ -144,8 +89,8 @@ void measureAt (float scale, int ticks)
     std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
     const auto size = geometry::editorSize (scale);
     editor->setSize (size.x, size.y);
-    BenchWindow window (*editor);
-    auto& peer = window.peer();
+    orvo::test::HeadlessWindow window (size.x, size.y);
+    window.addAndMakeVisible (*editor);
     juce::Image image (juce::Image::RGB, size.x, size.y, true, juce::SoftwareImageType());
 
     juce::AudioBuffer<float> buffer (2, 528);
@@ -159,7 +104,7 @@ void measureAt (float scale, int ticks)
         editor->timerCallback();
         paintMs (*editor, image, juce::RectangleList<int> (editor->getLocalBounds()));
     }
-    peer.dirty.clear();
+    window.repainted.clear();
 
     std::vector<double> tickMs, dirtyPaintMs, totalMs, dirtyArea;
     for (int i = 0; i < ticks; ++i)
@@ -168,8 +113,7 @@ void measureAt (float scale, int ticks)
         const double start = threadCpuMs();
         editor->timerCallback();
         const double tick = threadCpuMs() - start;
-        const auto dirty = peer.dirty;
-        peer.dirty.clear();
+        const auto dirty = takeRepainted (window);
 
         const double paint = dirty.isEmpty() ? 0.0 : paintMs (*editor, image, dirty);
 
@@ -233,16 +177,16 @@ void measureAt (float scale, int ticks)
         playFor33Ms (processor, buffer, midi);
         editor->timerCallback();
     }
-    peer.dirty.clear();
-    int requests = 0;
+    window.repainted.clear();
+    size_t requests = 0;
     for (int i = 0; i < 100; ++i)
     {
         playFor33Ms (processor, buffer, midi);
         editor->timerCallback();
-        requests += peer.dirty.getNumRectangles();
-        peer.dirty.clear();
+        requests += window.repainted.size();
+        window.repainted.clear();
     }
-    std::printf ("  stopped and unchanged: %d repaint requests in 100 ticks\n", requests);
+    std::printf ("  stopped and unchanged: %zu repaint requests in 100 ticks\n", requests);
 
     window.removeAllChildren();
     editor.reset();
