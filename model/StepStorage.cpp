@@ -16,6 +16,11 @@ int readMask (float value) noexcept
     return juce::roundToInt (value);
 }
 
+juce::String patternLetter (int pattern)
+{
+    return juce::String::charToString ((juce::juce_wchar) ('A' + patternFromInt (pattern)));
+}
+
 float* setStepBits (float* values, int drum, int pattern, int step, int state)
 {
     drum = juce::jlimit (0, numDrums - 1, drum);

@@ -36,6 +36,9 @@ constexpr int hitMaskIndex (int drum, int pattern) noexcept
     }
 }
 
+// The letter the panel names a pattern by, "A" to "D"; the argument is read as patternFromInt reads it.
+juce::String patternLetter (int pattern);
+
 constexpr int accentMaskIndex (int drum, int pattern) noexcept
 {
     return hitMaskIndex (drum, pattern) + 1;

@@ -52,6 +52,28 @@ std::vector<MidiLink> MidiMap::boundLinks() const
     return list;
 }
 
+int MidiMap::firstSlotOf (int target) const noexcept
+{
+    for (int slot = 0; slot < numMidiSlots; ++slot)
+        if (links[(size_t) slot].load() == target + 1)
+            return slot;
+
+    return -1;
+}
+
+void MidiMap::forget (int target) noexcept
+{
+    for (auto& link : links)
+        if (link.load() == target + 1)
+            link.store (0);
+}
+
+void MidiMap::forgetAll() noexcept
+{
+    for (auto& link : links)
+        link.store (0);
+}
+
 juce::ValueTree MidiMap::toTree() const
 {
     juce::ValueTree tree (mapType);
@@ -83,8 +105,7 @@ void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
     if (! tree.hasType (mapType))
         return;
 
-    for (auto& link : links)
-        link.store (0);
+    forgetAll();
 
     for (const auto& child : tree)
     {

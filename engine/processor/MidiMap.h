@@ -58,6 +58,13 @@ struct MidiMap
     // The bound slots in slot order.
     std::vector<MidiLink> boundLinks() const;
 
+    // The lowest slot linked to a target, or -1.
+    int firstSlotOf (int target) const noexcept;
+
+    // Unbinds every slot linked to a target, or every slot. Atomic stores only: the audio thread's learn uses it.
+    void forget (int target) noexcept;
+    void forgetAll() noexcept;
+
     juce::ValueTree toTree() const;
 
     // Replaces every link with those of a "MIDI_MAP" tree; a tree of another type changes nothing.

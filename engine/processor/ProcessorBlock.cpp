@@ -36,10 +36,7 @@ void OrvoTorvenProcessor::handleController (int status, int controller, int valu
 
     if (const int target = map.learnTarget.load(); target >= 0)
     {
-        for (auto& link : map.links)
-            if (link.load() == target + 1)
-                link.store (0);
-
+        map.forget (target);
         map.links[(size_t) slot].store (target + 1);
         map.learned.store (slot + 1);
         map.learnTarget.store (-1);

@@ -18,15 +18,6 @@ namespace
             status (text);
     }
 
-    // The lowest slot linked to a target, or -1.
-    int firstSlotOf (const MidiMap& map, int target)
-    {
-        for (int slot = 0; slot < numMidiSlots; ++slot)
-            if (map.links[(size_t)slot].load() == target + 1)
-                return slot;
-        return -1;
-    }
-
     juce::String slotText (int slot)
     {
         return "(CC " + juce::String (slot % 128) + ", channel " + juce::String (slot / 128 + 1) + ")";
@@ -54,10 +45,7 @@ namespace
     void forgetTarget (OrvoTorvenProcessor& processor, int target, const StatusCallback& status)
     {
         auto& map = *processor.midiMap;
-        for (auto& link : map.links)
-            if (link.load() == target + 1)
-                link.store (0);
-
+        map.forget (target);
         const bool saved = map.save();
         post (status, "MIDI" + juce::String (separator) + midiTargetName (target) + separator + "FORGOTTEN" +
                           (saved ? "" : notSaved));
@@ -129,8 +117,7 @@ void handleMidiLinksChoice (OrvoTorvenProcessor& processor, int chosen, const St
 
     if (chosen == forgetAll)
     {
-        for (auto& link : processor.midiMap->links)
-            link.store (0);
+        processor.midiMap->forgetAll();
         const bool saved = processor.midiMap->save();
         post (status, juce::String ("MIDI LEARN  |  ALL LINKS FORGOTTEN") + (saved ? "" : notSaved));
     }
@@ -164,7 +151,7 @@ juce::PopupMenu buildMidiMenu (const OrvoTorvenProcessor& processor, int target)
 
     menu.addSectionHeader (midiTargetName (target) + "  |  MIDI");
     menu.addItem (learn, juce::String ("MIDI LEARN") + learnHint);
-    if (const int slot = firstSlotOf (*processor.midiMap, target); slot >= 0)
+    if (const int slot = processor.midiMap->firstSlotOf (target); slot >= 0)
         menu.addItem (forget, "FORGET MIDI  " + slotText (slot));
     if (learnPending (processor))
         menu.addItem (cancel, "CANCEL MIDI LEARN");
@@ -206,7 +193,7 @@ juce::PopupMenu buildMidiMenuFor (const OrvoTorvenProcessor& processor, const st
     {
         const auto name = midiTargetName (targets[i]);
         menu.addItem (firstOfList + 2 * (int)i, "MIDI LEARN " + name + learnHint);
-        if (const int slot = firstSlotOf (*processor.midiMap, targets[i]); slot >= 0)
+        if (const int slot = processor.midiMap->firstSlotOf (targets[i]); slot >= 0)
             menu.addItem (firstOfList + 2 * (int)i + 1, "FORGET MIDI " + name + "  " + slotText (slot));
     }
     if (learnPending (processor))

@@ -2,8 +2,8 @@
 // captions and labels, the playing-pattern dot and the master meter.
 #include "ui/editor/OrvoTorvenEditor.h"
 
+#include "model/StepStorage.h"
 #include "ui/editor/EditorGeometry.h"
-#include "ui/kit/Contrast.h"
 #include "ui/kit/Drawing.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PaletteInForce.h"
@@ -19,12 +19,6 @@ juce::Colour brightenedBySixth (juce::Colour c)
 {
     const auto lift = [] (juce::uint8 channel) { return (juce::uint8) (255.0f - (255.0f - channel) * 0.8333333f); };
     return juce::Colour (lift (c.getRed()), lift (c.getGreen()), lift (c.getBlue()), c.getAlpha());
-}
-
-// The readouts', captions' and small labels' colour: the dim text lifted to read on the panels.
-juce::Colour labelColour (const SkinPalette& p)
-{
-    return ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f);
 }
 
 // A module's panel, when any of it is to be painted.
@@ -63,8 +57,8 @@ juce::String OrvoTorvenEditor::transportReadout (const ScopeSnapshot& s, bool se
         juce::String text ("PLAYING ");
         if (s.songMode)
             text << "SONG " << (s.songSlot + 1) << "   ";
-        text << juce::String::charToString ((juce::juce_wchar) ('A' + juce::jlimit (0, 3, (int)s.pattern)))
-             << "   STEP " << (s.step + 1) << " / " << s.length << "   " << bpmText (s.bpm);
+        text << patternLetter (s.pattern) << "   STEP " << (s.step + 1) << " / " << s.length << "   "
+             << bpmText (s.bpm);
         return text;
     }
 
@@ -74,7 +68,7 @@ juce::String OrvoTorvenEditor::transportReadout (const ScopeSnapshot& s, bool se
 void OrvoTorvenEditor::paintContent (juce::Graphics& g)
 {
     const auto& p = paletteInForce();
-    const auto labels = labelColour (p);
+    const auto labels = dimPanelText (p);
     const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
     const bool sequencerOn = raw (index::seqOn) > 0.5f;
 
@@ -82,16 +76,13 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
 
     // Wordmark: the second word glows with the master level, except on a light skin.
     {
-        const auto font = titleFont (24.0f);
-        const int w1 = (int)glyphWidth (font, "ORVO");
-        g.setFont (font);
+        g.setFont (titleFont (24.0f));
         g.setColour (brightenedBySixth (p.c7));
         g.drawText ("ORVO", juce::Rectangle<int> (24, 12, 120, 32), juce::Justification::centredLeft, true);
 
         const auto glow = juce::jmax (0.0f, juce::jmin (0.6f, 0.8f * snapshot.masterLevel));
         g.setColour (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow));
-        g.drawText ("TORVEN", juce::Rectangle<int> (24 + w1 + (int)(0.45f * font.getHeight()), 12, 260, 32),
-                    juce::Justification::centredLeft, true);
+        g.drawText ("TORVEN", glowingWordArea().withWidth (260), juce::Justification::centredLeft, true);
     }
 
     if (statusText.isNotEmpty())

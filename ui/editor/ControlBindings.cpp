@@ -1,6 +1,8 @@
 // THE PATTERN's keys, views and choice boxes, and the groove and master knobs: texts, styles, tooltips, targets.
 #include "ui/editor/OrvoTorvenEditor.h"
 
+#include "model/StepStorage.h"
+
 using namespace orvo::torven;
 
 namespace
@@ -30,7 +32,7 @@ void OrvoTorvenEditor::setUpPatternModule()
     for (int i = 0; i < (int)patternKeys.size(); ++i)
     {
         auto& key = patternKeys[(size_t)i];
-        const juce::String letter = juce::String::charToString ((juce::juce_wchar) ('A' + i));
+        const auto letter = patternLetter (i);
         key.setButtonText (letter);
         setStyle (key, "pill");
         key.setClickingTogglesState (false);

@@ -24,25 +24,30 @@ void OrvoTorvenEditor::attachKnob (Knob& knob, int index, const juce::String& ca
                                    const juce::String& side)
 {
     knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    showValueOnlyInPopup (knob);
-    knob.setTooltip (tooltip);
     knob.getProperties().set ("side", side);
-    knob.getProperties().set ("midiTarget", index);
-    // A press can move a knob before the editor hears of it (Alt-click, a click on a fader's track).
-    knob.onDragStart = [this] { beginGestureBeforeControl(); };
+    attachSlider (knob, index, tooltip);
+
+    if (caption.isNotEmpty())
+        knobCaptions.emplace_back (&knob, caption);
+}
+
+void OrvoTorvenEditor::attachSlider (Knob& slider, int index, const juce::String& tooltip)
+{
+    showValueOnlyInPopup (slider);
+    slider.setTooltip (tooltip);
+    slider.getProperties().set ("midiTarget", index);
+    // A press can move a slider before the editor hears of it (Alt-click, a click on a fader's track).
+    slider.onDragStart = [this] { beginGestureBeforeControl(); };
 
     const auto& entry = entryAt (index);
     sliderAttachments.push_back (processorRef.parameterState.getParameter (entry.id) != nullptr
                                      ? std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-                                           processorRef.parameterState, entry.id, knob)
+                                           processorRef.parameterState, entry.id, slider)
                                      : nullptr);
 
-    // Double-click, or a click with Alt, returns the knob to where the parameter starts.
-    knob.setDoubleClickReturnValue (true, entry.defaultValue);
-    content.addAndMakeVisible (knob);
-
-    if (caption.isNotEmpty())
-        knobCaptions.emplace_back (&knob, caption);
+    // Double-click, or a click with Alt, returns the slider to where the parameter starts.
+    slider.setDoubleClickReturnValue (true, entry.defaultValue);
+    content.addAndMakeVisible (slider);
 }
 
 void OrvoTorvenEditor::attachToggle (juce::Button& key, int index, const juce::String& tooltip,
@@ -115,24 +120,12 @@ void OrvoTorvenEditor::setUpStrip (int drum)
     strip.knobs[6].getProperties().set ("bipolar", true);
 
     // LEVEL: a horizontal fader without caption or arc colour.
-    auto& level = strip.knobs[7];
-    const auto& levelEntry = entryAt (field (index::level));
-    level.setSliderStyle (juce::Slider::LinearHorizontal);
-    showValueOnlyInPopup (level);
-    level.setTooltip (drumHelpText (drum, 6));
-    level.getProperties().set ("midiTarget", field (index::level));
-    level.onDragStart = [this] { beginGestureBeforeControl(); };
-    sliderAttachments.push_back (processorRef.parameterState.getParameter (levelEntry.id) != nullptr
-                                     ? std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-                                           processorRef.parameterState, levelEntry.id, level)
-                                     : nullptr);
-    level.setDoubleClickReturnValue (true, levelEntry.defaultValue);
-    content.addAndMakeVisible (level);
+    strip.knobs[7].setSliderStyle (juce::Slider::LinearHorizontal);
+    attachSlider (strip.knobs[7], field (index::level), drumHelpText (drum, 6));
 
     attachToggle (strip.muteKey, field (index::mute), drumHelpText (drum, 8), "pill");
 
-    attachToggle (strip.soloKey, index::solo (drum), tips::solo, "pill");
-    strip.soloKey.getProperties().set ("style", "solo");
+    attachToggle (strip.soloKey, index::solo (drum), tips::solo, "solo");
     strip.soloKey.onAltClick = [this, drum] { soloAlone (drum); };
 
     strip.modelChip.setTooltip ("MODEL: the box the " + name +

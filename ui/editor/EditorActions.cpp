@@ -102,26 +102,25 @@ void OrvoTorvenEditor::soloAlone (int drum)
             soloed |= 1 << d;
 
     // Alone already: the same Alt-click lets every drum be heard again.
-    const bool alone = soloed == 1 << drum;
-    const int wanted = alone ? 0 : 1 << drum;
-
-    Values values;
-    processorRef.readCurrentValues (values.data());
-    for (int d = 0; d < numDrums; ++d)
-        values[(size_t)index::solo (d)] = ((wanted >> d) & 1) != 0 ? 1.0f : 0.0f;
-
-    processorRef.applyValues (values.data(), transactionName (alone ? juce::String ("SOLO  ALL OFF")
-                                                                    : "SOLO  " + drumName (drum) + " ALONE"));
+    if (soloed == 1 << drum)
+        clearSolo();
+    else
+        applySolos (1 << drum, "SOLO  " + drumName (drum) + " ALONE");
 }
 
 void OrvoTorvenEditor::clearSolo()
 {
+    applySolos (0, "SOLO  ALL OFF");
+}
+
+void OrvoTorvenEditor::applySolos (int soloMask, const juce::String& label)
+{
     Values values;
     processorRef.readCurrentValues (values.data());
     for (int d = 0; d < numDrums; ++d)
-        values[(size_t)index::solo (d)] = 0.0f;
+        values[(size_t)index::solo (d)] = ((soloMask >> d) & 1) != 0 ? 1.0f : 0.0f;
 
-    processorRef.applyValues (values.data(), transactionName ("SOLO  ALL OFF"));
+    processorRef.applyValues (values.data(), transactionName (label));
 }
 
 void OrvoTorvenEditor::audition (int drum)

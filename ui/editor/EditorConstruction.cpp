@@ -180,9 +180,3 @@ bool OrvoTorvenEditor::isStandalone() const noexcept
 {
     return processorRef.wrapperType == juce::AudioProcessor::wrapperType_Standalone;
 }
-
-float OrvoTorvenEditor::realValue (int index) const
-{
-    const auto* parameter = processorRef.tableParameters[(size_t)juce::jlimit (0, numParams - 1, index)];
-    return parameter->convertFrom0to1 (parameter->getValue());
-}

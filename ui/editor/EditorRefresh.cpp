@@ -186,22 +186,12 @@ void OrvoTorvenEditor::refreshModels()
     }
 
     // The box name: one box for the whole kit, or how many are mixed.
-    int firstBox = juce::roundToInt (realValue (index::model (0)));
-    bool allEqual = true;
-    for (int d = 1; d < numDrums; ++d)
-        allEqual = allEqual && juce::roundToInt (realValue (index::model (d))) == firstBox;
+    juce::SortedSet<int> distinct;
+    for (auto m : models)
+        distinct.add (m);
 
-    if (allEqual)
-    {
-        boxNameKey.setButtonText ("THE BOXES:  " + boxName (juce::jlimit (0, numBoxes - 1, firstBox)));
-    }
-    else
-    {
-        juce::SortedSet<int> distinct;
-        for (auto m : models)
-            distinct.add (m);
-        boxNameKey.setButtonText ("THE BOXES:  A MIX OF " + juce::String (distinct.size()));
-    }
+    boxNameKey.setButtonText (distinct.size() == 1 ? "THE BOXES:  " + boxName (models[0])
+                                                   : "THE BOXES:  A MIX OF " + juce::String (distinct.size()));
 }
 
 void OrvoTorvenEditor::refreshMarks()

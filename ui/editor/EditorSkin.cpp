@@ -10,38 +10,33 @@ using namespace orvo::torven;
 void OrvoTorvenEditor::applySkin (Skin skin)
 {
     currentSkin = skin;
-    lookAndFeel.applyPalette();
-
-    if (padPanel != nullptr)
-    {
-        toggleOrvoPad();
-        toggleOrvoPad();
-    }
-
-    layoutContent();
+    restyle();
     writeEditorSetting (settingsFile.get(), settingsKeys::skin, skinSettingValue (skin));
-    repaintWalk (content);
-    repaint();
 }
 
 void OrvoTorvenEditor::followBox (bool force)
 {
     const auto* target = boxPaletteToFollow (skinFollowsBox, [this] (int drum)
                                              { return processorRef.rawValues[(size_t)index::model (drum)]->load(); });
-    if (!followBoxPalette (target, force))
-        return;
+    if (followBoxPalette (target, force))
+        restyle();
+}
 
+void OrvoTorvenEditor::restyle()
+{
     lookAndFeel.applyPalette();
+    // Every child repaints, and controls that keep colours of their own (a choice box's text) take the new ones.
     content.sendLookAndFeelChange();
 
+    // The pad panel takes its look when it opens: a fresh one in the new palette.
     if (padPanel != nullptr)
     {
         toggleOrvoPad();
         toggleOrvoPad();
     }
 
+    // The title font changes with the skin, and the header's left group with it.
     layoutContent();
-    repaintWalk (content);
     repaint();
 }
 

@@ -19,11 +19,6 @@ enum ModuleItem
 constexpr int tempoTarget = index::tempo;
 constexpr float hearItVelocity = 0.9f;
 
-juce::String patternLetter (int pattern)
-{
-    return juce::String::charToString ((juce::juce_wchar) ('A' + juce::jlimit (0, 3, pattern)));
-}
-
 // The component's own MIDI target, else the first of 0 or more among its children, else -1.
 int targetWithin (const juce::Component& component)
 {

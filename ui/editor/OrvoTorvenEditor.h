@@ -87,6 +87,8 @@ public:
     // Binding controls to the processor's parameters (the table index picks the parameter).
     void attachKnob (Knob& knob, int index, const juce::String& caption, const juce::String& tooltip,
                      const juce::String& side);
+    // A knob's or fader's parameter, MIDI target, tooltip, value popup and reset value, without its look.
+    void attachSlider (Knob& slider, int index, const juce::String& tooltip);
     void attachToggle (juce::Button& key, int index, const juce::String& tooltip, const juce::String& style);
     void attachChoice (juce::ComboBox& box, int index, const juce::String& tooltip);
 
@@ -106,6 +108,8 @@ public:
     // The look.
     void applySkin (orvo::torven::Skin skin);
     void followBox (bool force);
+    // The palette in force applied to the look, every child and the layout.
+    void restyle();
     static OrvoTorvenEditor* asEditor (const juce::Component::SafePointer<juce::Component>& component);
 
     // The editor's own actions.
@@ -116,6 +120,8 @@ public:
     void togglePlay();
     void soloAlone (int drum);
     void clearSolo();
+    // The eight SOLO values from a mask (bit d: drum d soloed) as one named undo step.
+    void applySolos (int soloMask, const juce::String& label);
     void audition (int drum);
     void undoStep();
     void redoStep();
@@ -278,9 +284,6 @@ private:
 
     // A status callback that reaches this editor while it exists.
     orvo::torven::ui::StatusCallback statusSetter();
-
-    // A parameter's current real value by table index.
-    float realValue (int index) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvoTorvenEditor)
 };

@@ -12,12 +12,6 @@ namespace
     constexpr float panelCorner = 4.0f;
     constexpr float keyCorner = 3.0f;
 
-    // Dim text on the panel colour needs more contrast on light palettes.
-    float dimTitleRatio (const SkinPalette& p)
-    {
-        return p.lightSkin ? 6.0f : 5.0f;
-    }
-
     void drawNumberBadge (juce::Graphics& g, const SkinPalette& p, juce::Rectangle<float> area,
                           const juce::String& number, bool active)
     {
@@ -41,6 +35,11 @@ namespace
         g.fillRect (juce::Rectangle<float> (x0, area.getY() + 16.0f, x1 - x0, 1.5f));
     }
 } // namespace
+
+juce::Colour dimPanelText (const SkinPalette& p)
+{
+    return ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f);
+}
 
 PanelTitle splitPanelTitle (const juce::String& title)
 {
@@ -75,7 +74,7 @@ void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, const juce::Stri
         titleX += 26.0f;
     }
 
-    g.setColour (active ? p.c8.withAlpha ((juce::uint8)0xd9) : ensureContrast (p.c7, p.c1, dimTitleRatio (p)));
+    g.setColour (active ? p.c8.withAlpha ((juce::uint8)0xd9) : dimPanelText (p));
     g.setFont (titleFont (10.5f));
     g.drawText (parts.rest, juce::Rectangle<float> (titleX, area.getY() + 9.0f, 300.0f, 15.0f),
                 juce::Justification::centredLeft, true);

@@ -2,10 +2,16 @@
 // Each reads the palette in force when called and leaves the context's colour and font as it set them.
 #pragma once
 
+#include "ui/kit/SkinPalette.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orvo::torven
 {
+// Dim text on the panel colour (inactive titles, unlit tabs and icon keys, captions and small labels), lifted or
+// lowered until it reads there: light palettes ask for more contrast.
+juce::Colour dimPanelText (const SkinPalette& p);
+
 // A module plate: fill, frame and title. A title whose first word is all digits ("03  THE PATTERN")
 // shows that word in a badge before the rest. An inactive panel draws a dimmer frame and title.
 void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& title, bool active);

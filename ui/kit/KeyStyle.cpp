@@ -2,6 +2,7 @@
 #include "ui/kit/KeyStyle.h"
 
 #include "ui/kit/Contrast.h"
+#include "ui/kit/Drawing.h"
 
 namespace orvo::torven
 {
@@ -9,12 +10,6 @@ namespace
 {
     const juce::Colour soloAmber{0xffffc23a};
     const juce::Colour soloText{0xff1c1708};
-
-    // Dim text on the panel colour: unlit tabs and icon keys.
-    juce::Colour dimTabText (const SkinPalette& p)
-    {
-        return ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f);
-    }
 
     juce::Colour disabledKeyText (const SkinPalette& p)
     {
@@ -58,9 +53,9 @@ juce::Colour keyTextColour (const SkinPalette& p, KeyStyle style, bool lit, bool
     case KeyStyle::tab:
         if (lit)
             return p.c8;
-        return highlighted ? p.c8.withAlpha ((juce::uint8)0xcc) : dimTabText (p);
+        return highlighted ? p.c8.withAlpha ((juce::uint8)0xcc) : dimPanelText (p);
     case KeyStyle::icon:
-        return highlighted ? p.c8 : dimTabText (p);
+        return highlighted ? p.c8 : dimPanelText (p);
     case KeyStyle::preset:
         return highlighted ? p.c12 : p.c12.withAlpha ((juce::uint8)0xe6);
     case KeyStyle::solo:

@@ -6,16 +6,13 @@
 
 namespace orvo::torven
 {
-LookAndFeel::LookAndFeel() : embeddedSans (fonts->sans)
+LookAndFeel::LookAndFeel()
 {
-    setDefaultSansSerifTypeface (embeddedSans);
+    setDefaultSansSerifTypeface (fonts->sans);
     applyPalette();
 }
 
-LookAndFeel::~LookAndFeel()
-{
-    embeddedSans = nullptr;
-}
+LookAndFeel::~LookAndFeel() = default;
 
 void LookAndFeel::applyPalette()
 {

@@ -45,8 +45,8 @@ public:
     void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
 
 private:
+    // Keeps the embedded faces alive while this look is in use.
     juce::SharedResourcePointer<EmbeddedFonts> fonts;
-    juce::Typeface::Ptr embeddedSans;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LookAndFeel)
 };

@@ -55,37 +55,20 @@ namespace
         return p;
     }
 
-    const SkinPalette& orvoPalette()
-    {
-        static const SkinPalette palette = fromSkinRow (paletteTables::skinRows[0]);
-        return palette;
-    }
-
-    const SkinPalette& nochePalette()
-    {
-        static const SkinPalette palette = fromSkinRow (paletteTables::skinRows[1]);
-        return palette;
-    }
-
-    const SkinPalette& blancoPalette()
-    {
-        static const SkinPalette palette = fromSkinRow (paletteTables::skinRows[2]);
-        return palette;
-    }
 } // namespace
 
 const SkinPalette& skinPalette (Skin skin)
 {
-    switch (skin)
+    static const auto palettes = []
     {
-    case Skin::noche:
-        return nochePalette();
-    case Skin::blanco:
-        return blancoPalette();
-    case Skin::orvo:
-    default:
-        return orvoPalette();
-    }
+        std::array<SkinPalette, numSkins> built;
+        for (size_t s = 0; s < built.size(); ++s)
+            built[s] = fromSkinRow (paletteTables::skinRows[s]);
+        return built;
+    }();
+
+    const auto s = static_cast<int> (skin);
+    return palettes[(size_t)(juce::isPositiveAndBelow (s, numSkins) ? s : 0)];
 }
 
 const std::array<SkinPalette, numBoxPalettes>& boxPalettes()

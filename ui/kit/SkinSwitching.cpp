@@ -44,11 +44,4 @@ bool followBoxPalette (const SkinPalette* target, bool force) noexcept
     currentPalette = target;
     return true;
 }
-
-void repaintWalk (juce::Component& root)
-{
-    root.repaint();
-    for (auto* child : root.getChildren())
-        repaintWalk (*child);
-}
 } // namespace orvo::torven

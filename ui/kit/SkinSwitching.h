@@ -1,5 +1,5 @@
-// What the editor's skin operations need of the kit: the "skin" setting, the box palette that follows
-// the drums, and the repaint walk over the editor's content.
+// What the editor's skin operations need of the kit: the "skin" setting and the box palette that follows
+// the drums.
 #pragma once
 
 #include "ui/kit/PaletteInForce.h"
@@ -36,7 +36,4 @@ template <typename ModelOf> const SkinPalette* boxPaletteToFollow (bool skinFoll
 // Puts target in force as the box override. Returns false, changing nothing, when target is already
 // in force and force is false; the caller then has nothing to repaint.
 bool followBoxPalette (const SkinPalette* target, bool force) noexcept;
-
-// Repaints root, then every component below it, depth first.
-void repaintWalk (juce::Component& root);
 } // namespace orvo::torven

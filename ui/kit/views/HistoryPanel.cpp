@@ -11,12 +11,6 @@ namespace orvo::torven::ui
 {
 namespace
 {
-    // Dim text on the panel colour needs more contrast on light palettes.
-    juce::Colour labelColour (const SkinPalette& p)
-    {
-        return ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f);
-    }
-
     // Steps that can still be redone: the dim text made opaque, a third of the way into the panel colour.
     juce::Colour redoColour (const SkinPalette& p)
     {
@@ -154,7 +148,7 @@ void HistoryPanel::paintListBoxItem (int row, juce::Graphics& g, int width, int 
                 juce::Rectangle<float> (12.0f, 1.0f, std::max (0.0f, std::max (0.0f, rowW - 20.0f) - 64.0f), rowH),
                 juce::Justification::centredLeft, true);
 
-    g.setColour (shown.isRedo ? redoColour (p) : labelColour (p));
+    g.setColour (shown.isRedo ? redoColour (p) : dimPanelText (p));
     g.drawText (shown.time, juce::Rectangle<float> (10.0f, 1.0f, std::max (0.0f, rowW - 16.0f), rowH),
                 juce::Justification::centredRight, true);
 }
@@ -213,7 +207,7 @@ void HistoryPanel::paint (juce::Graphics& g)
     g.fillRoundedRectangle (area, 3.0f);
     drawPanel (g, area, "HISTORY", true);
 
-    g.setColour (labelColour (p));
+    g.setColour (dimPanelText (p));
     g.setFont (sansFont (14.0f, 0.06f));
     g.drawText (
         "CLICK A STEP TO GO THERE",

@@ -2,6 +2,7 @@
 #include "ui/kit/views/SongView.h"
 
 #include "engine/processor/OrvoTorvenProcessor.h"
+#include "model/StepStorage.h"
 #include "model/UndoNames.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PaletteInForce.h"
@@ -17,11 +18,6 @@ namespace
     // Strip heights: slot numbers above the boxes, the status line below them.
     constexpr float numbersHeight = 16.0f;
     constexpr float statusHeight = 22.0f;
-
-    juce::String patternLetter (int pattern)
-    {
-        return juce::String::charToString ((juce::juce_wchar) ('A' + juce::jlimit (0, 3, pattern)));
-    }
 
     int rounded (const Values& values, int index, int low, int high)
     {

@@ -21,11 +21,6 @@ namespace
         return state == stepOff ? "OFF" : (state == stepOn ? "ON" : "ACCENT");
     }
 
-    juce::juce_wchar patternLetter (int pattern)
-    {
-        return (juce::juce_wchar) ('A' + juce::jlimit (0, 3, pattern));
-    }
-
     bool isBeatStart (int step)
     {
         return step % 4 == 0;
@@ -133,8 +128,8 @@ void StepGrid::mouseDown (const juce::MouseEvent& e)
     const int state = (processor.getStep (drum, editPattern, step) + 1) % 3;
     dragState = state;
 
-    const auto label = drumName (drum) + "  " + juce::String::charToString (patternLetter (editPattern)) +
-                       juce::String (step + 1) + "  " + stateName (state);
+    const auto label =
+        drumName (drum) + "  " + patternLetter (editPattern) + juce::String (step + 1) + "  " + stateName (state);
     // Lands any pending parameter change first, so that this step holds only the click's own writes.
     processor.beginNamedTransaction (transactionName (label));
     processor.setStep (drum, editPattern, step, state);
@@ -178,8 +173,7 @@ void StepGrid::mouseDrag (const juce::MouseEvent& e)
 
     // Joins the step the click began; the step now reads as a paint of the pattern.
     processor.setStep (cell.row, editPattern, cell.step, dragState);
-    processor.undoManager.setCurrentTransactionName (
-        transactionName ("PAINT  " + juce::String::charToString (patternLetter (editPattern))));
+    processor.undoManager.setCurrentTransactionName (transactionName ("PAINT  " + patternLetter (editPattern)));
     repaint();
 }
 
