@@ -37,6 +37,7 @@ void LookAndFeel::applyPalette()
     setColour (juce::TextButton::textColourOffId, p.c8);
     setColour (juce::BubbleComponent::backgroundColourId, p.c3);
     setColour (juce::BubbleComponent::outlineColourId, p.c2);
+    setColour (juce::ScrollBar::thumbColourId, p.c7.withAlpha ((juce::uint8)0x99));
 }
 
 //==============================================================================

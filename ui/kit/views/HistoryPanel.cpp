@@ -197,12 +197,6 @@ void HistoryPanel::paint (juce::Graphics& g)
     const auto& p = paletteInForce();
     const auto area = getLocalBounds().toFloat();
 
-    // The framework's scroll bar knows nothing of the skins; its thumb follows the palette like the rest.
-    auto& scrollBar = list.getVerticalScrollBar();
-    const auto thumb = p.c7.withAlpha ((juce::uint8)0x99);
-    if (scrollBar.findColour (juce::ScrollBar::thumbColourId) != thumb)
-        scrollBar.setColour (juce::ScrollBar::thumbColourId, thumb);
-
     g.setColour (p.c0.withAlpha ((juce::uint8)0xf5));
     g.fillRoundedRectangle (area, 3.0f);
     drawPanel (g, area, "HISTORY", true);

@@ -74,17 +74,9 @@ juce::Rectangle<float> Bank::cellBounds (int i) const
 
 int Bank::cellAt (juce::Point<float> position) const
 {
-    if (position.y < 0.0f || position.y >= (float)getHeight())
-        return -1;
-
-    const float cw = cellWidth();
-
     for (int i = 0; i < cellCount; ++i)
-    {
-        const float x0 = (float)i * (cw + (float)gap);
-        if (x0 <= position.x && position.x < x0 + cw)
+        if (cellBounds (i).contains (position))
             return i;
-    }
 
     return -1;
 }
@@ -185,9 +177,7 @@ void Bank::paint (juce::Graphics& g)
                        style.trace.withAlpha (alphaByte ((0.22f - 0.06f * (float)k) * faintness)), false);
 
         const bool live = cell.trace.count < orvo::torven::scopePoints && cell.trace.triggers > 0;
-        drawTrace (g, cell.trace, traceArea, gain,
-                   style.trace.withAlpha (cell.dim ? (juce::uint8)juce::roundToInt (0.35f * 255.0f) : (juce::uint8)255),
-                   live);
+        drawTrace (g, cell.trace, traceArea, gain, style.trace.withAlpha (alphaByte (faintness)), live);
 
         const auto labelRow = juce::Rectangle<float> (x + 6.0f, rows.labelTop, tw, rows.labelH);
         g.setFont (style.labelFont);
