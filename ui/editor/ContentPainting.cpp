@@ -7,6 +7,7 @@
 #include "ui/kit/Drawing.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PaletteInForce.h"
+#include "ui/kit/SkinBackground.h"
 
 #include <cmath>
 
@@ -33,6 +34,11 @@ juce::String bpmText (double bpm)
     return juce::String (bpm, 1) + " BPM";
 }
 } // namespace
+
+void OrvoTorvenEditor::paintSkinBackground (juce::Graphics& g, juce::Rectangle<int> area)
+{
+    drawSkinBackground (g, area);
+}
 
 void OrvoTorvenEditor::paint (juce::Graphics& g)
 {

@@ -1,10 +1,10 @@
 // THE BOXES page, as far as it exists: its background, frame and way back.
 #include "ui/kit/BoxesView.h"
 
-#include "ui/editor/OrvoTorvenEditor.h"
 #include "ui/kit/Drawing.h"
 #include "ui/kit/Fonts.h"
 #include "ui/kit/PaletteInForce.h"
+#include "ui/kit/SkinBackground.h"
 
 namespace orvo::torven::ui
 {
@@ -31,7 +31,7 @@ void BoxesView::update (const ScopeSnapshot& newSnapshot, const int (&newModels)
 
 void BoxesView::paint (juce::Graphics& g)
 {
-    OrvoTorvenEditor::paintSkinBackground (g, getLocalBounds());
+    drawSkinBackground (g, getLocalBounds());
     drawPanel (g, getLocalBounds().toFloat(), "THE BOXES", true);
 
     g.setColour (paletteInForce().c7);

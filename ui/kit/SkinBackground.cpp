@@ -1,46 +1,44 @@
 // The window's ground: a falling gradient, the skin's texture and the wooden cheeks at both edges.
 //
 // Every generator is seeded anew on each call, so the texture repeats exactly from paint to paint.
-#include "ui/editor/OrvoTorvenEditor.h"
+#include "ui/kit/SkinBackground.h"
 
 #include "ui/kit/PaletteInForce.h"
+#include "ui/kit/views/ViewGeometry.h"
 
-using namespace orvo::torven;
-
+namespace orvo::torven
+{
 namespace
 {
-juce::uint8 alphaOf (float amount)
-{
-    return (juce::uint8)juce::jmin (255, juce::roundToInt (amount * 255.0f));
-}
+    using ui::alphaByte;
 
-juce::Colour scaledChannels (juce::Colour c, float (*channel) (float))
-{
-    const auto apply = [channel] (juce::uint8 v) { return (juce::uint8) (int)channel ((float)v); };
-    return juce::Colour (apply (c.getRed()), apply (c.getGreen()), apply (c.getBlue()), c.getAlpha());
-}
-
-void paintWoodCheek (juce::Graphics& g, float cx, float y, float h)
-{
-    // Stroking the grain costs even where nothing of it shows: most repaints lie elsewhere.
-    if (!g.clipRegionIntersects (juce::Rectangle<float> (cx - 2.0f, y, 16.0f, h).getSmallestIntegerContainer()))
-        return;
-
-    g.setGradientFill ({juce::Colour (0xffb5763f), cx, 0.0f, juce::Colour (0xff8a5228), cx + 12.0f, 0.0f, false});
-    g.fillRect (cx, y, 12.0f, h);
-
-    juce::Random random (cx < 1.0f ? 11 : 29);
-    for (int line = 0; line < 26; ++line)
+    juce::Colour scaledChannels (juce::Colour c, float (*channel) (float))
     {
-        const auto u1 = random.nextFloat(), u2 = random.nextFloat(), u3 = random.nextFloat();
-        const auto lx = cx + 1.0f + 10.0f * u1;
-        g.setColour (juce::Colour (0xff5e3519).withAlpha (alphaOf (0.18f + 0.22f * u2)));
-        g.drawLine (lx, y, lx + (u3 - 0.5f) * 3.0f, y + h, 0.6f);
+        const auto apply = [channel] (juce::uint8 v) { return (juce::uint8) (int)channel ((float)v); };
+        return juce::Colour (apply (c.getRed()), apply (c.getGreen()), apply (c.getBlue()), c.getAlpha());
     }
-}
+
+    void paintWoodCheek (juce::Graphics& g, float cx, float y, float h)
+    {
+        // Stroking the grain costs even where nothing of it shows: most repaints lie elsewhere.
+        if (!g.clipRegionIntersects (juce::Rectangle<float> (cx - 2.0f, y, 16.0f, h).getSmallestIntegerContainer()))
+            return;
+
+        g.setGradientFill ({juce::Colour (0xffb5763f), cx, 0.0f, juce::Colour (0xff8a5228), cx + 12.0f, 0.0f, false});
+        g.fillRect (cx, y, 12.0f, h);
+
+        juce::Random random (cx < 1.0f ? 11 : 29);
+        for (int line = 0; line < 26; ++line)
+        {
+            const auto u1 = random.nextFloat(), u2 = random.nextFloat(), u3 = random.nextFloat();
+            const auto lx = cx + 1.0f + 10.0f * u1;
+            g.setColour (juce::Colour (0xff5e3519).withAlpha (alphaByte (0.18f + 0.22f * u2)));
+            g.drawLine (lx, y, lx + (u3 - 0.5f) * 3.0f, y + h, 0.6f);
+        }
+    }
 } // namespace
 
-void OrvoTorvenEditor::paintSkinBackground (juce::Graphics& g, juce::Rectangle<int> area)
+void drawSkinBackground (juce::Graphics& g, juce::Rectangle<int> area)
 {
     const auto& p = paletteInForce();
     const auto x = (float)area.getX(), y = (float)area.getY(), w = (float)area.getWidth(), h = (float)area.getHeight();
@@ -73,7 +71,7 @@ void OrvoTorvenEditor::paintSkinBackground (juce::Graphics& g, juce::Rectangle<i
             if (!g.clipRegionIntersects (
                     juce::Rectangle<float> (u1 * w, u2 * h, diameter, diameter).getSmallestIntegerContainer()))
                 continue;
-            g.setColour (p.c8.withAlpha (alphaOf (0.03f + 0.05f * u4)));
+            g.setColour (p.c8.withAlpha (alphaByte (0.03f + 0.05f * u4)));
             g.fillEllipse (u1 * w, u2 * h, diameter, diameter);
         }
     }
@@ -81,3 +79,4 @@ void OrvoTorvenEditor::paintSkinBackground (juce::Graphics& g, juce::Rectangle<i
     paintWoodCheek (g, x, y, h);
     paintWoodCheek (g, x + w - 12.0f, y, h);
 }
+} // namespace orvo::torven
