@@ -3,7 +3,7 @@
 
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/OrvoTorvenEditor.h"
-#include "ui/kit/SkinSwitching.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 #include <cstdlib>
 #include <iostream>

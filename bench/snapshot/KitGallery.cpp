@@ -1,14 +1,14 @@
 // The kit gallery: every shape and control of the UI kit in its states, on the window background.
 #include "Pages.h"
 
-#include "ui/kit/Drawing.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/IconKey.h"
-#include "ui/kit/Learnable.h"
-#include "ui/kit/ModelChip.h"
-#include "ui/kit/PaletteInForce.h"
-#include "ui/kit/SkinButton.h"
-#include "ui/kit/SoloKey.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/controls/IconKey.h"
+#include "ui/kit/controls/Learnable.h"
+#include "ui/kit/controls/ModelChip.h"
+#include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/controls/SkinButton.h"
+#include "ui/kit/controls/SoloKey.h"
 
 namespace orvo::snapshot
 {

@@ -2,7 +2,7 @@
 #include "Looks.h"
 
 #include "model/BoxModels.h"
-#include "ui/kit/SkinSwitching.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 namespace orvo::snapshot
 {

@@ -4,8 +4,8 @@
 #include "Looks.h"
 #include "Pages.h"
 
-#include "ui/kit/DefaultLookAndFeel.h"
-#include "ui/kit/LookAndFeel.h"
+#include "ui/kit/look/DefaultLookAndFeel.h"
+#include "ui/kit/look/LookAndFeel.h"
 
 #include <iostream>
 

@@ -6,7 +6,6 @@
 #include "model/UserFolders.h"
 #include "pad/PadEngine.h"
 #include "pad/PadTemplateFile.h"
-#include "ui/editor/OrvoTorvenEditor.h"
 
 using namespace orvo::torven;
 
@@ -91,11 +90,6 @@ void OrvoTorvenProcessor::releaseResources() {}
 double OrvoTorvenProcessor::getTailLengthSeconds() const { return 4.0; }
 bool OrvoTorvenProcessor::acceptsMidi() const { return true; }
 bool OrvoTorvenProcessor::producesMidi() const { return false; }
-
-juce::AudioProcessorEditor* OrvoTorvenProcessor::createEditor()
-{
-    return new OrvoTorvenEditor (*this);
-}
 
 bool OrvoTorvenProcessor::hasEditor() const { return true; }
 

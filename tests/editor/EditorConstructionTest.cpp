@@ -2,7 +2,7 @@
 // standalone program against a host, and several editors in one process.
 #include "editor/EditorRig.h"
 
-#include "ui/kit/SkinSwitching.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 #include <thread>
 

@@ -1,7 +1,7 @@
 // Where the children sit in the 1000 x 864 design space, and what moves when the skin's title face changes.
 #include "editor/EditorRig.h"
 
-#include "ui/kit/Fonts.h"
+#include "ui/kit/look/Fonts.h"
 
 using namespace orvo::torven;
 using orvo::test::EditorTest;

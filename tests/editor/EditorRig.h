@@ -4,7 +4,7 @@
 #include "support/TempHome.h"
 #include "ui/editor/EditorSettings.h"
 #include "ui/editor/OrvoTorvenEditor.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 #include <memory>
 

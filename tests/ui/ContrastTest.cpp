@@ -1,7 +1,7 @@
 // Contrast ratios and the lightness search that lifts or lowers a text colour.
 #include <gtest/gtest.h>
 
-#include "ui/kit/Contrast.h"
+#include "ui/kit/palette/Contrast.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "support/HeadlessWindow.h"
-#include "ui/kit/IconKey.h"
-#include "ui/kit/Learnable.h"
-#include "ui/kit/ModelChip.h"
-#include "ui/kit/SoloKey.h"
+#include "ui/kit/controls/IconKey.h"
+#include "ui/kit/controls/Learnable.h"
+#include "ui/kit/controls/ModelChip.h"
+#include "ui/kit/controls/SoloKey.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 // override put back to their start values afterwards.
 #pragma once
 
-#include "ui/kit/DefaultLookAndFeel.h"
-#include "ui/kit/LookAndFeel.h"
-#include "ui/kit/SkinSwitching.h"
+#include "ui/kit/look/DefaultLookAndFeel.h"
+#include "ui/kit/look/LookAndFeel.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/KitLook.h"
-#include "ui/kit/Contrast.h"
-#include "ui/kit/KeyStyle.h"
+#include "ui/kit/palette/Contrast.h"
+#include "ui/kit/look/KeyStyle.h"
 
 #include <optional>
 

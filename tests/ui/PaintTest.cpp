@@ -3,10 +3,10 @@
 
 #include "support/ColourMatch.h"
 #include "ui/KitLook.h"
-#include "ui/kit/Drawing.h"
-#include "ui/kit/IconKey.h"
-#include "ui/kit/ModelChip.h"
-#include "ui/kit/BoxChipColours.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/controls/IconKey.h"
+#include "ui/kit/controls/ModelChip.h"
+#include "ui/kit/palette/BoxChipColours.h"
 
 namespace
 {

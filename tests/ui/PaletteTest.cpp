@@ -1,7 +1,7 @@
 // The skin and box palettes against a reading of their design rows made apart from the code's tables.
 #include <gtest/gtest.h>
 
-#include "ui/kit/SkinPalette.h"
+#include "ui/kit/palette/SkinPalette.h"
 
 namespace
 {

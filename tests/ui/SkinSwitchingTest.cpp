@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/KitLook.h"
-#include "ui/kit/Contrast.h"
-#include "ui/kit/ScopeStyle.h"
+#include "ui/kit/palette/Contrast.h"
+#include "ui/kit/palette/ScopeStyle.h"
 
 #include <array>
 

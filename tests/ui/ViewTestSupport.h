@@ -6,7 +6,7 @@
 #include "model/StepStorage.h"
 #include "model/UndoNames.h"
 #include "support/ColourMatch.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -4,10 +4,10 @@
 
 #include "model/StepStorage.h"
 #include "ui/editor/EditorGeometry.h"
-#include "ui/kit/Drawing.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/PaletteInForce.h"
-#include "ui/kit/SkinBackground.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/look/SkinBackground.h"
 
 #include <cmath>
 

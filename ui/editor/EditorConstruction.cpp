@@ -3,9 +3,9 @@
 
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/EditorSettings.h"
-#include "ui/kit/PaletteInForce.h"
-#include "ui/kit/ScopeStyle.h"
-#include "ui/kit/SkinSwitching.h"
+#include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ScopeStyle.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 using namespace orvo::torven;
 

@@ -2,7 +2,7 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/editor/EditorGeometry.h"
-#include "ui/kit/Fonts.h"
+#include "ui/kit/look/Fonts.h"
 
 using namespace orvo::torven;
 

@@ -6,7 +6,7 @@
 #include "model/BoxModels.h"
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/EditorHint.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 using namespace orvo::torven;
 

@@ -2,8 +2,8 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/editor/EditorSettings.h"
-#include "ui/kit/PaletteInForce.h"
-#include "ui/kit/SkinSwitching.h"
+#include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 using namespace orvo::torven;
 

@@ -2,10 +2,10 @@
 #include "ui/kit/views/HistoryPanel.h"
 
 #include "model/UndoNames.h"
-#include "ui/kit/Contrast.h"
-#include "ui/kit/Drawing.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/Contrast.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven::ui
 {

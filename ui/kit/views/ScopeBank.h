@@ -4,7 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "engine/drums/ScopeSnapshot.h"
-#include "ui/kit/ScopeStyle.h"
+#include "ui/kit/palette/ScopeStyle.h"
 
 #include <functional>
 

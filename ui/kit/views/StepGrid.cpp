@@ -4,9 +4,9 @@
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/StepStorage.h"
 #include "model/UndoNames.h"
-#include "ui/kit/Drawing.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/views/ViewGeometry.h"
 
 namespace orvo::torven::ui

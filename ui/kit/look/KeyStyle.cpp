@@ -1,8 +1,8 @@
 // Key colours by style and state.
-#include "ui/kit/KeyStyle.h"
+#include "ui/kit/look/KeyStyle.h"
 
-#include "ui/kit/Contrast.h"
-#include "ui/kit/Drawing.h"
+#include "ui/kit/palette/Contrast.h"
+#include "ui/kit/look/Drawing.h"
 
 namespace orvo::torven
 {

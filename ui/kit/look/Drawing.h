@@ -2,7 +2,7 @@
 // Each reads the palette in force when called and leaves the context's colour and font as it set them.
 #pragma once
 
-#include "ui/kit/SkinPalette.h"
+#include "ui/kit/palette/SkinPalette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

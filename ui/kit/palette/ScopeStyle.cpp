@@ -1,9 +1,9 @@
 // Scope colours and fonts from a palette.
-#include "ui/kit/ScopeStyle.h"
+#include "ui/kit/palette/ScopeStyle.h"
 
-#include "ui/kit/Contrast.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/Contrast.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::scope
 {

@@ -1,5 +1,5 @@
 // The SOLO key's Alt-click.
-#include "ui/kit/SoloKey.h"
+#include "ui/kit/controls/SoloKey.h"
 
 namespace orvo::torven::ui
 {

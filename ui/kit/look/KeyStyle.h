@@ -1,7 +1,7 @@
 // The key styles a button's "style" property asks for, and the colours of each.
 #pragma once
 
-#include "ui/kit/SkinPalette.h"
+#include "ui/kit/palette/SkinPalette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,7 +1,7 @@
 // The thanks page's frame and the name spot.
-#include "ui/kit/ThanksPage.h"
+#include "ui/kit/pages/ThanksPage.h"
 
-#include "ui/kit/Fonts.h"
+#include "ui/kit/look/Fonts.h"
 
 namespace orvo::thanks
 {

@@ -1,7 +1,7 @@
 // The skin key's swatch.
-#include "ui/kit/SkinButton.h"
+#include "ui/kit/controls/SkinButton.h"
 
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven::ui
 {

@@ -1,7 +1,7 @@
 // Faders and knobs.
-#include "ui/kit/LookAndFeel.h"
+#include "ui/kit/look/LookAndFeel.h"
 
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Builds the skin and box palettes from their colour rows, once each.
-#include "ui/kit/SkinPalette.h"
+#include "ui/kit/palette/SkinPalette.h"
 
-#include "ui/kit/PaletteTables.h"
+#include "ui/kit/palette/PaletteTables.h"
 
 namespace orvo::torven
 {

@@ -1,5 +1,5 @@
 // The default look-and-feel handed between the installations alive in the process.
-#include "ui/kit/DefaultLookAndFeel.h"
+#include "ui/kit/look/DefaultLookAndFeel.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 // Panels, key faces and tooltip text, in the palette in force.
-#include "ui/kit/Drawing.h"
+#include "ui/kit/look/Drawing.h"
 
-#include "ui/kit/Contrast.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/Contrast.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven
 {

@@ -1,5 +1,5 @@
 // The kit side of switching skins and following the box.
-#include "ui/kit/SkinSwitching.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 namespace orvo::torven
 {

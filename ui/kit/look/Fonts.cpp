@@ -1,7 +1,7 @@
 // Loading the embedded faces and building the fonts the painters use.
-#include "ui/kit/Fonts.h"
+#include "ui/kit/look/Fonts.h"
 
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 #include <BinaryData.h>
 

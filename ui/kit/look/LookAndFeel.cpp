@@ -1,8 +1,8 @@
 // The look-and-feel's lettering and colour ids, and its menus, combo boxes and tooltips.
-#include "ui/kit/LookAndFeel.h"
+#include "ui/kit/look/LookAndFeel.h"
 
-#include "ui/kit/Drawing.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven
 {

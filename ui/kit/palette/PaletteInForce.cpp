@@ -1,5 +1,5 @@
 // The two process-wide look variables.
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven
 {

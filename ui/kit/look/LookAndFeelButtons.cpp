@@ -1,9 +1,9 @@
 // Key faces and key text by the button's "style" property.
-#include "ui/kit/LookAndFeel.h"
+#include "ui/kit/look/LookAndFeel.h"
 
-#include "ui/kit/Drawing.h"
-#include "ui/kit/KeyStyle.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/look/KeyStyle.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven
 {

@@ -1,5 +1,5 @@
 // Contrast search over lightness, in single precision.
-#include "ui/kit/Contrast.h"
+#include "ui/kit/palette/Contrast.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The window's ground: a falling gradient, the skin's texture and the wooden cheeks at both edges.
 //
 // Every generator is seeded anew on each call, so the texture repeats exactly from paint to paint.
-#include "ui/kit/SkinBackground.h"
+#include "ui/kit/look/SkinBackground.h"
 
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/views/ViewGeometry.h"
 
 namespace orvo::torven

@@ -7,7 +7,7 @@
 // applyPalette() and a repaint.
 #pragma once
 
-#include "ui/kit/Fonts.h"
+#include "ui/kit/look/Fonts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

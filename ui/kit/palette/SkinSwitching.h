@@ -2,7 +2,7 @@
 // the drums.
 #pragma once
 
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

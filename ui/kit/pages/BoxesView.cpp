@@ -1,10 +1,10 @@
 // THE BOXES page, as far as it exists: its background, frame and way back.
-#include "ui/kit/BoxesView.h"
+#include "ui/kit/pages/BoxesView.h"
 
-#include "ui/kit/Drawing.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/PaletteInForce.h"
-#include "ui/kit/SkinBackground.h"
+#include "ui/kit/look/Drawing.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/look/SkinBackground.h"
 
 namespace orvo::torven::ui
 {

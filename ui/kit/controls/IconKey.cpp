@@ -1,7 +1,7 @@
 // The ten icon shapes of the header keys, in a 14 x 14 box.
-#include "ui/kit/IconKey.h"
+#include "ui/kit/controls/IconKey.h"
 
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 #include <cmath>
 

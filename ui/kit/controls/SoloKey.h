@@ -1,7 +1,7 @@
 // A drum's SOLO key: a learnable key that runs its own action when Alt-clicked.
 #pragma once
 
-#include "ui/kit/Learnable.h"
+#include "ui/kit/controls/Learnable.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // instances open in one host a change made in one window shows in all. Message thread only.
 #pragma once
 
-#include "ui/kit/SkinPalette.h"
+#include "ui/kit/palette/SkinPalette.h"
 
 namespace orvo::torven
 {

@@ -1,7 +1,7 @@
 // The look the scope bank asks for at every paint, built from the palette in force.
 #pragma once
 
-#include "ui/kit/SkinPalette.h"
+#include "ui/kit/palette/SkinPalette.h"
 
 namespace orvo::scope
 {

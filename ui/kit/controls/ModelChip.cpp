@@ -1,11 +1,11 @@
 // The box chip's face.
-#include "ui/kit/ModelChip.h"
+#include "ui/kit/controls/ModelChip.h"
 
 #include "model/BoxModels.h"
-#include "ui/kit/BoxChipColours.h"
-#include "ui/kit/Fonts.h"
-#include "ui/kit/Learnable.h"
-#include "ui/kit/PaletteInForce.h"
+#include "ui/kit/palette/BoxChipColours.h"
+#include "ui/kit/look/Fonts.h"
+#include "ui/kit/controls/Learnable.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven::ui
 {

@@ -1,7 +1,7 @@
 // Colour rows of the three skins, the nine box palettes and the box chips, taken over mechanically from
 // the design tables. Do not edit by hand: a wrong digit here changes what every painter draws.
-#include "ui/kit/PaletteTables.h"
-#include "ui/kit/BoxChipColours.h"
+#include "ui/kit/palette/PaletteTables.h"
+#include "ui/kit/palette/BoxChipColours.h"
 
 // clang-format off
 namespace orvo::torven::paletteTables
