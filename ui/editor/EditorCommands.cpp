@@ -69,8 +69,6 @@ void OrvoTorvenEditor::showKitMenu (bool) {}
 void OrvoTorvenEditor::showOutsMenu() {}
 void OrvoTorvenEditor::showViewMenu() {}
 void OrvoTorvenEditor::showModelMenu (int) {}
-void OrvoTorvenEditor::pickBox (int, bool) {}
-void OrvoTorvenEditor::oneOfEachBox() {}
 void OrvoTorvenEditor::showCopyMenu() {}
 void OrvoTorvenEditor::clearPattern() {}
 void OrvoTorvenEditor::beatPattern() {}
