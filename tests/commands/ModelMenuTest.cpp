@@ -13,13 +13,6 @@ using orvo::test::rowsOf;
 namespace
 {
 using ModelMenu = LiveEditorTest;
-
-Values currentValues (const OrvoTorvenProcessor& processor)
-{
-    Values values;
-    processor.readCurrentValues (values.data());
-    return values;
-}
 } // namespace
 
 TEST_F (ModelMenu, TheChipOpensItsDrumsMenu)
@@ -72,11 +65,11 @@ TEST_F (ModelMenu, APickMovesOneDrumAsOneNamedStep)
         auto& p = *processor;
 
         // Knobs away from any box's setting, and a level, pan and mute that no pick touches.
-        auto before = currentValues (p);
+        auto before = liveValues();
         for (int k = 0; k < index::stepsA; ++k)
             before[(size_t)index::drum (c.drum, k)] = paramSpecs()[(size_t)index::drum (c.drum, k)].min;
         p.applyValues (before.data(), transactionName ("SET UP"));
-        before = currentValues (p);
+        before = liveValues();
 
         e.showModelMenu (c.drum);
         ASSERT_EQ (menus.size(), 1u);
@@ -88,7 +81,7 @@ TEST_F (ModelMenu, APickMovesOneDrumAsOneNamedStep)
         else
             expected[(size_t)index::model (c.drum)] = (float)c.box;
 
-        const auto after = currentValues (p);
+        const auto after = liveValues();
         for (int i = 0; i < numParams; ++i)
             EXPECT_NEAR (after[(size_t)i], expected[(size_t)i], 1e-3f) << "entry " << i;
         for (const int field : {index::level, index::pan, index::mute})
@@ -104,7 +97,7 @@ TEST_F (ModelMenu, APickMovesOneDrumAsOneNamedStep)
 
         e.undoStep();
         EXPECT_EQ (transactionLabel (p.undoManager.getUndoDescription()), "SET UP");
-        const auto undone = currentValues (p);
+        const auto undone = liveValues();
         for (int i = 0; i < numParams; ++i)
             EXPECT_NEAR (undone[(size_t)i], before[(size_t)i], 1e-3f) << "entry " << i << " after undo";
     }
@@ -116,19 +109,19 @@ TEST_F (ModelMenu, OpenTheBoxesAndUnknownAnswers)
     auto& p = *processor;
     e.showModelMenu (rim);
     ASSERT_EQ (menus.size(), 1u);
-    const auto before = currentValues (p);
+    const auto before = liveValues();
     const auto steps = p.undoManager.getUndoDescriptions();
 
     for (const int id : {0, -1, 11, 100, 111, 199, 201, 5000})
         menus[0].choose (id);
-    EXPECT_EQ (currentValues (p), before);
+    EXPECT_EQ (liveValues(), before);
     EXPECT_EQ (p.undoManager.getUndoDescriptions(), steps);
     EXPECT_EQ (e.statusText, "");
     EXPECT_FALSE (e.boxesView.isVisible());
 
     menus[0].choose (200);
     EXPECT_TRUE (e.boxesView.isVisible());
-    EXPECT_EQ (currentValues (p), before);
+    EXPECT_EQ (liveValues(), before);
 
     // Drums outside the strips open nothing, and an answer after the window closed changes nothing.
     menus.clear();
@@ -139,5 +132,26 @@ TEST_F (ModelMenu, OpenTheBoxesAndUnknownAnswers)
     const auto late = menus.at (0).choose;
     close();
     late (1);
-    EXPECT_EQ (currentValues (p), before);
+    EXPECT_EQ (liveValues(), before);
+}
+
+TEST_F (ModelMenu, EveryBoxIsReachableBothWays)
+{
+    for (int b = 0; b < numBoxes; ++b)
+    {
+        Values defaults, circuit, asItCame;
+        defaultValues (defaults.data());
+        circuit = asItCame = defaults;
+
+        EXPECT_EQ (ui::applyModelChoice (circuit.data(), tom, ui::modelItems::circuitOnly + b),
+                   "TOM MODEL  " + boxName (b));
+        Values expected = defaults;
+        expected[(size_t)index::model (tom)] = (float)b;
+        EXPECT_EQ (circuit, expected) << "box " << b;
+
+        EXPECT_EQ (ui::applyModelChoice (asItCame.data(), tom, ui::modelItems::asItCame + b),
+                   "TOM MODEL  " + boxName (b) + "  AS IT CAME");
+        applyBoxModel (expected.data(), b, tom);
+        EXPECT_EQ (asItCame, expected) << "box " << b;
+    }
 }

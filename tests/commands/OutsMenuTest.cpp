@@ -53,7 +53,8 @@ TEST_F (OutsMenu, RowsFollowTheMask)
     const auto top = rowsOf (menus[0].menu);
     EXPECT_TRUE (top[0].header);
     EXPECT_EQ (top[0].text, "OUTS: each drum on MAIN or on its own out");
-    EXPECT_EQ (top.back().text, "An out the host has not opened plays on MAIN. Saved with the project, never with a preset");
+    EXPECT_EQ (top.back().text,
+               "An out the host has not opened plays on MAIN. Saved with the project, never with a preset");
     EXPECT_FALSE (top.back().enabled);
 
     // Mask 0: everything on MAIN.

@@ -34,7 +34,10 @@ protected:
     void click (juce::Component& c) { window->click (c.getBounds().getCentre().toFloat()); }
     void click (const juce::String& chip) { click (*dock->chipFor (chip)); }
 
-    bool press (int keyCode, juce::ModifierKeys mods = {}) { return dock->keyPressed (juce::KeyPress (keyCode, mods, 0)); }
+    bool press (int keyCode, juce::ModifierKeys mods = {})
+    {
+        return dock->keyPressed (juce::KeyPress (keyCode, mods, 0));
+    }
 
     struct Roll
     {
@@ -92,7 +95,9 @@ TEST_F (Dock, QuickKeysTickExactlyTheirParts)
         juce::StringArray ticked;
     } cases[] = {
         {"THE BEAT", "Tick PATTERN", {"PATTERN"}},
-        {"THE KIT", "Tick KICK, SNARE, CLAP, RIM, TOM, HATS, METAL", {"KICK", "SNARE", "CLAP", "RIM", "TOM", "HATS", "METAL"}},
+        {"THE KIT",
+         "Tick KICK, SNARE, CLAP, RIM, TOM, HATS, METAL",
+         {"KICK", "SNARE", "CLAP", "RIM", "TOM", "HATS", "METAL"}},
         {"THE GROOVE", "Tick GROOVE, PATTERN", {"GROOVE", "PATTERN"}},
         {"ALL", "Tick everything", ui::dockParts()},
     };
@@ -116,8 +121,8 @@ TEST_F (Dock, KeysReachTheOwner)
     click (dock->closeKey);
     EXPECT_EQ (closes, 2);
 
-    for (const auto mods : {juce::ModifierKeys::shiftModifier, juce::ModifierKeys::ctrlModifier,
-                            juce::ModifierKeys::altModifier})
+    for (const auto mods :
+         {juce::ModifierKeys::shiftModifier, juce::ModifierKeys::ctrlModifier, juce::ModifierKeys::altModifier})
     {
         EXPECT_FALSE (press (juce::KeyPress::escapeKey, mods));
         EXPECT_FALSE (press (juce::KeyPress::returnKey, mods));
@@ -143,8 +148,8 @@ TEST_F (Dock, AmountShowsItsWordAndPercent)
     {
         int amount;
         const char* word;
-    } cases[] = {{0, "SUBTLE"}, {24, "SUBTLE"}, {25, "MILD"}, {49, "MILD"}, {50, "BOLD"}, {79, "BOLD"}, {80, "WILD"},
-                 {100, "WILD"}};
+    } cases[] = {{0, "SUBTLE"}, {24, "SUBTLE"}, {25, "MILD"}, {49, "MILD"},
+                 {50, "BOLD"},  {79, "BOLD"},   {80, "WILD"}, {100, "WILD"}};
     for (const auto& c : cases)
         EXPECT_EQ (RandomDock::amountWord (c.amount), c.word) << c.amount;
 

@@ -12,13 +12,6 @@ namespace
 {
 using RandomAndReset = LiveEditorTest;
 
-Values currentValues (const OrvoTorvenProcessor& processor)
-{
-    Values values;
-    processor.readCurrentValues (values.data());
-    return values;
-}
-
 // Every entry away from its default (within its range), so a reset shows wherever it lands.
 Values awayFromDefaults()
 {
@@ -84,7 +77,7 @@ TEST_F (RandomAndReset, StoredStatesOpenAsStored)
         const char* resetOpens;
     } cases[] = {
         {"45|", "60|BELLOWS", "45|", "60|BELLOWS"}, // a state without names ticks nothing
-        {"", "", "60|KICK SNARE HATS", "60|KICK"},   // never written: the first ticks
+        {"", "", "60|KICK SNARE HATS", "60|KICK"},  // never written: the first ticks
         {"lots|KICK|", "9999|kick TOM", "60|", "100|TOM"},
     };
 
@@ -150,12 +143,12 @@ TEST_F (RandomAndReset, ARollChangesOnlyItsPartsAsOneStep)
     auto& p = *processor;
     e.toggleRandomDock();
     e.randomDock->tickOnly ({"KICK", "GROOVE"});
-    const auto before = currentValues (p);
+    const auto before = liveValues();
 
     e.randomDock->amount.setValue (100.0);
     e.randomDock->go();
 
-    const auto after = currentValues (p);
+    const auto after = liveValues();
     bool kickMoved = false;
     for (int i = 0; i < numParams; ++i)
     {
@@ -174,7 +167,7 @@ TEST_F (RandomAndReset, ARollChangesOnlyItsPartsAsOneStep)
     EXPECT_EQ (e.randomDock->originalKey.getButtonText(), "ORIGINAL");
 
     e.undoStep();
-    EXPECT_EQ (currentValues (p), before);
+    EXPECT_EQ (liveValues(), before);
 }
 
 TEST_F (RandomAndReset, OriginalAndBackToRandom)
@@ -182,19 +175,19 @@ TEST_F (RandomAndReset, OriginalAndBackToRandom)
     auto& e = openLive();
     auto& p = *processor;
     p.held.presetName = "MY SET";
-    const auto original = currentValues (p);
+    const auto original = liveValues();
 
     e.toggleRandomDock();
     auto& dock = *e.randomDock;
     dock.tickOnly ({"SNARE"});
     dock.go();
     p.held.presetName = "ROLLED";
-    const auto rolled = currentValues (p);
+    const auto rolled = liveValues();
     ASSERT_NE (rolled, original);
 
     // ORIGINAL: the values and names from before the first roll, as one step.
     window->click (centreOf (dock.originalKey) + dock.getPosition().toFloat());
-    EXPECT_EQ (currentValues (p), original);
+    EXPECT_EQ (liveValues(), original);
     EXPECT_EQ (p.held.presetName, "MY SET");
     EXPECT_TRUE (p.showingOriginal);
     EXPECT_EQ (transactionLabel (p.undoManager.getUndoDescription()), "ORIGINAL");
@@ -203,14 +196,14 @@ TEST_F (RandomAndReset, OriginalAndBackToRandom)
 
     // One undo brings the roll back with its names.
     e.undoStep();
-    EXPECT_EQ (currentValues (p), rolled);
+    EXPECT_EQ (liveValues(), rolled);
     EXPECT_EQ (p.held.presetName, "ROLLED");
     e.redoStep();
     EXPECT_EQ (p.held.presetName, "MY SET");
 
     // BACK TO RANDOM: the roll as it stood at the ORIGINAL click.
     e.toggleOriginal();
-    EXPECT_EQ (currentValues (p), rolled);
+    EXPECT_EQ (liveValues(), rolled);
     EXPECT_EQ (p.held.presetName, "ROLLED");
     EXPECT_FALSE (p.showingOriginal);
     EXPECT_EQ (transactionLabel (p.undoManager.getUndoDescription()), "BACK TO RANDOM");
@@ -219,22 +212,22 @@ TEST_F (RandomAndReset, OriginalAndBackToRandom)
     // A knob turned after the roll is part of what BACK TO RANDOM brings back.
     p.beginNamedTransaction (transactionName ("TURN"));
     setValue (index::drum (snare, index::tune), paramSpecs()[(size_t)index::drum (snare, index::tune)].min);
-    const auto turned = currentValues (p);
+    const auto turned = liveValues();
     e.toggleOriginal();
-    EXPECT_EQ (currentValues (p), original);
+    EXPECT_EQ (liveValues(), original);
     e.toggleOriginal();
-    EXPECT_EQ (currentValues (p), turned);
+    EXPECT_EQ (liveValues(), turned);
 
     // A roll while the original shows takes that moment, names and all, as the new original.
     e.toggleOriginal();
     p.beginNamedTransaction (transactionName ("HEAT"));
     setValue (index::heat, 0.25f);
     p.held.presetName = "EDITED";
-    const auto edited = currentValues (p);
+    const auto edited = liveValues();
     dock.tickOnly ({"TOM"});
     dock.go();
     e.toggleOriginal();
-    EXPECT_EQ (currentValues (p), edited);
+    EXPECT_EQ (liveValues(), edited);
     EXPECT_EQ (p.held.presetName, "EDITED");
 }
 
@@ -245,12 +238,12 @@ TEST_F (RandomAndReset, OriginalWithNothingHeldOnlyResyncsItsKey)
     e.toggleRandomDock();
     e.randomDock->go();
     p.loadFactoryPreset (1); // a load forgets what came before the rolls
-    const auto before = currentValues (p);
+    const auto before = liveValues();
     const auto steps = p.undoManager.getUndoDescriptions();
 
     e.randomDock->setTextLine ({});
     e.toggleOriginal();
-    EXPECT_EQ (currentValues (p), before);
+    EXPECT_EQ (liveValues(), before);
     EXPECT_EQ (p.undoManager.getUndoDescriptions(), steps);
     EXPECT_FALSE (e.randomDock->originalKey.isVisible());
     EXPECT_EQ (e.randomDock->getTextLine(), "") << "nothing to say for nothing";
@@ -297,7 +290,7 @@ TEST_F (RandomAndReset, ResetPutsBackOnlyTheTickedParts)
         auto& p = *processor;
         const auto away = awayFromDefaults();
         p.applyValues (away.data(), transactionName ("AWAY"));
-        const auto before = currentValues (p);
+        const auto before = liveValues();
         Values defaults;
         defaultValues (defaults.data());
 
@@ -305,7 +298,7 @@ TEST_F (RandomAndReset, ResetPutsBackOnlyTheTickedParts)
         e.resetPanel->tickOnly (c.parts);
         e.resetPanel->go();
 
-        const auto after = currentValues (p);
+        const auto after = liveValues();
         for (int i = 0; i < numParams; ++i)
         {
             const bool resets = std::find (c.entries.begin(), c.entries.end(), i) != c.entries.end();
@@ -316,7 +309,7 @@ TEST_F (RandomAndReset, ResetPutsBackOnlyTheTickedParts)
         ASSERT_NE (e.resetPanel, nullptr) << "the panel stays open";
 
         e.undoStep();
-        EXPECT_EQ (currentValues (p), before);
+        EXPECT_EQ (liveValues(), before);
     }
 }
 
@@ -326,22 +319,22 @@ TEST_F (RandomAndReset, EverythingNeverTouchesSequenceLockTempoOrSolo)
     auto& p = *processor;
     const auto away = awayFromDefaults();
     p.applyValues (away.data(), transactionName ("AWAY"));
-    const auto before = currentValues (p);
+    const auto before = liveValues();
 
     e.toggleResetPanel();
     window->click (centreOf (*e.resetPanel->quickKeyFor ("EVERYTHING")) + e.resetPanel->getPosition().toFloat());
     e.resetPanel->go();
 
-    const auto after = currentValues (p);
+    const auto after = liveValues();
     for (const int i : {index::seqOn, index::patternLock, index::tempo, index::solo (0), index::solo (7)})
         EXPECT_EQ (after[(size_t)i], before[(size_t)i]) << "entry " << i;
 
     // Again, with everything on its defaults: no parameter moves, and an empty list says so.
     e.resetPanel->go();
-    EXPECT_EQ (currentValues (p), after);
+    EXPECT_EQ (liveValues(), after);
     e.resetParts ({}, 0.6f);
     EXPECT_EQ (e.resetPanel->getTextLine(), "NOTHING TICKED");
-    EXPECT_EQ (currentValues (p), after);
+    EXPECT_EQ (liveValues(), after);
 }
 
 TEST_F (RandomAndReset, MidiRandomOpensTheDockAndRolls)
@@ -360,10 +353,10 @@ TEST_F (RandomAndReset, MidiRandomOpensTheDockAndRolls)
 
     // With nothing ticked the request rolls nothing.
     e.randomDock->tickOnly ({});
-    const auto before = currentValues (p);
+    const auto before = liveValues();
     p.randomRequested = true;
     e.timerCallback();
-    EXPECT_EQ (currentValues (p), before);
+    EXPECT_EQ (liveValues(), before);
 
     // The tick keeps the ORIGINAL key on the processor's memory: a load hides it.
     p.loadFactoryPreset (2);

@@ -6,7 +6,8 @@ namespace orvo::torven::ui
 namespace
 {
     // The part of each drum; both hats share one.
-    constexpr std::array<const char*, numDrums> drumParts{"KICK", "SNARE", "CLAP", "RIM", "TOM", "HATS", "HATS", "METAL"};
+    constexpr std::array<const char*, numDrums> drumParts{"KICK", "SNARE", "CLAP", "RIM",
+                                                          "TOM",  "HATS",  "HATS", "METAL"};
 
     juce::StringArray without (juce::StringArray parts, const juce::String& part)
     {
@@ -14,12 +15,15 @@ namespace
         return parts;
     }
 
-    juce::StringArray theKit() { return {"KICK", "SNARE", "CLAP", "RIM", "TOM", "HATS", "METAL"}; }
+    juce::StringArray theKit()
+    {
+        return {"KICK", "SNARE", "CLAP", "RIM", "TOM", "HATS", "METAL"};
+    }
 } // namespace
 
 const juce::StringArray& dockParts()
 {
-    static const juce::StringArray parts{"KICK", "SNARE",  "CLAP",   "RIM",     "TOM",
+    static const juce::StringArray parts{"KICK", "SNARE", "CLAP",   "RIM",     "TOM",
                                          "HATS", "METAL", "GROOVE", "BELLOWS", "PATTERN"};
     return parts;
 }
@@ -70,14 +74,16 @@ std::vector<RandomDock::Chip> dockChips()
 
 std::vector<RandomDock::Quick> randomQuickKeys()
 {
-    return {{"THE BEAT", {"PATTERN"}}, {"THE KIT", theKit()}, {"THE GROOVE", {"GROOVE", "PATTERN"}}, {"ALL", dockParts()}};
+    return {
+        {"THE BEAT", {"PATTERN"}}, {"THE KIT", theKit()}, {"THE GROOVE", {"GROOVE", "PATTERN"}}, {"ALL", dockParts()}};
 }
 
 std::vector<RandomDock::Quick> resetQuickKeys()
 {
     auto sound = theKit();
     sound.add ("BELLOWS");
-    return {{"SOUND ONLY", sound}, {"ALL BUT THE PATTERN", without (dockParts(), "PATTERN")}, {"EVERYTHING", dockParts()}};
+    return {
+        {"SOUND ONLY", sound}, {"ALL BUT THE PATTERN", without (dockParts(), "PATTERN")}, {"EVERYTHING", dockParts()}};
 }
 
 RandomDock::Words randomWords()

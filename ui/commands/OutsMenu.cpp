@@ -46,9 +46,10 @@ juce::PopupMenu buildMenu (const juce::AudioProcessor& processor, const juce::St
     menu.addItem (items::allOnMain, "ALL ON MAIN", mask != 0);
     menu.addItem (items::eachItsOwn, "EACH ITS OWN OUT", mask != 0xff);
     menu.addSeparator();
-    for (const auto* note : {"The host opens the outs: Logic, the MULTI OUTPUT version + the mixer's +;",
-                             "Ableton, another track's AUDIO FROM; Bitwig / Reaper, the plug-in's outputs",
-                             "An out the host has not opened plays on MAIN. Saved with the project, never with a preset"})
+    for (const auto* note :
+         {"The host opens the outs: Logic, the MULTI OUTPUT version + the mixer's +;",
+          "Ableton, another track's AUDIO FROM; Bitwig / Reaper, the plug-in's outputs",
+          "An out the host has not opened plays on MAIN. Saved with the project, never with a preset"})
         menu.addItem (-1, note, false);
     return menu;
 }

@@ -21,10 +21,24 @@ void storeState (const ui::RandomDock& dock, juce::PropertiesFile* settings, con
     writeEditorSetting (settings, key, dock.getState());
 }
 
-void restoreState (ui::RandomDock& dock, const juce::PropertiesFile* settings, const char* key)
+// A new dock with its chips, quick keys and words, showing the state stored under its key.
+Dock makeDock (std::vector<ui::RandomDock::Quick> quicks, const juce::StringArray& firstTicks,
+               ui::RandomDock::Words words, const juce::PropertiesFile* settings, const char* key)
 {
+    auto dock = std::make_unique<ui::RandomDock> (ui::dockChips(), std::move (quicks), firstTicks, std::move (words));
     if (settings != nullptr)
-        dock.setState (settings->getValue (key, {}));
+        dock->setState (settings->getValue (key, {}));
+    return dock;
+}
+
+// Puts an opened dock over the content with its header key lit, and gives it the keyboard.
+void showDock (OrvoTorvenEditor& editor, ui::RandomDock& dock, juce::Button& key)
+{
+    editor.content.addAndMakeVisible (dock);
+    key.setToggleState (true, juce::dontSendNotification);
+    editor.layoutContent();
+    if (dock.isShowing())
+        dock.grabKeyboardFocus();
 }
 
 // Stores the dock's state, deletes it and puts its header key out.
@@ -62,19 +76,13 @@ void OrvoTorvenEditor::toggleRandomDock()
     if (padPanel != nullptr)
         toggleOrvoPad();
 
-    randomDock =
-        std::make_unique<ui::RandomDock> (ui::dockChips(), ui::randomQuickKeys(), ui::randomFirstTicks(), ui::randomWords());
-    restoreState (*randomDock, settingsFile.get(), settingsKeys::random);
+    randomDock = makeDock (ui::randomQuickKeys(), ui::randomFirstTicks(), ui::randomWords(), settingsFile.get(),
+                           settingsKeys::random);
     randomDock->onGo = [this] (const juce::StringArray& parts, float amount) { rollRandom (parts, amount); };
     randomDock->onOriginal = [this] { toggleOriginal(); };
     randomDock->setOriginalState (processorRef.hasOriginal, processorRef.showingOriginal);
     randomDock->onClose = closeLater (*this, randomDock, &OrvoTorvenEditor::toggleRandomDock);
-
-    content.addAndMakeVisible (*randomDock);
-    randomKey.setToggleState (true, juce::dontSendNotification);
-    layoutContent();
-    if (randomDock->isShowing())
-        randomDock->grabKeyboardFocus();
+    showDock (*this, *randomDock, randomKey);
 }
 
 void OrvoTorvenEditor::toggleResetPanel()
@@ -90,17 +98,11 @@ void OrvoTorvenEditor::toggleResetPanel()
     if (padPanel != nullptr)
         toggleOrvoPad();
 
-    resetPanel =
-        std::make_unique<ui::RandomDock> (ui::dockChips(), ui::resetQuickKeys(), ui::resetFirstTicks(), ui::resetWords());
-    restoreState (*resetPanel, settingsFile.get(), settingsKeys::reset);
+    resetPanel = makeDock (ui::resetQuickKeys(), ui::resetFirstTicks(), ui::resetWords(), settingsFile.get(),
+                           settingsKeys::reset);
     resetPanel->onGo = [this] (const juce::StringArray& parts, float amount) { resetParts (parts, amount); };
     resetPanel->onClose = closeLater (*this, resetPanel, &OrvoTorvenEditor::toggleResetPanel);
-
-    content.addAndMakeVisible (*resetPanel);
-    resetKey.setToggleState (true, juce::dontSendNotification);
-    layoutContent();
-    if (resetPanel->isShowing())
-        resetPanel->grabKeyboardFocus();
+    showDock (*this, *resetPanel, resetKey);
 }
 
 void OrvoTorvenEditor::keepDockStates()

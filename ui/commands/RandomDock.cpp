@@ -14,7 +14,10 @@ namespace
     constexpr int chipSlot = 78; // a chip and its gap, for the number of columns
     constexpr int wideFrom = 540;
 
-    juce::Font dockFont() { return sansFont (14.0f, 0.06f); }
+    juce::Font dockFont()
+    {
+        return sansFont (14.0f, 0.06f);
+    }
 
     // Dim text that still reads on the panel: light palettes ask for more.
     juce::Colour dimText (const SkinPalette& p)
@@ -30,7 +33,10 @@ namespace
         key.setMouseClickGrabsKeyboardFocus (false);
     }
 
-    bool isDigit (juce::juce_wchar c) { return c >= '0' && c <= '9'; }
+    bool isDigit (juce::juce_wchar c)
+    {
+        return c >= '0' && c <= '9';
+    }
 } // namespace
 
 RandomDock::RandomDock (std::vector<Chip> chipList, std::vector<Quick> quickList, const juce::StringArray& ticked,

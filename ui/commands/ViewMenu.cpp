@@ -75,7 +75,8 @@ void OrvoTorvenEditor::viewMenuChosen (int chosen)
         return;
 
     // The host owns where the window sits; the editor only asks for its size.
-    const double scale = juce::jlimit ((double)minimumEditorScale, (double)maximumEditorScale, ui::viewScales[(size_t)size]);
+    const double scale =
+        juce::jlimit ((double)minimumEditorScale, (double)maximumEditorScale, ui::viewScales[(size_t)size]);
     const auto wanted = geometry::editorSize ((float)scale);
     setSize (wanted.x, wanted.y);
     writeEditorSetting (settingsFile.get(), settingsKeys::scale, scale);
