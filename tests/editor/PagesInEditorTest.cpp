@@ -87,9 +87,9 @@ TEST_F (PagesInEditor, PicksByMouseAndKeysAreOneNamedStepEach)
          "2007 PLAIN BOX  AS IT CAME",
          {4, 4, 4, 4, 4, 4, 4, 4},
          false},
-        {"Shift and the key 1",
+        {"Shift and the key 1, as the X window system hands it over",
          [] (OrvoTorvenEditor&, orvo::test::HeadlessWindow& w)
-         { w.getPeer()->handleKeyPress (juce::KeyPress ('1', Mods::shiftModifier, '!')); },
+         { w.getPeer()->handleKeyPress (juce::KeyPress ('!', Mods::shiftModifier, '!')); },
          "1996 FIRST BOX  CIRCUITS ONLY",
          {0, 0, 0, 0, 0, 0, 0, 0},
          true},

@@ -45,7 +45,8 @@ namespace
     {
         c.g.setColour (colour);
         c.g.setFont (monoFont (std::max (10.0f, 0.7f * area.getHeight()), 0.04f));
-        c.g.drawFittedText (text, area.getSmallestIntegerContainer(), juce::Justification::centred, 1, 0.6f);
+        c.g.drawFittedText (text, area.reduced (1.0f, 0.0f).getSmallestIntegerContainer(), juce::Justification::centred,
+                            1, 0.6f);
     }
 
     void drawReadout (FaceContext& c, Rect area, juce::Colour colour, const juce::String& text)

@@ -26,14 +26,21 @@ namespace
         "2025: the eleven-voice box, second edition: TORVEN's own circuits as they are",
     };
 
-    // The box a digit key picks: 1 to 9 the first nine, 0 the tenth; -1 for any other key.
-    int boxOfDigitKey (int keyCode)
+    // The box a digit key picks: 1 to 9 the first nine, 0 the tenth; -1 for any other key. The key code names the
+    // digit (so Shift+1 still means 1) except where the window system hands over the shifted symbol instead (as on
+    // Linux): there the symbols above the digit row stand for their digits.
+    int boxOfDigitKey (const juce::KeyPress& key)
     {
-        if (keyCode >= '0' && keyCode <= '9')
-            return keyCode == '0' ? 9 : keyCode - '1';
-        if (keyCode >= juce::KeyPress::numberPad0 && keyCode <= juce::KeyPress::numberPad9)
-            return keyCode == juce::KeyPress::numberPad0 ? 9 : keyCode - juce::KeyPress::numberPad1;
-        return -1;
+        const int code = key.getKeyCode();
+        int digit = -1;
+        if (code >= '0' && code <= '9')
+            digit = code - '0';
+        else if (code >= juce::KeyPress::numberPad0 && code <= juce::KeyPress::numberPad9)
+            digit = code - juce::KeyPress::numberPad0;
+        else if (key.getModifiers().isShiftDown())
+            digit = juce::String (")!@#$%^&*(").indexOfChar ((juce::juce_wchar)code);
+
+        return digit < 0 ? -1 : (digit + 9) % 10;
     }
 } // namespace
 
@@ -195,7 +202,7 @@ bool BoxesView::keyPressed (const juce::KeyPress& key)
     }
 
     // The key code, not the text: Shift+1 types "!" but still means the first box.
-    const int box = boxOfDigitKey (code);
+    const int box = boxOfDigitKey (key);
     if (box < 0 || mods.isCtrlDown() || mods.isAltDown())
         return false;
 
