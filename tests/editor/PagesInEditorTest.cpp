@@ -149,6 +149,55 @@ TEST_F (PagesInEditor, PicksByMouseAndKeysAreOneNamedStepEach)
     }
 }
 
+TEST_F (PagesInEditor, ADoubleClickOnACardLeavesWhatLiesUnderThePageAlone)
+{
+    // Card 7's middle lies over a step of the grid and over a pattern letter of the SONG view.
+    for (const bool song : {false, true})
+    {
+        SCOPED_TRACE (song ? "over the SONG view" : "over the step grid");
+        auto& e = reopenLive();
+        auto& p = *processor;
+        e.showSong (song);
+        p.undoManager.clearUndoHistory();
+        e.showBoxes (true);
+        settle();
+
+        const auto before = kitOf (p);
+        const auto card = BoxesView::areaBounds (952.0f, 776.0f, 7).getCentre() + e.boxesView.getPosition().toFloat();
+        const juce::Component& under = song ? static_cast<juce::Component&> (e.songView) : e.grid;
+        ASSERT_TRUE (under.getBounds().toFloat().contains (card));
+        window->doubleClick (card);
+
+        EXPECT_EQ (stepLabels (p.undoManager).joinIntoString ("|"), "2013 PERCUSSION SYNTH  AS IT CAME");
+        EXPECT_EQ (e.songShown, song) << "no pattern was picked";
+        const auto after = kitOf (p);
+        for (int d = 0; d < numDrums; ++d)
+            for (int pattern = 0; pattern < 4; ++pattern)
+                EXPECT_EQ (after.values[(size_t)hitMaskIndex (d, pattern)],
+                           before.values[(size_t)hitMaskIndex (d, pattern)]);
+
+        // The grid's own double clicks still count: both clicks step the cell on (off, on, accent, off).
+        if (!song)
+        {
+            std::vector<int> was;
+            for (int d = 0; d < numDrums; ++d)
+                for (int step = 0; step < 16; ++step)
+                    was.push_back (p.getStep (d, 0, step));
+            window->doubleClick (e.grid.getBounds().toFloat().getCentre());
+
+            int changed = 0;
+            for (int d = 0; d < numDrums; ++d)
+                for (int step = 0; step < 16; ++step)
+                    if (const int state = p.getStep (d, 0, step); state != was[(size_t)(d * 16 + step)])
+                    {
+                        ++changed;
+                        EXPECT_EQ (state, (was[(size_t)(d * 16 + step)] + 2) % 3);
+                    }
+            EXPECT_EQ (changed, 1);
+        }
+    }
+}
+
 TEST_F (PagesInEditor, TheBoxesGlowWhileTheyShow)
 {
     auto& e = openLive (true);

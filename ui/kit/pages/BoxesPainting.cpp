@@ -161,9 +161,10 @@ void BoxesView::paint (juce::Graphics& g)
             if (hovered)
                 status = keepKnobs ? "CLICK: ITS CIRCUITS, YOUR KNOBS" : "CLICK: PLAY THIS BOX";
         }
-        // The longest hint takes two lines of the status area rather than losing its end.
-        g.drawFittedText (status, Rect (tx, y + 280.0f, tw, 20.0f).toNearestInt(), juce::Justification::centredLeft, 2,
-                          1.0f);
+        // The longest hint takes two lines, a little higher up, rather than losing its end.
+        const bool oneLine = smallFont().getStringWidthFloat (status) <= tw;
+        const auto statusArea = oneLine ? Rect (tx, y + 280.0f, tw, 20.0f) : Rect (tx, y + 274.0f, tw, 24.0f);
+        g.drawFittedText (status, statusArea.toNearestInt(), juce::Justification::centredLeft, 2, 1.0f);
     }
 
     for (const int key : {oneOfEach, keepMyKnobs, back})
