@@ -74,4 +74,3 @@ void OrvoTorvenEditor::clearPattern() {}
 void OrvoTorvenEditor::beatPattern() {}
 void OrvoTorvenEditor::toggleRandomDock() {}
 void OrvoTorvenEditor::toggleResetPanel() {}
-void OrvoTorvenEditor::toggleOrvoPad() {}
