@@ -58,7 +58,10 @@ juce::String targetValueText (const std::vector<juce::RangedAudioParameter*>& ta
     const auto text = parameter.getText (value, 12).substring (0, 12).trim();
     const auto unit = parameter.getLabel().trim();
 
-    if (unit.isEmpty() || text.endsWithIgnoreCase (unit))
+    // Most texts carry their unit already, some in another scale ("1.53 s" of a parameter in ms): only a bare
+    // number takes the parameter's unit.
+    const bool bareNumber = text.isNotEmpty() && juce::CharacterFunctions::isDigit (text.getLastCharacter());
+    if (unit.isEmpty() || text.endsWithIgnoreCase (unit) || !bareNumber)
         return text;
     return text + " " + unit;
 }

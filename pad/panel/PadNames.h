@@ -22,7 +22,7 @@ const char* shapeName (int shape);
 // The parameter's name (at most 40 characters) in upper case, or "-" for an index outside the list.
 juce::String targetName (const std::vector<juce::RangedAudioParameter*>& targets, int index);
 
-// The target's text at a normalised value, with its unit unless the text already ends with it; empty for an
-// index outside the list.
+// The target's text at a normalised value; a bare number gets the parameter's unit. Empty for an index outside
+// the list.
 juce::String targetValueText (const std::vector<juce::RangedAudioParameter*>& targets, int index, float value);
 } // namespace orvo::pad

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "pad/PadEngine.h"
+#include "pad/panel/PadSizeSlider.h"
 #include "pad/panel/PadStyle.h"
 #include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
@@ -72,7 +73,7 @@ public:
     std::array<juce::TextButton, numSlots> signKeys;
     juce::TextButton onKey{"ON"}, modeKey{"AXES"}, holdKey{"HOLD"}, resetKey{"RESET"}, templatesKey{"TEMPLATES"},
         randomKey{"RANDOM"}, closeKey{"CLOSE"}, driveKey{"DRIVE"}, shapeKey, rateKey;
-    juce::Slider sizeSlider;
+    SizeSlider sizeSlider{style};
 
     juce::Rectangle<int> padArea;
     juce::Random rng;

@@ -159,14 +159,14 @@ void Panel::saveTemplate (const juce::String& name)
         return;
     }
 
-    ask ({"REPLACE " + name + "?", "One of your pad templates has this name. Replace it with this pad?", "REPLACE"},
+    ask ({"REPLACE " + name + "?", "One of your pad templates has this name. Replace it with this pad?", "REPLACE", false, {}},
          [store] (const juce::String&) { store(); });
 }
 
 void Panel::askToDelete (const juce::String& name)
 {
     const auto file = engine.userTemplatesFile;
-    ask ({"DELETE " + name + "?", "The template goes from your pad templates, for every ORVO TORVEN.", "DELETE"},
+    ask ({"DELETE " + name + "?", "The template goes from your pad templates, for every ORVO TORVEN.", "DELETE", false, {}},
          [this, file, name] (const juce::String&)
          {
              const auto outcome = deleteUserTemplate (file, name);
