@@ -166,7 +166,7 @@ void Panel::saveTemplate (const juce::String& name)
 void Panel::askToDelete (const juce::String& name)
 {
     const auto file = engine.userTemplatesFile;
-    ask ({"DELETE " + name + "?", "The template goes from your pad templates, for every ORVO TORVEN.", "DELETE", false, {}},
+    ask ({"DELETE " + name + "?", "It goes from the pad templates that every ORVO TORVEN shares.", "DELETE", false, {}},
          [this, file, name] (const juce::String&)
          {
              const auto outcome = deleteUserTemplate (file, name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pad/panel/PadMenus.h"
+#include "pad/panel/PadNames.h"
 #include "support/PadPanelRig.h"
 
 using namespace orvo;
@@ -216,4 +217,31 @@ TEST_F (PadTargetMenu, TheChoosersTickTheCurrentChoiceAndWriteThePick)
     menus.back().choose (0);
     menus.back().choose (7);
     EXPECT_TRUE (rig.pad().isEquivalentTo (before));
+}
+
+TEST_F (PadTargetMenu, TargetNamesAndValueTextsStandForTheirParameters)
+{
+    rig.make();
+    const auto& targets = engine().targets;
+    const auto decay = 3; // KICK DECAY, in ms
+    const float longest = targets[(size_t)decay]->convertTo0to1 (targets[(size_t)decay]->getNormalisableRange().end);
+
+    struct Case
+    {
+        int index;
+        const char* name;
+    };
+    for (const auto& c : {Case{-1, "-"}, Case{70, "-"}, Case{decay, "KICK DECAY"}, Case{0, "SWING"}})
+    {
+        EXPECT_EQ (targetName (targets, c.index), c.name);
+        if (juce::String (c.name) == "-")
+        {
+            EXPECT_EQ (targetValueText (targets, c.index, 0.5f), "");
+        }
+    }
+
+    // A decay long enough to read in seconds keeps its own unit and takes no second one.
+    const auto text = targetValueText (targets, decay, longest);
+    EXPECT_TRUE (text.endsWith (" s")) << text;
+    EXPECT_EQ (targetValueText (targets, decay, 0.0f), targets[(size_t)decay]->getText (0.0f, 12).trim());
 }

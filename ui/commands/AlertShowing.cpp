@@ -29,6 +29,13 @@ juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component
                                          answer (result == 1, name);
                                  }),
                              true);
+
+    // Typing replaces the proposed name at once.
+    if (auto* field = window->getTextEditor (nameField))
+    {
+        field->setSelectAllWhenFocused (true);
+        field->grabKeyboardFocus();
+    }
     return window;
 }
 } // namespace orvo::torven::ui
