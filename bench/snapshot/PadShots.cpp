@@ -169,8 +169,9 @@ namespace
         for (int shape = 0; shape <= orvo::pad::Shape::drift; ++shape)
         {
             drive (editor, shape);
-            shots.write (picture (editor), "drive_" + juce::String (orvo::pad::shapeName (shape)).toLowerCase()
-                                                          .replaceCharacter (' ', '-'));
+            shots.write (picture (editor),
+                         "drive_" +
+                             juce::String (orvo::pad::shapeName (shape)).toLowerCase().replaceCharacter (' ', '-'));
         }
         engine.setDrive (false);
         editor.padPanel->timerCallback();
@@ -203,8 +204,8 @@ namespace
 
         // The save dialog, as the framework's alert window draws it beside the panel.
         ui::AlertRequest asked;
-        editor.showAlert = [&asked] (const ui::AlertRequest& request, juce::Component*, ui::AlertAnswer)
-            -> juce::Component*
+        editor.showAlert = [&asked] (const ui::AlertRequest& request, juce::Component*,
+                                     ui::AlertAnswer) -> juce::Component*
         {
             asked = request;
             return nullptr;
@@ -219,8 +220,9 @@ namespace
         const std::unique_ptr<juce::AlertWindow> owned (dialog);
         // The framework centres an alert window on its associated component.
         const auto centre = panel.getBounds().getCentre();
-        shots.write (withOverlay (editor, *dialog, centre - juce::Point<int> (dialog->getWidth(), dialog->getHeight()) / 2),
-                     "save");
+        shots.write (
+            withOverlay (editor, *dialog, centre - juce::Point<int> (dialog->getWidth(), dialog->getHeight()) / 2),
+            "save");
     }
 } // namespace
 

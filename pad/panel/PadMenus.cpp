@@ -46,7 +46,8 @@ juce::PopupMenu buildTargetMenu (Engine& engine, int slot)
     for (int i = 0; i < (int)engine.targets.size(); ++i)
     {
         const auto group = engine.targetGroupName ? engine.targetGroupName (i) : juce::String();
-        auto found = std::find_if (groups.begin(), groups.end(), [&group] (const TargetGroup& g) { return g.name == group; });
+        auto found =
+            std::find_if (groups.begin(), groups.end(), [&group] (const TargetGroup& g) { return g.name == group; });
         if (found == groups.end())
             found = groups.insert (groups.end(), {group, {}});
         found->items.addItem (i + 1, targetName (engine.targets, i), true, i == current);

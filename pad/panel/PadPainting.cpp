@@ -49,10 +49,10 @@ void Panel::paint (juce::Graphics& g)
     paintPad (g);
 
     const auto inner = innerArea();
-    const auto labels = juce::Rectangle<float> (inner.getX() + 4.0f, inner.getY() + 4.0f,
-                                                std::max (0.0f, inner.getWidth() - 8.0f),
-                                                std::max (0.0f, inner.getHeight() - 8.0f))
-                            .toNearestInt();
+    const auto labels =
+        juce::Rectangle<float> (inner.getX() + 4.0f, inner.getY() + 4.0f, std::max (0.0f, inner.getWidth() - 8.0f),
+                                std::max (0.0f, inner.getHeight() - 8.0f))
+            .toNearestInt();
     g.setFont (style.fontOf (10.5f));
     if (isCorners (engine.state))
         paintCorners (g, dot, labels);
@@ -198,8 +198,7 @@ void Panel::paintAxes (juce::Graphics& g, juce::Point<float> dot, juce::Rectangl
     g.setColour (style.dimText);
     g.drawText ("X  " + targetName (engine.targets, engine.axisTarget (0)), labels, juce::Justification::bottomRight,
                 true);
-    g.drawText ("Y  " + targetName (engine.targets, engine.axisTarget (1)), labels, juce::Justification::topLeft,
-                true);
+    g.drawText ("Y  " + targetName (engine.targets, engine.axisTarget (1)), labels, juce::Justification::topLeft, true);
 
     // Z on the right of the dot, W on its left; both fill upwards as their value grows.
     paintGauge (g, dot, 0.85f * pi, -0.7f * pi, engine.axisValue (2), "Z");

@@ -57,7 +57,8 @@ void Panel::setUpKeys()
         {&modeKey, "AXES: X, Y, Z and W each move one control.  CORNERS: W X Y Z are four corners; the dot blends "
                    "them"},
         {&holdKey, "HOLD off: let go and the controls spring back.  On: they stay where you leave them"},
-        {&resetKey, "RESET: the dot back to the middle, Z and W to 0, DRIVE off (the targets stay; UNDO takes it back)"},
+        {&resetKey,
+         "RESET: the dot back to the middle, Z and W to 0, DRIVE off (the targets stay; UNDO takes it back)"},
         {&templatesKey, "TEMPLATES: ready-made pad setups, and yours (SAVE THIS PAD AS A TEMPLATE)"},
         {&randomKey, "RANDOM: four new targets for the pad (UNDO takes them back)"},
         {&closeKey, "Close the pad (ESC). It keeps working: MIDI and the DAW still move it"},
@@ -73,9 +74,24 @@ void Panel::setUpKeys()
         key->setTooltip (tip);
     }
 
-    onKey.onClick = [this] { flipOn(); };
-    modeKey.onClick = [this] { flipMode(); };
-    holdKey.onClick = [this] { flipHold(); };
+    onKey.onClick = [this]
+    {
+        const bool on = !isOn (engine.state);
+        writeSwitch (props::on, on, on ? "ON" : "OFF", true);
+        refresh();
+    };
+    modeKey.onClick = [this]
+    {
+        const bool corners = !isCorners (engine.state);
+        writeSwitch (props::corners, corners, corners ? "CORNERS" : "AXES", true);
+        refresh();
+    };
+    holdKey.onClick = [this]
+    {
+        const bool hold = !isHold (engine.state);
+        writeSwitch (props::hold, hold, hold ? "HOLD ON" : "HOLD OFF", false);
+        refresh();
+    };
     resetKey.onClick = [this] { resetPad(); };
     templatesKey.onClick = [this] { showTemplates(); };
     randomKey.onClick = [this] { randomiseTargets(); };
@@ -140,39 +156,21 @@ void Panel::post (const juce::String& text) const
         status (text);
 }
 
+void Panel::writeSwitch (const juce::Identifier& property, bool value, const juce::String& label, bool endsGestures)
+{
+    beginStep (label);
+    // A change of what the hand moves closes the gestures the last movement left open.
+    if (endsGestures)
+        engine.endGestures();
+    engine.setPadProperty (property.toString(), value);
+}
+
 void Panel::flipDown (int corner)
 {
     const bool down = !isDown (engine.state, corner);
-    beginStep ("CORNER " + juce::String (slotLabel (true, corner)) + (down ? "  -" : "  +"));
-    engine.endGestures();
-    engine.setPadProperty (props::down (corner).toString(), down);
+    writeSwitch (props::down (corner), down,
+                 "CORNER " + juce::String (slotLabel (true, corner)) + (down ? "  -" : "  +"), true);
     engine.setPadProperty (props::templateName.toString(), juce::String());
-    refresh();
-}
-
-void Panel::flipOn()
-{
-    const bool on = !isOn (engine.state);
-    beginStep (on ? "ON" : "OFF");
-    engine.endGestures();
-    engine.setPadProperty (props::on.toString(), on);
-    refresh();
-}
-
-void Panel::flipMode()
-{
-    const bool corners = !isCorners (engine.state);
-    beginStep (corners ? "CORNERS" : "AXES");
-    engine.endGestures();
-    engine.setPadProperty (props::corners.toString(), corners);
-    refresh();
-}
-
-void Panel::flipHold()
-{
-    const bool hold = !isHold (engine.state);
-    beginStep (hold ? "HOLD ON" : "HOLD OFF");
-    engine.setPadProperty (props::hold.toString(), hold);
     refresh();
 }
 

@@ -97,11 +97,9 @@ private:
     void beginStep (const juce::String& label);
     void post (const juce::String& text) const;
 
-    // The keys' actions.
+    // The keys' actions. A switch of the PAD child is one named undo step.
+    void writeSwitch (const juce::Identifier& property, bool value, const juce::String& label, bool endsGestures);
     void flipDown (int corner);
-    void flipOn();
-    void flipMode();
-    void flipHold();
     void flipDrive();
     void resetPad();
     void sizeMoved();
@@ -141,7 +139,7 @@ private:
     juce::String wheelStep; // the name of the last wheel step, which further turns of its axis join
     int wheelAxis = -1;
     juce::uint32 lastWheelMs = 0;
-    int questionsAsked = 0;          // numbers the questions, so a dismissed one cannot clear its successor
+    int questionsAsked = 0; // numbers the questions, so a dismissed one cannot clear its successor
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Panel)
 };

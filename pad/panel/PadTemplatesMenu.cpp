@@ -159,7 +159,11 @@ void Panel::saveTemplate (const juce::String& name)
         return;
     }
 
-    ask ({"REPLACE " + name + "?", "One of your pad templates has this name. Replace it with this pad?", "REPLACE", false, {}},
+    ask ({"REPLACE " + name + "?",
+          "One of your pad templates has this name. Replace it with this pad?",
+          "REPLACE",
+          false,
+          {}},
          [store] (const juce::String&) { store(); });
 }
 
@@ -171,8 +175,9 @@ void Panel::askToDelete (const juce::String& name)
          {
              const auto outcome = deleteUserTemplate (file, name);
              post ("PAD" + juce::String (separator) +
-                   (outcome == TemplateFileOutcome::done ? juce::String ("TEMPLATE DELETED")
-                                                         : "NOT DELETED" + juce::String (separator) + reasonFor (outcome)));
+                   (outcome == TemplateFileOutcome::done
+                        ? juce::String ("TEMPLATE DELETED")
+                        : "NOT DELETED" + juce::String (separator) + reasonFor (outcome)));
              refresh();
          });
 }

@@ -168,8 +168,8 @@ TEST_F (PadPanelInEditor, TemplatesAreSavedThroughTheEditorsQuestionSeam)
 {
     std::vector<std::pair<ui::AlertRequest, ui::AlertAnswer>> asked;
     auto& panel = openPad();
-    editor->showAlert = [&asked] (const ui::AlertRequest& request, juce::Component*, ui::AlertAnswer answer)
-        -> juce::Component*
+    editor->showAlert = [&asked] (const ui::AlertRequest& request, juce::Component*,
+                                  ui::AlertAnswer answer) -> juce::Component*
     {
         asked.push_back ({request, std::move (answer)});
         return nullptr;

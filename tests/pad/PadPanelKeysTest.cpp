@@ -52,12 +52,7 @@ TEST_F (PadPanelKeys, EachSettingKeyIsOneNamedUndoStep)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        panel.reset();
-        rig.engine.reset();
-        rig.pad().removeAllProperties (nullptr);
-        rig.set ("padX", 0.5f);
-        rig.make();
-        engine().applyTemplate (engine().builtInTemplates[c.corners ? 9 : 0], false);
+        restartWith (c.corners ? 9 : 0);
         open();
         moveX (rig, 0.8f);
         flush();
@@ -182,8 +177,8 @@ TEST_F (PadPanelKeys, EscapeClosesThroughTheOwnerOnlyWithoutModifiers)
         int mods;
         bool closes;
     };
-    const Case cases[] = {{0, true}, {Mods::shiftModifier, false}, {Mods::ctrlModifier, false},
-                          {Mods::altModifier, false}};
+    const Case cases[] = {
+        {0, true}, {Mods::shiftModifier, false}, {Mods::ctrlModifier, false}, {Mods::altModifier, false}};
 
     EXPECT_FALSE (panel->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey))) << "no owner: the key goes on";
 

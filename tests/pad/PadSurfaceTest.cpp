@@ -111,9 +111,7 @@ TEST_F (PadSurface, TheReleaseSpringsBackHoldsOrHandsTheDotToDrive)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        panel.reset();
-        rig.engine.reset();
-        rig.make(); // THE HAMMER: X moves KICK DECAY
+        restartWith (0); // THE HAMMER: X moves KICK DECAY
         open();
         rig.set ("padX", 0.25f);
         rig.set ("padY", 0.5f);
@@ -268,7 +266,8 @@ TEST_F (PadSurface, TheTrailKeepsThirtyTwoFadingPointsOfAMovingDot)
         tickPanel();
     }
     EXPECT_EQ (laid(), 24) << "each point is gone 25 ticks after it was laid";
-    const auto& newest = panel->trail[(size_t)((panel->trailHead + pad::Panel::trailLength - 1) % pad::Panel::trailLength)];
+    const auto& newest =
+        panel->trail[(size_t)((panel->trailHead + pad::Panel::trailLength - 1) % pad::Panel::trailLength)];
     EXPECT_NEAR (newest.x, 0.39f, 1.0e-5f);
     EXPECT_NEAR (newest.age, 0.04f, 1.0e-5f);
     EXPECT_EQ (panel->trailHead, 41 % pad::Panel::trailLength);
@@ -277,10 +276,7 @@ TEST_F (PadSurface, TheTrailKeepsThirtyTwoFadingPointsOfAMovingDot)
 TEST_F (PadSurface, TheDrivePathIsOneCycleOfTheShapeAroundTheCentre)
 {
     open();
-    const auto padPixels = [this]
-    {
-        return panel->createComponentSnapshot (panel->padArea, false, 1.0f);
-    };
+    const auto padPixels = [this] { return panel->createComponentSnapshot (panel->padArea, false, 1.0f); };
     const auto without = padPixels();
     engine().setDrive (true);
     engine().driveCentre = {0.4f, 0.6f};
@@ -299,8 +295,8 @@ TEST_F (PadSurface, TheDrivePathIsOneCycleOfTheShapeAroundTheCentre)
         const int drawn = shape == pad::Shape::drift ? (int)pad::Shape::circle : shape;
         for (int i = 0; i <= 2000; ++i)
         {
-            const auto point = pad::drive::placeAround (engine().driveCentre,
-                                                        pad::drive::shapeOffset (drawn, i / 2000.0), 0.7f);
+            const auto point =
+                pad::drive::placeAround (engine().driveCentre, pad::drive::shapeOffset (drawn, i / 2000.0), 0.7f);
             path.push_back (panel->placeOf (point.x, point.y) - panel->padArea.getPosition().toFloat());
         }
 

@@ -130,8 +130,7 @@ TEST_F (PadTargetMenu, APickWritesTheSlotOfTheModeAsItIsAtTheAnswer)
     const Case cases[] = {
         {"a target", false, 1, 3, props::axisTarget (1), "kickTune", "Y   KICK TUNE", "PAD  Y  KICK TUNE"},
         {"NOTHING", false, 0, pad::targetItems::nothing, props::axisTarget (0), "", "X   -", "PAD  X  NOTHING"},
-        {"the target it has", false, 0, 4, props::axisTarget (0), "kickDecay", "X   KICK DECAY",
-         "PAD  X  KICK DECAY"},
+        {"the target it has", false, 0, 4, props::axisTarget (0), "kickDecay", "X   KICK DECAY", "PAD  X  KICK DECAY"},
         {"a corner", true, 0, 67, props::cornerTarget (0), "heat", "W   HEAT", "PAD  CORNER W  HEAT"},
     };
 
@@ -171,7 +170,7 @@ TEST_F (PadTargetMenu, MidiLearnDismissalsAndStrayIdsChangeNothing)
 
     menus.back().choose (pad::targetItems::midiLearn);
     ASSERT_EQ (midiCalls.size(), 1u);
-    EXPECT_EQ (midiCalls[0].axes, std::vector<int> {2});
+    EXPECT_EQ (midiCalls[0].axes, std::vector<int>{2});
     EXPECT_EQ (midiCalls[0].title, "PAD Z");
     EXPECT_EQ (midiCalls[0].near, &panel->targetKeys[2]);
     EXPECT_TRUE (rig.pad().isEquivalentTo (before));

@@ -273,7 +273,8 @@ TEST_F (PadTemplatesMenu, AFileThatCannotBeWrittenOrReadIsNeverReportedAsDoneNor
 
     click (panel->templatesKey);
     const auto list = itemsOf (menus.back().menu);
-    const auto note = std::find_if (list.begin(), list.end(), [] (const Item& i) { return i.id == items::information; });
+    const auto note =
+        std::find_if (list.begin(), list.end(), [] (const Item& i) { return i.id == items::information; });
     ASSERT_NE (note, list.end());
     EXPECT_EQ (note->text, "PAD TEMPLATES.XML CANNOT BE READ: IT IS LEFT AS IT IS");
     EXPECT_FALSE (note->enabled);
@@ -327,12 +328,7 @@ TEST_F (PadTemplatesMenu, RandomPicksFourDistinctTargetsForTheModeInUse)
     for (const auto& c : {Case{"AXES", false}, Case{"CORNERS", true}})
     {
         SCOPED_TRACE (c.what);
-        panel.reset();
-        rig.engine.reset();
-        rig.pad().removeAllProperties (nullptr);
-        rig.set ("padX", 0.5f);
-        rig.make();
-        engine().applyTemplate (engine().builtInTemplates[c.corners ? 11 : 0], false);
+        restartWith (c.corners ? 11 : 0);
         const auto before = rig.pad().createCopy();
         open();
         rig.set ("padX", 0.9f);

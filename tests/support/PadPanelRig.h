@@ -56,11 +56,13 @@ protected:
         window = std::make_unique<HeadlessWindow> (w, h);
         panel = std::make_unique<pad::Panel> (
             *rig.engine, pad::Style{},
-            [this] (std::vector<int> axes, const juce::String& title, juce::Component* near)
-            { midiCalls.push_back ({std::move (axes), title, near}); },
+            [this] (std::vector<int> axes, const juce::String& title, juce::Component* near) {
+                midiCalls.push_back ({std::move (axes), title, near});
+            },
             [this] (const juce::String& text) { statuses.push_back (text); });
-        panel->showMenu = [this] (const juce::PopupMenu& menu, juce::Component* target, torven::ui::MenuResult r)
-        { menus.push_back ({menu, target, std::move (r)}); };
+        panel->showMenu = [this] (const juce::PopupMenu& menu, juce::Component* target, torven::ui::MenuResult r) {
+            menus.push_back ({menu, target, std::move (r)});
+        };
         panel->showAlert = [this] (const torven::ui::AlertRequest& request, juce::Component*,
                                    torven::ui::AlertAnswer answer) -> juce::Component*
         {
@@ -73,6 +75,17 @@ protected:
         return *panel;
     }
 
+    // A new engine over a pad that holds only built-in template i, with the dot in the middle.
+    void restartWith (int templateIndex)
+    {
+        panel.reset();
+        rig.engine.reset();
+        rig.pad().removeAllProperties (nullptr);
+        rig.set ("padX", 0.5f);
+        rig.make();
+        rig.engine->applyTemplate (rig.engine->builtInTemplates[(size_t)templateIndex], false);
+    }
+
     // Answers the last question as the dialog would, deleting the dialog afterwards.
     void answer (bool confirmed, const juce::String& name = {})
     {
@@ -82,7 +95,10 @@ protected:
     }
 
     // Clicks a key of the panel as the framework does.
-    void click (juce::Button& key) { window->click (key.getBounds().getCentre().toFloat() + key.getParentComponent()->getPosition().toFloat()); }
+    void click (juce::Button& key)
+    {
+        window->click (key.getBounds().getCentre().toFloat() + key.getParentComponent()->getPosition().toFloat());
+    }
 
     // A pad point's place on the window.
     juce::Point<float> at (float x, float y) const { return panel->placeOf (x, y); }

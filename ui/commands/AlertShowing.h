@@ -24,7 +24,7 @@ using AlertAnswer = std::function<void (bool confirmed, const juce::String& name
 // Shows the question asynchronously beside the associated component. Returns the dialog while it is open, so its
 // owner can delete it to dismiss it (the answer then never comes), or nullptr when nothing stays open.
 using ShowAlert =
-    std::function<juce::Component* (const AlertRequest& request, juce::Component* associated, AlertAnswer answer)>;
+    std::function<juce::Component*(const AlertRequest& request, juce::Component* associated, AlertAnswer answer)>;
 
 // The framework's alert window, modal without a modal loop, deleted when it is answered.
 juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component* associated, AlertAnswer answer);
