@@ -69,4 +69,3 @@ void OrvoTorvenEditor::showKitMenu (bool) {}
 void OrvoTorvenEditor::showCopyMenu() {}
 void OrvoTorvenEditor::clearPattern() {}
 void OrvoTorvenEditor::beatPattern() {}
-void OrvoTorvenEditor::toggleOrvoPad() {}

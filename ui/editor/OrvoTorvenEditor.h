@@ -10,6 +10,7 @@
 #include "model/ParamSpec.h"
 #include "ui/editor/EditorTooltips.h"
 #include "pad/panel/PadPanel.h"
+#include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
 #include "ui/commands/RandomDock.h"
 #include "ui/kit/pages/BoxesView.h"
@@ -258,6 +259,8 @@ public:
 
     // Seams: how a menu reaches the screen, and the millisecond clock of the status line. Tests replace both.
     orvo::torven::ui::ShowMenu showMenu;
+    // How a question (a name to save under, a replace or a delete to confirm) reaches the screen.
+    orvo::torven::ui::ShowAlert showAlert = orvo::torven::ui::showAlertOnScreen;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
