@@ -62,16 +62,9 @@ void OrvoTorvenEditor::toggleHistory()
 
 //==============================================================================
 // Still to be built.
-void OrvoTorvenEditor::stepPreset (int) {}
-void OrvoTorvenEditor::showPresetMenu() {}
-void OrvoTorvenEditor::savePreset() {}
-void OrvoTorvenEditor::showKitMenu (bool) {}
 void OrvoTorvenEditor::showOutsMenu() {}
 void OrvoTorvenEditor::showViewMenu() {}
 void OrvoTorvenEditor::showModelMenu (int) {}
-void OrvoTorvenEditor::showCopyMenu() {}
-void OrvoTorvenEditor::clearPattern() {}
-void OrvoTorvenEditor::beatPattern() {}
 void OrvoTorvenEditor::toggleRandomDock() {}
 void OrvoTorvenEditor::toggleResetPanel() {}
 void OrvoTorvenEditor::toggleOrvoPad() {}

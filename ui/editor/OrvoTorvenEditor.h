@@ -12,6 +12,7 @@
 #include "pad/panel/PadPanel.h"
 #include "ui/commands/MenuShowing.h"
 #include "ui/commands/RandomDock.h"
+#include "ui/commands/SaveDialogs.h"
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/look/DefaultLookAndFeel.h"
 #include "ui/kit/controls/IconKey.h"
@@ -168,6 +169,15 @@ public:
     void toggleResetPanel();
     void toggleOrvoPad();
 
+    // Presets, kits, sequences and pattern edits: the handlers of their menus and dialogs.
+    void presetMenuChosen (int chosen, const juce::Array<juce::File>& userPresets);
+    void pickFactoryPreset (int index);
+    void loadUserPreset (const juce::File& file);
+    void kitMenuChosen (bool sequences, int chosen, const juce::Array<juce::File>& files);
+    void applyHalf (bool sequences, const float* values, const juce::String& name);
+    void saveHalf (bool sequences);
+    void copyPattern (int source, int chosen);
+
     bool isStandalone() const noexcept;
 
     //==============================================================================
@@ -248,6 +258,9 @@ public:
     // Seams: how a menu reaches the screen, and the millisecond clock of the status line. Tests replace both.
     orvo::torven::ui::ShowMenu showMenu;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+    // Seam: how a save dialog reaches the screen (the chooser it opens lives in fileChooser). Tests replace it.
+    orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
+    { orvo::torven::ui::askForSaveFileOnScreen (fileChooser, dialog, std::move (answer)); };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
     // the press a control's drag start has already begun a gesture for.
