@@ -21,10 +21,15 @@ std::unique_ptr<juce::Component> makeKitGallery();
 // The pattern views and HISTORY: step grid, SONG view, scope bank and history panel.
 std::vector<Page> viewPages();
 
+// The menus of presets, kits, sequences and COPY, and the save dialog.
+std::vector<Page> commandPages();
+
 inline std::vector<Page> pages()
 {
     std::vector<Page> all{{"kit", makeKitGallery}};
     for (auto& page : viewPages())
+        all.push_back (page);
+    for (auto& page : commandPages())
         all.push_back (page);
     return all;
 }

@@ -4,15 +4,16 @@
 #include "model/BeatGenerator.h"
 #include "model/StepStorage.h"
 #include "model/UndoNames.h"
+#include "ui/commands/PatternEdits.h"
 
 using namespace orvo::torven;
 
 namespace
 {
 constexpr float beatDensity = 0.5f;
+} // namespace
 
-// The COPY menu of a source pattern: the three others under their own ids, pattern i at id i + 1.
-juce::PopupMenu buildCopyMenu (int source)
+juce::PopupMenu ui::buildCopyMenu (int source)
 {
     juce::PopupMenu menu;
     menu.addSectionHeader ("COPY " + patternLetter (source) + " ONTO");
@@ -21,7 +22,6 @@ juce::PopupMenu buildCopyMenu (int source)
             menu.addItem (i + 1, patternLetter (i));
     return menu;
 }
-} // namespace
 
 void OrvoTorvenEditor::beatPattern()
 {
@@ -52,7 +52,7 @@ void OrvoTorvenEditor::showCopyMenu()
     // The source is the pattern edited now, whatever the grid shows when the menu answers.
     const int source = grid.editPattern;
     juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
-    showMenu (buildCopyMenu (source), &copyKey,
+    showMenu (ui::buildCopyMenu (source), &copyKey,
               [editor, source] (int chosen)
               {
                   if (editor != nullptr)
