@@ -96,4 +96,31 @@ inline std::vector<std::pair<int, juce::String>> choices (const juce::PopupMenu&
             rows.emplace_back (row.id, row.text);
     return rows;
 }
+
+// The entries a kit takes (every drum's sound and MUTE, THE BELLOWS, the models) and a sequence takes (the groove,
+// every pattern's masks, the song).
+inline bool isKitEntry (int i)
+{
+    using namespace orvo::torven;
+    if (i >= index::drumBase && i < index::heat)
+        return (i - index::drumBase) % index::fieldsPerDrum <= index::mute;
+    return (i >= index::heat && i <= index::output) || (i >= index::models && i < index::solos);
+}
+
+inline bool isSequenceEntry (int i)
+{
+    using namespace orvo::torven;
+    return (i >= index::rate && i <= index::accent) || (i >= index::drumBase && i < index::heat && !isKitEntry (i)) ||
+           (i >= index::patternsCD && i < index::models);
+}
+
+// The ids of a menu's ticked rows, submenus walked.
+inline std::vector<int> tickedIds (const juce::PopupMenu& menu)
+{
+    std::vector<int> ids;
+    for (const auto& row : rowsOf (menu, true))
+        if (row.ticked)
+            ids.push_back (row.id);
+    return ids;
+}
 } // namespace orvo::test

@@ -8,23 +8,7 @@
 using namespace orvo::torven;
 using orvo::test::CommandsTest;
 
-namespace
-{
 using KitCommands = CommandsTest;
-
-bool isKitEntry (int i)
-{
-    if (i >= index::drumBase && i < index::heat)
-        return (i - index::drumBase) % index::fieldsPerDrum <= index::mute;
-    return (i >= index::heat && i <= index::output) || (i >= index::models && i < index::solos);
-}
-
-bool isSequenceEntry (int i)
-{
-    return (i >= index::rate && i <= index::accent) || (i >= index::drumBase && i < index::heat && !isKitEntry (i)) ||
-           (i >= index::patternsCD && i < index::models);
-}
-} // namespace
 
 TEST_F (KitCommands, MenusListTheirHalfUnderFixedIds)
 {
@@ -74,11 +58,7 @@ TEST_F (KitCommands, MenusListTheirHalfUnderFixedIds)
         EXPECT_EQ (orvo::test::choices (menu), expected);
 
         // Ticked: the entries named as the held kit or sequence.
-        std::vector<int> ticked;
-        for (const auto& row : orvo::test::rowsOf (menu, true))
-            if (row.ticked)
-                ticked.push_back (row.id);
-        EXPECT_EQ (ticked, sequences ? std::vector<int>{503} : std::vector<int>{3});
+        EXPECT_EQ (orvo::test::tickedIds (menu), sequences ? std::vector<int>{503} : std::vector<int>{3});
     }
 }
 
@@ -120,7 +100,7 @@ TEST_F (KitCommands, AChoiceTakesOnlyItsHalfAsOneStep)
         Values expected;
         for (int i = 0; i < numParams; ++i)
         {
-            const bool taken = c.sequences ? isSequenceEntry (i) : isKitEntry (i);
+            const bool taken = c.sequences ? orvo::test::isSequenceEntry (i) : orvo::test::isKitEntry (i);
             expected[(size_t)i] = taken ? from[(size_t)i] : before[(size_t)i];
         }
         orvo::test::expectSameValues (current(), expected);

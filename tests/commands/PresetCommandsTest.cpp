@@ -18,15 +18,6 @@ juce::StringArray headersOf (const juce::PopupMenu& menu)
             headers.add (row.text);
     return headers;
 }
-
-std::vector<int> tickedIds (const juce::PopupMenu& menu)
-{
-    std::vector<int> ids;
-    for (const auto& row : orvo::test::rowsOf (menu, true))
-        if (row.ticked)
-            ids.push_back (row.id);
-    return ids;
-}
 } // namespace
 
 TEST_F (PresetCommands, MenuListsTheBanksThenMyPresetsSortedWithoutRegardToCase)
@@ -42,7 +33,7 @@ TEST_F (PresetCommands, MenuListsTheBanksThenMyPresetsSortedWithoutRegardToCase)
     ASSERT_EQ (rows.size(), (size_t)numFactoryPresets) << "no MY PRESETS without a file";
     for (int n = 0; n < numFactoryPresets; ++n)
         EXPECT_EQ (rows[(size_t)n], std::make_pair (n + 1, factoryPresets()[(size_t)n].name));
-    EXPECT_EQ (tickedIds (menus[0].menu), std::vector<int> ({1}));
+    EXPECT_EQ (orvo::test::tickedIds (menus[0].menu), std::vector<int> ({1}));
 
     // Only files directly in the folder with the preset extension, in any case, count.
     const auto folder = presetsFolder();
@@ -69,12 +60,12 @@ TEST_F (PresetCommands, AChoiceLoadsAFactoryPresetAndTicksIt)
     EXPECT_NEAR (current()[index::heat], factoryPresets()[2].values[index::heat], 1e-4f);
 
     e.showPresetMenu();
-    EXPECT_EQ (tickedIds (menus.back().menu), std::vector<int> ({3}));
+    EXPECT_EQ (orvo::test::tickedIds (menus.back().menu), std::vector<int> ({3}));
 
     // A new name for the same sound (a save) ticks nothing.
     processor->held.presetName = "MINE";
     e.showPresetMenu();
-    EXPECT_TRUE (tickedIds (menus.back().menu).empty());
+    EXPECT_TRUE (orvo::test::tickedIds (menus.back().menu).empty());
 }
 
 TEST_F (PresetCommands, IdsOutsideTheMenuDoNothing)

@@ -116,13 +116,7 @@ TEST_F (SaveDialogs, AKitOrASequenceSavedLoadsBackAsItsHalf)
         Values expected;
         for (int i = 0; i < numParams; ++i)
         {
-            const bool kitHalf = (i >= index::drumBase && i < index::heat &&
-                                  (i - index::drumBase) % index::fieldsPerDrum <= index::mute) ||
-                                 (i >= index::heat && i <= index::output) || (i >= index::models && i < index::solos);
-            const bool sequenceHalf = (i >= index::rate && i <= index::accent) ||
-                                      (i >= index::drumBase && i < index::heat && !kitHalf) ||
-                                      (i >= index::patternsCD && i < index::models);
-            const bool fromFile = sequences ? sequenceHalf : kitHalf;
+            const bool fromFile = sequences ? orvo::test::isSequenceEntry (i) : orvo::test::isKitEntry (i);
             expected[(size_t)i] = fromFile ? saved[(size_t)i] : other[(size_t)i];
         }
         orvo::test::expectSameValues (after, expected);
