@@ -45,10 +45,12 @@ juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::Fil
     if (!file.existsAsFile())
         return "THE FILE IS GONE";
 
-    if (file.getSize() > maxUserFileBytes)
+    // Sized before anything is read: what has no size (a pipe, a device) is never opened.
+    const auto size = file.getSize();
+    if (size > maxUserFileBytes)
         return "OVER 1 MB";
 
-    const auto text = file.loadFileAsString().trimEnd();
+    const auto text = size > 0 ? file.loadFileAsString().trimEnd() : juce::String();
     if (text.isEmpty())
         return "THE FILE IS EMPTY";
 
