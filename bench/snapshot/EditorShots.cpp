@@ -1,5 +1,6 @@
 // The whole editor in every look and at three scales, with the default pattern playing.
 #include "EditorShots.h"
+#include "DockShots.h"
 
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/OrvoTorvenEditor.h"
@@ -118,6 +119,11 @@ int paintEditorShots (const juce::File& folder)
             }
             ++written;
         }
+
+        const auto docks = paintDockShots (*editor, folder, look.name);
+        if (docks < 0)
+            return -1;
+        written += docks;
 
         editor.reset();
         processor.releaseResources();

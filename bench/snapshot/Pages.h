@@ -21,6 +21,9 @@ std::unique_ptr<juce::Component> makeKitGallery();
 // The pattern views and HISTORY: step grid, SONG view, scope bank and history panel.
 std::vector<Page> viewPages();
 
+// The VIEW, MODEL and OUTS menus, each with a row lit and a submenu open where it has one.
+std::vector<Page> menuPages();
+
 // The menus of presets, kits, sequences and COPY, and the save dialog.
 std::vector<Page> commandPages();
 
@@ -28,6 +31,8 @@ inline std::vector<Page> pages()
 {
     std::vector<Page> all{{"kit", makeKitGallery}};
     for (auto& page : viewPages())
+        all.push_back (page);
+    for (auto& page : menuPages())
         all.push_back (page);
     for (auto& page : commandPages())
         all.push_back (page);

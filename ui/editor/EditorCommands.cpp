@@ -62,9 +62,4 @@ void OrvoTorvenEditor::toggleHistory()
 
 //==============================================================================
 // Still to be built.
-void OrvoTorvenEditor::showOutsMenu() {}
-void OrvoTorvenEditor::showViewMenu() {}
-void OrvoTorvenEditor::showModelMenu (int) {}
-void OrvoTorvenEditor::toggleRandomDock() {}
-void OrvoTorvenEditor::toggleResetPanel() {}
 void OrvoTorvenEditor::toggleOrvoPad() {}

@@ -169,6 +169,17 @@ public:
     void toggleResetPanel();
     void toggleOrvoPad();
 
+    // The answers of the VIEW, MODEL and OUTS menus, and what the RANDOM dock and the RESET panel do.
+    void viewMenuChosen (int chosen);
+    void modelMenuChosen (int drum, int chosen);
+    // Sets the route mask as one undo step named by the text, when it changes anything; posts the text.
+    void routeOutputs (int mask, const juce::String& text);
+    void rollRandom (const juce::StringArray& parts, float amount);
+    void toggleOriginal();
+    void resetParts (const juce::StringArray& parts, float amount);
+    // Stores the ticks and amount of an open dock, as closing it would.
+    void keepDockStates();
+
     // Presets, kits, sequences and pattern edits: the handlers of their menus and dialogs.
     void presetMenuChosen (int chosen, const juce::Array<juce::File>& userPresets);
     void pickFactoryPreset (int index);
