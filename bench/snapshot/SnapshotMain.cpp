@@ -55,6 +55,11 @@ int run (const juce::File& folder, float scale)
         return 1;
     written += editorShots;
 
+    const auto pageShots = orvo::snapshot::paintPageShots (folder);
+    if (pageShots < 0)
+        return 1;
+    written += pageShots;
+
     std::cout << written << " files in " << folder.getFullPathName() << "\n";
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/views/ClickTail.h"
 #include "ui/kit/views/ViewGeometry.h"
 
 namespace orvo::torven::ui
@@ -107,8 +108,9 @@ void StepGrid::mouseExit (const juce::MouseEvent&)
 
 void StepGrid::mouseDown (const juce::MouseEvent& e)
 {
-    // Right clicks belong to the editor's menus.
-    if (e.mods.isPopupMenu())
+    // Right clicks belong to the editor's menus; the second press of a double click begun on a page that has
+    // closed since is no edit.
+    if (continuesAnotherClick (e, lastPress) || e.mods.isPopupMenu())
         return;
 
     const auto cell = cellAt (e.getPosition());

@@ -63,6 +63,7 @@ private:
     int pressedRow = -1; // the drum whose name key is held down
     int hoverStep = -1, hoverRow = -1;
     int lastStep = -1, lastRow = -1; // the cell the current click or drag wrote last
+    juce::Time lastPress;            // when this grid was last pressed
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepGrid)
 };
