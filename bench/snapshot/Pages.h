@@ -27,6 +27,9 @@ std::vector<Page> menuPages();
 // THE BOXES with a mixed kit, glowing hits and the mouse over a card; the ten box faces lit and dark.
 std::vector<Page> boxesPages();
 
+// The menus of presets, kits, sequences and COPY, and the save dialog.
+std::vector<Page> commandPages();
+
 // What only the open editor shows: THE BOXES after each box was picked through them (boxes_pick<box>-<year>.png)
 // and the thanks page at 0.2, 1 and 5 s of its fade-in at the design size and the smallest
 // (thanks_<age>s_<percent>.png). Returns the number of files written, or -1 when one could not be written.
@@ -40,6 +43,8 @@ inline std::vector<Page> pages()
     for (auto& page : menuPages())
         all.push_back (page);
     for (auto& page : boxesPages())
+        all.push_back (page);
+    for (auto& page : commandPages())
         all.push_back (page);
     return all;
 }

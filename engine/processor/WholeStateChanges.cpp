@@ -181,7 +181,8 @@ bool OrvoTorvenProcessor::readPresetValues (const juce::File& file, float* value
     if (! tree.hasType (parameterState.state.getType()))
         return false;
 
-    defaultValues (values);
+    Values read;
+    defaultValues (read.data());
     const auto& specs = paramSpecs();
     static const juce::Identifier idKey { "id" }, valueKey { "value" };
 
@@ -193,14 +194,19 @@ bool OrvoTorvenProcessor::readPresetValues (const juce::File& file, float* value
         const auto id = child.getProperty (idKey).toString();
         const auto value = (float) (double) child.getProperty (valueKey);
 
-        // A damaged number must not reach a parameter: the default stands.
-        if (! std::isfinite (value))
-            continue;
-
         for (size_t i = 0; i < specs.size(); ++i)
-            if (specs[i].id == id)
-                values[i] = value;
+        {
+            if (specs[i].id != id)
+                continue;
+
+            // A damaged number refuses the whole file: a half-read sound is no sound the user saved.
+            if (! std::isfinite (value))
+                return false;
+
+            read[i] = value;
+        }
     }
 
+    std::copy (read.begin(), read.end(), values);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
 #include "ui/commands/RandomDock.h"
+#include "ui/commands/SaveDialogs.h"
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/look/DefaultLookAndFeel.h"
 #include "ui/kit/controls/IconKey.h"
@@ -180,6 +181,15 @@ public:
     // Stores the ticks and amount of an open dock, as closing it would.
     void keepDockStates();
 
+    // Presets, kits, sequences and pattern edits: the handlers of their menus and dialogs.
+    void presetMenuChosen (int chosen, const juce::Array<juce::File>& userPresets);
+    void pickFactoryPreset (int index);
+    void loadUserPreset (const juce::File& file);
+    void kitMenuChosen (bool sequences, int chosen, const juce::Array<juce::File>& files);
+    void applyHalf (bool sequences, const float* values, const juce::String& name);
+    void saveHalf (bool sequences);
+    void copyPattern (int source, int chosen);
+
     bool isStandalone() const noexcept;
 
     //==============================================================================
@@ -262,6 +272,9 @@ public:
     // How a question (a name to save under, a replace or a delete to confirm) reaches the screen.
     orvo::torven::ui::ShowAlert showAlert = orvo::torven::ui::showAlertOnScreen;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+    // Seam: how a save dialog reaches the screen (the chooser it opens lives in fileChooser). Tests replace it.
+    orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
+    { orvo::torven::ui::askForSaveFileOnScreen (fileChooser, dialog, std::move (answer)); };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
     // the press a control's drag start has already begun a gesture for.
