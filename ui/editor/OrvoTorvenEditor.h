@@ -12,6 +12,7 @@
 #include "pad/panel/PadPanel.h"
 #include "ui/commands/MenuShowing.h"
 #include "ui/commands/RandomDock.h"
+#include "ui/commands/StandalonePorts.h"
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/look/DefaultLookAndFeel.h"
 #include "ui/kit/controls/IconKey.h"
@@ -259,6 +260,8 @@ public:
     // Seams: how a menu reaches the screen, and the millisecond clock of the status line. Tests replace both.
     orvo::torven::ui::ShowMenu showMenu;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+    // Whether the standalone program has an audio output open to play through. Tests replace it.
+    std::function<bool()> audioOutputOpen = [] { return orvo::torven::ui::standaloneOutputOpen(); };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
     // the press a control's drag start has already begun a gesture for.
