@@ -97,6 +97,15 @@ public:
         release (p, mods);
     }
 
+    // One notch of the mouse wheel at a point, no button held (a positive delta turns up).
+    void wheel (juce::Point<float> p, float deltaY)
+    {
+        time += 20;
+        juce::MouseWheelDetails details{};
+        details.deltaY = deltaY;
+        getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, p, time, details);
+    }
+
     // Every area the window was asked to repaint since the last clear, in window coordinates.
     std::vector<juce::Rectangle<int>> repainted;
 

@@ -6,12 +6,6 @@
 
 using namespace orvo::torven;
 
-namespace
-{
-// The delay after a release at which the gesture is named once more, for changes recorded late.
-constexpr int lateNamingMs = 300;
-} // namespace
-
 void OrvoTorvenEditor::mouseDown (const juce::MouseEvent& e)
 {
     auto* clicked = e.eventComponent;
@@ -60,15 +54,7 @@ void OrvoTorvenEditor::mouseUp (const juce::MouseEvent& e)
         return;
 
     nameGesture();
-
-    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
-    const int count = gestureCount;
-    juce::Timer::callAfterDelay (lateNamingMs,
-                                 [editor, count]
-                                 {
-                                     if (editor != nullptr && editor->gestureCount == count)
-                                         editor->nameGesture();
-                                 });
+    nameGestureAgainLater();
 }
 
 bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)
