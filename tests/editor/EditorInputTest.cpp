@@ -680,6 +680,8 @@ TEST_F (EditorInput, KeysKnobsAndBoxesTakeNoKeyboardFocus)
                                               OrvoTorvenEditor::ChoiceBox::MenuAnswer) { ++boxMenus; };
 
         EXPECT_FALSE (isControl (juce::Component::getCurrentlyFocusedComponent()));
+        if (c.click)
+            EXPECT_TRUE (e.hasKeyboardFocus (true)) << "a click hands the keyboard to the window";
         for (const int key : {juce::KeyPress::tabKey, juce::KeyPress::tabKey, juce::KeyPress::returnKey,
                               juce::KeyPress::tabKey, juce::KeyPress::downKey, juce::KeyPress::returnKey})
         {
@@ -707,10 +709,36 @@ TEST_F (EditorInput, KeysKnobsAndBoxesTakeNoKeyboardFocus)
     std::function<void (juce::Component&)> walk = [&] (juce::Component& c)
     {
         if (isControl (&c))
-            EXPECT_FALSE (c.getWantsKeyboardFocus() || c.getMouseClickGrabsKeyboardFocus())
+            EXPECT_FALSE (c.getWantsKeyboardFocus())
                 << c.getName() << " " << c.getTitle() << " under " << c.getParentComponent()->getName();
         for (auto* child : c.getChildren())
             walk (*child);
     };
     walk (e);
+}
+
+TEST_F (EditorInput, TheWindowKeepsTheKeyboardFromTheControlsBesideIt)
+{
+    auto& e = openLive (true);
+    const auto type = [this] (int keyCode) { window->getPeer()->handleKeyPress (juce::KeyPress (keyCode)); };
+
+    // What the standalone program's window puts beside the editor: its Options key, which the framework focuses
+    // when the window is first focused; and a text field, which keeps what it is given.
+    juce::TextButton options ("Options");
+    juce::TextEditor field;
+    for (auto* c : {(juce::Component*)&options, (juce::Component*)&field})
+    {
+        c->setBounds (0, 0, 60, 20);
+        window->addAndMakeVisible (*c);
+    }
+
+    options.grabKeyboardFocus();
+    runPostedCalls();
+    EXPECT_TRUE (e.hasKeyboardFocus (false));
+    type (juce::KeyPress::spaceKey);
+    EXPECT_TRUE (processor->standalonePlaying.load()) << "SPACE reaches the window from the start";
+
+    field.grabKeyboardFocus();
+    runPostedCalls();
+    EXPECT_TRUE (field.hasKeyboardFocus (false));
 }

@@ -266,6 +266,9 @@ public:
     bool sequencerMark = false;
     int patternStamp = -1;
 
+    // The keyboard stays with the editor inside its own window (ESC, SPACE and undo reach it from the start).
+    orvo::torven::ui::KeyboardHome keyboardHome{*this};
+
     // Seams: how a menu reaches the screen, and the millisecond clock of the status line. Tests replace both.
     orvo::torven::ui::ShowMenu showMenu;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
