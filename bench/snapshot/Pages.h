@@ -35,6 +35,9 @@ std::vector<Page> commandPages();
 // (thanks_<age>s_<percent>.png). Returns the number of files written, or -1 when one could not be written.
 int paintPageShots (const juce::File& folder);
 
+// The standalone program's Audio/MIDI settings dialog.
+std::unique_ptr<juce::Component> makePortsPage();
+
 inline std::vector<Page> pages()
 {
     std::vector<Page> all{{"kit", makeKitGallery}};
@@ -46,6 +49,7 @@ inline std::vector<Page> pages()
         all.push_back (page);
     for (auto& page : commandPages())
         all.push_back (page);
+    all.push_back ({"ports", makePortsPage});
     return all;
 }
 } // namespace orvo::snapshot

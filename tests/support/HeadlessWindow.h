@@ -97,7 +97,7 @@ public:
         release (p, mods);
     }
 
-    // One turn of the mouse wheel at a point, with the keys held.
+    // One turn of the mouse wheel at a point, with the keys held (a positive deltaY turns up).
     void wheel (juce::Point<float> p, float deltaX, float deltaY, juce::ModifierKeys mods = {})
     {
         time += 20;

@@ -8,9 +8,6 @@ using namespace orvo::torven;
 
 namespace
 {
-// The delay after a release at which the gesture is named once more, for changes recorded late.
-constexpr int lateNamingMs = 300;
-
 bool insidePadPanel (const std::unique_ptr<orvo::pad::Panel>& panel, const juce::Component* c)
 {
     return panel != nullptr && c != nullptr && (c == panel.get() || panel->isParentOf (c));
@@ -65,15 +62,7 @@ void OrvoTorvenEditor::mouseUp (const juce::MouseEvent& e)
         return;
 
     nameGesture();
-
-    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
-    const int count = gestureCount;
-    juce::Timer::callAfterDelay (lateNamingMs,
-                                 [editor, count]
-                                 {
-                                     if (editor != nullptr && editor->gestureCount == count)
-                                         editor->nameGesture();
-                                 });
+    nameGestureAgainLater();
 }
 
 bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)

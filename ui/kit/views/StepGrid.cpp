@@ -251,7 +251,7 @@ void StepGrid::paintNameKey (juce::Graphics& g, int drum, bool muted) const
     drawKeyFace (g, {0.0f, y, 58.0f, keyH}, lit);
 
     const float flash = snapshot.flash[drum];
-    if (flash > 0.02f)
+    if (flashShows (flash))
     {
         g.setColour (p.c11.interpolatedWith (p.c10, flash).withAlpha (alphaByte (0.25f + 0.5f * flash)));
         g.fillRoundedRectangle ({1.0f, y + 1.0f, 56.0f, std::max (0.0f, rowH - 6.0f)}, 3.0f);

@@ -52,6 +52,10 @@ public:
     juce::Rectangle<int> stepColumn (int step) const;
     juce::Rectangle<int> nameKeyArea (int drum) const;
 
+    // Whether a hit flash of this level lights its name key: at or below the threshold nothing is drawn, so a
+    // flash that falls across it needs one more repaint to leave no plate behind.
+    static bool flashShows (float flash) noexcept { return flash > 0.02f; }
+
 private:
     float cellWidth() const;
     float cellHeight() const;
