@@ -136,3 +136,29 @@ TEST (FrameworkColours, ReadableTextKeepsThePaletteColourWhereItReads)
     }
 }
 } // namespace
+
+// The file chooser's "up" key draws its arrow so that it stands out from the key face it sits on.
+TEST (FrameworkColours, FileChooserUpArrowShowsOnItsKey)
+{
+    for (const auto& look : everyLook())
+    {
+        SCOPED_TRACE (look.name);
+        KitLook kit (look.skin);
+        if (look.box >= 0)
+            kit.useBox (look.box);
+
+        std::unique_ptr<juce::Button> goUp (kit.lookAndFeel.createFileBrowserGoUpButton());
+        goUp->setLookAndFeel (&kit.lookAndFeel);
+        goUp->setBounds (0, 0, 48, 32);
+        juce::Image image (juce::Image::ARGB, 48, 32, true);
+        {
+            juce::Graphics g (image);
+            goUp->paintEntireComponent (g, true);
+        }
+
+        const auto face = image.getPixelAt (6, 16);
+        const auto arrow = image.getPixelAt (24, 20);
+        EXPECT_GE (contrastRatio (arrow, face), 3.0) << face.toString() << " / " << arrow.toString();
+        goUp->setLookAndFeel (nullptr);
+    }
+}

@@ -98,4 +98,19 @@ void LookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, b
 
     g.drawFittedText (button.getButtonText(), area, juce::Justification::centred, 1, 0.75f);
 }
+
+juce::Button* LookAndFeel::createFileBrowserGoUpButton()
+{
+    auto* goUp = new juce::DrawableButton ("up", juce::DrawableButton::ImageOnButtonBackground);
+
+    juce::Path arrow;
+    arrow.addArrow ({50.0f, 100.0f, 50.0f, 0.0f}, 40.0f, 100.0f, 50.0f);
+
+    // The framework fills it with a colour of its own that can vanish on our key face.
+    juce::DrawablePath arrowImage;
+    arrowImage.setFill (keyTextColour (paletteInForce(), KeyStyle::pill, false, false, true));
+    arrowImage.setPath (arrow);
+    goUp->setImages (&arrowImage);
+    return goUp;
+}
 } // namespace orvo::torven
