@@ -149,7 +149,11 @@ void OrvoTorvenEditor::setUpShellKeys()
 
 void OrvoTorvenEditor::readLookSettings()
 {
-    settingsFile = openEditorSettings();
+    juce::String settingsNote;
+    settingsFile = openEditorSettings (&settingsNote);
+
+    if (settingsNote.isNotEmpty())
+        setStatus (settingsNote);
     currentSkin = skinFromSetting (settingsFile->getIntValue (settingsKeys::skin, skinSettingValue (Skin::blanco)));
     skinFollowsBox = settingsFile->getBoolValue (settingsKeys::skinFollowsBox, true);
     lookAndFeel.applyPalette();
