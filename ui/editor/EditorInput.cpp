@@ -61,14 +61,13 @@ void OrvoTorvenEditor::mouseUp (const juce::MouseEvent& e)
 
     nameGesture();
 
-    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
     const int count = gestureCount;
-    juce::Timer::callAfterDelay (lateNamingMs,
-                                 [editor, count]
-                                 {
-                                     if (editor != nullptr && editor->gestureCount == count)
-                                         editor->nameGesture();
-                                 });
+    lateNaming.callAfter (lateNamingMs,
+                          [this, count]
+                          {
+                              if (gestureCount == count)
+                                  nameGesture();
+                          });
 }
 
 bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)

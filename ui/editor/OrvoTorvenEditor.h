@@ -9,6 +9,7 @@
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/ParamSpec.h"
 #include "ui/editor/EditorTooltips.h"
+#include "ui/editor/LateCall.h"
 #include "pad/panel/PadPanel.h"
 #include "ui/commands/MenuShowing.h"
 #include "ui/commands/RandomDock.h"
@@ -253,6 +254,8 @@ public:
     // the press a control's drag start has already begun a gesture for.
     const juce::UndoableAction* gestureBase = nullptr;
     juce::Time gesturePress;
+    // Names a gesture again once the parameter state has written its late changes; stops with the editor.
+    orvo::torven::LateCall lateNaming;
 
 private:
     // Construction, in the order the constructor runs them.
