@@ -152,21 +152,13 @@ namespace
             for (;;)
             {
                 skipSpace();
+                const bool comment = startsWith ("<!--");
 
-                if (startsWith ("<?"))
-                {
-                    if (! skipPast ("?>"))
-                        return false;
-                }
-                else if (startsWith ("<!--"))
-                {
-                    if (! skipPast ("-->"))
-                        return false;
-                }
-                else
-                {
+                if (! comment && ! startsWith ("<?"))
                     return true;
-                }
+
+                if (! skipPast (comment ? "-->" : "?>"))
+                    return false;
             }
         }
 

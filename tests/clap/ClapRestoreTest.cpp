@@ -1,10 +1,11 @@
 // The CLAP adapter around the real processor: a restore reaches the host as a rescan of the values, never as
 // parameter events it would record as edits; hostile streams (every cut, frames that disagree with their content,
 // deep nesting) are refused with nothing changed.
-#include "ClapTestHost.h"
+#include "ClapInstance.h"
 
 #include "clap/ClapPlugin.h"
 #include "engine/processor/OrvoTorvenProcessor.h"
+#include "support/XmlBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,43 +17,10 @@ namespace
 {
 const clap_plugin_descriptor_t descriptor { orvoClapVersion, "test.orvo", "ORVO", "", "", "", "", "1", "", nullptr };
 
-struct Stream
-{
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
-
-    clap_ostream_t writer()
-    {
-        return { this, [] (const clap_ostream_t* s, const void* data, uint64_t size) -> int64_t
-                 {
-                     auto& self = *static_cast<Stream*> (s->ctx);
-                     const auto* from = static_cast<const uint8_t*> (data);
-                     self.bytes.insert (self.bytes.end(), from, from + size);
-                     return (int64_t) size;
-                 } };
-    }
-
-    clap_istream_t reader()
-    {
-        position = 0;
-        return { this, [] (const clap_istream_t* s, void* data, uint64_t size) -> int64_t
-                 {
-                     auto& self = *static_cast<Stream*> (s->ctx);
-                     const auto n = std::min<uint64_t> (size, self.bytes.size() - self.position);
-
-                     if (n > 0)
-                         std::memcpy (data, self.bytes.data() + self.position, n);
-
-                     self.position += n;
-                     return (int64_t) n;
-                 } };
-    }
-};
-
 // Our frame: "OTVS", format 1, the block's length, then the block.
-Stream clapFrame (const void* block, size_t size, uint64_t statedLength)
+MemoryStream clapFrame (const void* block, size_t size, uint64_t statedLength)
 {
-    Stream stream;
+    MemoryStream stream;
     const char magic[4] { 'O', 'T', 'V', 'S' };
     const uint32_t version = 1;
     stream.bytes.insert (stream.bytes.end(), magic, magic + 4);
@@ -60,18 +28,6 @@ Stream clapFrame (const void* block, size_t size, uint64_t statedLength)
     stream.bytes.insert (stream.bytes.end(), (const uint8_t*) &statedLength, (const uint8_t*) &statedLength + 8);
     stream.bytes.insert (stream.bytes.end(), (const uint8_t*) block, (const uint8_t*) block + size);
     return stream;
-}
-
-// The framework's XML-in-binary frame around a text.
-juce::MemoryBlock xmlFrame (const char* text, size_t length)
-{
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out (block, false);
-    out.writeInt (0x21324356);
-    out.writeInt ((int) length);
-    out.write (text, length);
-    out.writeByte (0);
-    return block;
 }
 
 class ClapRestore : public ::testing::Test
@@ -100,7 +56,7 @@ protected:
     }
 
     // A state saved by another instance whose sound differs from the defaults in every kind of parameter.
-    static Stream savedElsewhere()
+    static MemoryStream savedElsewhere()
     {
         TestHost otherHost;
         auto other = makeWrapper (otherHost);
@@ -114,14 +70,14 @@ protected:
             parameter (p, id).setValueNotifyingHost (parameter (p, id).convertTo0to1 (value));
 
         p.held.presetName = "ELSEWHERE";
-        Stream stream;
+        MemoryStream stream;
         auto writer = stream.writer();
         other->saveState (writer);
         other->deactivate();
         return stream;
     }
 
-    bool load (Stream& stream)
+    bool load (MemoryStream& stream)
     {
         auto reader = stream.reader();
         return wrapper->loadState (reader);
@@ -258,7 +214,7 @@ TEST_F (ClapRestore, HostileStreamsAreRefusedWithNothingChanged)
     const auto taken = processor->statesTaken();
     testHost.rescanCalls = 0;
 
-    const auto expectRefused = [&] (Stream& stream, const std::string& what)
+    const auto expectRefused = [&] (MemoryStream& stream, const std::string& what)
     {
         EXPECT_FALSE (load (stream)) << what;
         EXPECT_EQ (processor->statesTaken(), taken) << what;
@@ -267,9 +223,11 @@ TEST_F (ClapRestore, HostileStreamsAreRefusedWithNothingChanged)
     // Every cut of the stream.
     for (size_t cut = 0; cut < saved.bytes.size(); ++cut)
     {
-        Stream part { { saved.bytes.begin(), saved.bytes.begin() + (std::ptrdiff_t) cut } };
-        expectRefused (part, "stream cut at " + std::to_string (cut));
+        saved.readLimit = cut;
+        expectRefused (saved, "stream cut at " + std::to_string (cut));
     }
+
+    saved.readLimit = SIZE_MAX;
 
     const auto* block = saved.bytes.data() + 16;
     const auto blockSize = saved.bytes.size() - 16;
@@ -290,7 +248,7 @@ TEST_F (ClapRestore, HostileStreamsAreRefusedWithNothingChanged)
 
         if (cut > 8)
         {
-            const auto text = xmlFrame ((const char*) block + 8, cut - 8);
+            const auto text = xmlBlock ((const char*) block + 8, cut - 8);
             auto refilled = clapFrame (text.getData(), text.getSize(), text.getSize());
             expectRefused (refilled, "text cut at " + std::to_string (cut));
         }
@@ -301,7 +259,7 @@ TEST_F (ClapRestore, HostileStreamsAreRefusedWithNothingChanged)
     {
         const auto text = "<ORVO_TORVEN>" + juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth)
                           + "</ORVO_TORVEN>";
-        const auto inner = xmlFrame (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        const auto inner = xmlBlock (text);
         auto deep = clapFrame (inner.getData(), inner.getSize(), inner.getSize());
         expectRefused (deep, "nested " + std::to_string (depth));
     }

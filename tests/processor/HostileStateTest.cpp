@@ -5,11 +5,13 @@
 #include "processor/ProcessorTestAccess.h"
 #include "model/OutsideXml.h"
 #include "support/TempHome.h"
+#include "support/XmlBlock.h"
 
 namespace
 {
 using namespace orvo::torven;
 using orvo::test::currentValues;
+using orvo::test::xmlBlock;
 
 juce::MemoryBlock fixtureBlock()
 {
@@ -17,20 +19,6 @@ juce::MemoryBlock fixtureBlock()
     juce::File (ORVO_TEST_FIXTURES).getChildFile ("state-0.3.7.bin").loadFileAsData (block);
     return block;
 }
-
-// The framework's frame: "VC2!", the text's length, the text and a closing zero byte.
-juce::MemoryBlock framed (const void* text, size_t length)
-{
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out (block, false);
-    out.writeInt (0x21324356);
-    out.writeInt ((int) length);
-    out.write (text, length);
-    out.writeByte (0);
-    return block;
-}
-
-juce::MemoryBlock framed (const juce::String& text) { return framed (text.toRawUTF8(), text.getNumBytesAsUTF8()); }
 
 // A state whose parameters sit inside elements nested `depth` deep.
 juce::String nestedState (int depth)
@@ -89,7 +77,7 @@ TEST_F (HostileState, EveryCutOfARealStateIsRefusedWhole)
 
     for (size_t cut = 0; cut < textLength; ++cut)
     {
-        const auto block = framed (text, cut);
+        const auto block = xmlBlock (text, cut);
         restore (block.getData(), block.getSize());
         ASSERT_EQ (processor.statesTaken(), taken) << "text cut at " << cut;
     }
@@ -135,12 +123,12 @@ TEST_F (HostileState, FramingThatDisagreesWithItsBlockAndHostileTextsAreRefused)
         { "bytes after the closing zero", trailing },
         { "no closing zero", unterminated },
         { "a zero inside the text", zeroInside },
-        { "nested 40 deep", framed (nestedState (40)) },
-        { "nested 5000 deep", framed (nestedState (5000)) },
-        { "nested 100000 deep", framed (nestedState (100000)) },
+        { "nested 40 deep", xmlBlock (nestedState (40)) },
+        { "nested 5000 deep", xmlBlock (nestedState (5000)) },
+        { "nested 100000 deep", xmlBlock (nestedState (100000)) },
         { "over the size limit",
-          framed ("<ORVO_TORVEN presetName=\"" + juce::String::repeatedString ("X", (int) largestOutsideXml) + "\"/>") },
-        { "a document type", framed ("<!DOCTYPE ORVO_TORVEN><ORVO_TORVEN presetName=\"X\"/>") },
+          xmlBlock ("<ORVO_TORVEN presetName=\"" + juce::String::repeatedString ("X", (int) largestOutsideXml) + "\"/>") },
+        { "a document type", xmlBlock ("<!DOCTYPE ORVO_TORVEN><ORVO_TORVEN presetName=\"X\"/>") },
     };
 
     for (const auto& c : cases)
@@ -148,7 +136,7 @@ TEST_F (HostileState, FramingThatDisagreesWithItsBlockAndHostileTextsAreRefused)
 
     // Nested as deep as we allow, the same text is taken: the limit refuses only what is deeper.
     const auto taken = processor.statesTaken();
-    const auto allowed = framed (nestedState (deepestOutsideXml - 2));
+    const auto allowed = xmlBlock (nestedState (deepestOutsideXml - 2));
     restore (allowed.getData(), allowed.getSize());
     EXPECT_EQ (processor.statesTaken(), taken + 1);
     EXPECT_EQ (processor.held.presetName, "DEEP");
