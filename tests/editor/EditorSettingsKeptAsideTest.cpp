@@ -87,6 +87,11 @@ TEST_F (SettingsKeptAside, ADamagedFileIsKeptAsideBeforeTheDefaultsAreWritten)
     auto& e = open();
     EXPECT_EQ (e.statusText, "SETTINGS  |  UNREADABLE SETTINGS FILE KEPT AS \"ORVO TORVEN.settings (2).unreadable\"");
     EXPECT_EQ (file().getSiblingFile ("ORVO TORVEN.settings (2).unreadable").loadFileAsString(), "not settings");
+
+    // THE BOXES open again, as on a first start, and the note stays.
+    runPostedCalls();
+    EXPECT_TRUE (e.boxesView.isVisible());
+    EXPECT_EQ (e.statusText, "SETTINGS  |  UNREADABLE SETTINGS FILE KEPT AS \"ORVO TORVEN.settings (2).unreadable\"");
 }
 
 TEST_F (SettingsKeptAside, AFileThatCannotBeReadIsNeverWrittenOver)

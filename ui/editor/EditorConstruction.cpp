@@ -49,12 +49,18 @@ OrvoTorvenEditor::OrvoTorvenEditor (OrvoTorvenProcessor& owner)
 
     if (!settingsFile->getBoolValue (settingsKeys::boxesSeen, false))
     {
+        // A settings file kept aside is why THE BOXES open again: its note stays in the status line.
         juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
         juce::MessageManager::callAsync (
-            [editor]
+            [editor, settingsNote = statusText]
             {
-                if (editor != nullptr)
-                    editor->showBoxes (true);
+                if (editor == nullptr)
+                    return;
+
+                editor->showBoxes (true);
+
+                if (settingsNote.isNotEmpty())
+                    editor->setStatus (settingsNote);
             });
     }
 
