@@ -1,6 +1,8 @@
 // Reads the PAD child's properties with their defaults.
 #include "pad/PadState.h"
 
+#include <cmath>
+
 namespace orvo::pad
 {
 namespace props
@@ -19,6 +21,18 @@ namespace props
     }
 } // namespace props
 
+namespace
+{
+    // A stored number, or the fallback when it is missing or not finite: a damaged state must not reach DRIVE.
+    double finiteOr (const juce::var& value, double fallback)
+    {
+        if (value.isVoid())
+            return fallback;
+        const double number = value;
+        return std::isfinite (number) ? number : fallback;
+    }
+} // namespace
+
 juce::ValueTree padTree (juce::AudioProcessorValueTreeState& state)
 {
     return state.state.getOrCreateChildWithName (props::padType, nullptr);
@@ -35,16 +49,21 @@ bool isDrive (juce::AudioProcessorValueTreeState& state)
 
 int getRate (juce::AudioProcessorValueTreeState& state)
 {
-    return juce::jlimit (0, numRates - 1, (int)padTree (state).getProperty (props::rate, 2));
+    return (int)juce::jlimit (0.0, (double)(numRates - 1), finiteOr (padTree (state).getProperty (props::rate), 2.0));
 }
 
 int getShape (juce::AudioProcessorValueTreeState& state)
 {
-    return padTree (state).getProperty (props::shape, 0);
+    const auto stored = padTree (state).getProperty (props::shape);
+    if (stored.isVoid())
+        return Shape::circle;
+    const double shape = stored;
+    return std::isfinite (shape) && shape >= Shape::circle && shape <= Shape::drift ? (int)shape : noShape;
 }
+
 float getSize (juce::AudioProcessorValueTreeState& state)
 {
-    return padTree (state).getProperty (props::size, 0.7f);
+    return (float)juce::jlimit (0.1, 1.0, finiteOr (padTree (state).getProperty (props::size), 0.7));
 }
 bool isCorners (juce::AudioProcessorValueTreeState& state)
 {

@@ -28,6 +28,8 @@ enum Shape
     square = 4,
     drift = 5
 };
+// What getShape reads for a stored shape outside 0..5: drawn as a CIRCLE, and no shape is chosen.
+constexpr int noShape = -1;
 
 // The PAD child, created without an undo step when the tree has none.
 juce::ValueTree padTree (juce::AudioProcessorValueTreeState& state);
@@ -35,7 +37,9 @@ juce::ValueTree padTree (juce::AudioProcessorValueTreeState& state);
 // Each reads its property from the PAD child (creating the child) or gives the default when absent.
 bool isOn (juce::AudioProcessorValueTreeState& state);
 bool isDrive (juce::AudioProcessorValueTreeState& state);
-int getRate (juce::AudioProcessorValueTreeState& state); // clamped to 0..5
+// Damaged values read safely: a rate clamped to 0..5, a shape outside 0..5 as noShape, a size within 0.1..1
+// (0.7 when it is not a number).
+int getRate (juce::AudioProcessorValueTreeState& state);
 int getShape (juce::AudioProcessorValueTreeState& state);
 float getSize (juce::AudioProcessorValueTreeState& state);
 bool isCorners (juce::AudioProcessorValueTreeState& state);

@@ -86,8 +86,8 @@ TemplateFileContents readTemplateFile (const juce::File& file)
 
     if (read.root != nullptr)
         contents.templates = templatesFromXml (*read.root);
-    else
-        contents.unreadable = read.existsButUnreadable();
+    else // a folder in its place is no file to keep: writing there fails on its own
+        contents.unreadable = read.existsButUnreadable() && !file.isDirectory();
 
     return contents;
 }

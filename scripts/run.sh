@@ -24,5 +24,8 @@ if ! command -v twm > /dev/null; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends twm
 fi
 
-# The window manager first, then the program; the display closes when the program ends.
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'twm & sleep 0.5; exec "$0"' "$program"
+# The window manager first, then the program; the display closes when the program ends. twm runs with a
+# configuration of its own (scripts/twmrc says why): without it the window walks down the screen as it is used and
+# Alt-clicks never reach the program. In the C locale twm looks for no fonts beyond the display's built-in one.
+exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    bash -c 'LC_ALL=C twm -f "$1" & sleep 0.5; exec "$0"' "$program" "$PWD/scripts/twmrc"

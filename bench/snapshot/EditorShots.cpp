@@ -1,24 +1,18 @@
 // The whole editor in every look and at three scales, with the default pattern playing.
 #include "EditorShots.h"
+#include "DockShots.h"
+#include "ShotFiles.h"
 
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/OrvoTorvenEditor.h"
 #include "ui/kit/palette/SkinSwitching.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace orvo::snapshot
 {
 namespace
 {
-    bool writePng (const juce::Image& image, const juce::File& file)
-    {
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
-    }
-
     struct EditorLook
     {
         juce::String name;
@@ -57,15 +51,7 @@ int paintEditorShots (const juce::File& folder)
                             geometry::maximumWidth / (float)geometry::designWidth};
 
     // The editors read and write their settings file: keep the user's own out of it.
-    const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-    const auto home = juce::File::createTempFile ("orvo-snapshot-home");
-    home.createDirectory();
-    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    const juce::ScopeGuard restoreHome{[&]
-                                       {
-                                           ::setenv ("HOME", previousHome.toRawUTF8(), 1);
-                                           home.deleteRecursively();
-                                       }};
+    const TemporaryHome home;
 
     int written = 0;
     for (const auto& look : looks)
@@ -118,6 +104,11 @@ int paintEditorShots (const juce::File& folder)
             }
             ++written;
         }
+
+        const auto docks = paintDockShots (*editor, folder, look.name);
+        if (docks < 0)
+            return -1;
+        written += docks;
 
         editor.reset();
         processor.releaseResources();

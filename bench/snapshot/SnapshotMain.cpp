@@ -3,6 +3,8 @@
 #include "EditorShots.h"
 #include "Looks.h"
 #include "Pages.h"
+#include "PadShots.h"
+#include "ShotFiles.h"
 
 #include "ui/kit/look/DefaultLookAndFeel.h"
 #include "ui/kit/look/LookAndFeel.h"
@@ -11,13 +13,6 @@
 
 namespace
 {
-bool writePng (const juce::Image& image, const juce::File& file)
-{
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
-}
-
 int run (const juce::File& folder, float scale)
 {
     if (!folder.createDirectory())
@@ -41,7 +36,7 @@ int run (const juce::File& folder, float scale)
             component->sendLookAndFeelChange();
 
             const auto file = folder.getChildFile (juce::String (page.name) + "_" + look.name + ".png");
-            if (!writePng (component->createComponentSnapshot (component->getLocalBounds(), true, scale), file))
+            if (!orvo::snapshot::writePng (component->createComponentSnapshot (component->getLocalBounds(), true, scale), file))
             {
                 std::cerr << "cannot write " << file.getFullPathName() << "\n";
                 return 1;
@@ -54,6 +49,16 @@ int run (const juce::File& folder, float scale)
     if (editorShots < 0)
         return 1;
     written += editorShots;
+
+    const auto pageShots = orvo::snapshot::paintPageShots (folder);
+    if (pageShots < 0)
+        return 1;
+    written += pageShots;
+
+    const auto padShots = orvo::snapshot::paintPadShots (folder);
+    if (padShots < 0)
+        return 1;
+    written += padShots;
 
     std::cout << written << " files in " << folder.getFullPathName() << "\n";
     return 0;

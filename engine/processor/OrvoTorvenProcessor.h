@@ -94,7 +94,8 @@ public:
     void applySequence (const float* values, const juce::String& name);
     // Writes the live values that a loaded preset must not change over a value array.
     void keepLockedValues (float* values) const;
-    // The values of a saved preset, kit or sequence file; false (values untouched) for anything else.
+    // The values of a saved preset, kit or sequence file; false (values untouched) for anything else, and for a file
+    // with a table value that is not a finite number.
     bool readPresetValues (const juce::File& file, float* values) const;
 
     // The current value array: each table parameter's real value.

@@ -172,17 +172,18 @@ void OrvoTorvenProcessor::applyPart (const float* values, bool (*takes) (int), c
 
 bool OrvoTorvenProcessor::readPresetValues (const juce::File& file, float* values) const
 {
-    const auto read = readOutsideXmlFile (file);
+    const auto document = readOutsideXmlFile (file);
 
-    if (read.root == nullptr)
+    if (document.root == nullptr)
         return false;
 
-    const auto tree = juce::ValueTree::fromXml (*read.root);
+    const auto tree = juce::ValueTree::fromXml (*document.root);
 
     if (! tree.hasType (parameterState.state.getType()))
         return false;
 
-    defaultValues (values);
+    Values read;
+    defaultValues (read.data());
     const auto& specs = paramSpecs();
     static const juce::Identifier idKey { "id" }, valueKey { "value" };
 
@@ -194,14 +195,19 @@ bool OrvoTorvenProcessor::readPresetValues (const juce::File& file, float* value
         const auto id = child.getProperty (idKey).toString();
         const auto value = (float) (double) child.getProperty (valueKey);
 
-        // A damaged number must not reach a parameter: the default stands.
-        if (! std::isfinite (value))
-            continue;
-
         for (size_t i = 0; i < specs.size(); ++i)
-            if (specs[i].id == id)
-                values[i] = value;
+        {
+            if (specs[i].id != id)
+                continue;
+
+            // A damaged number refuses the whole file: a half-read sound is no sound the user saved.
+            if (! std::isfinite (value))
+                return false;
+
+            read[i] = value;
+        }
     }
 
+    std::copy (read.begin(), read.end(), values);
     return true;
 }

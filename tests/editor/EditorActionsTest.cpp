@@ -104,6 +104,40 @@ TEST_F (EditorActions, EachActionAndItsStatus)
              EXPECT_FALSE (processor->standalonePlaying.load());
              EXPECT_EQ (e.playKey.getButtonText(), "PLAY");
          }},
+        {"PLAY with no audio output open",
+         true,
+         [] (OrvoTorvenEditor& e) { e.audioOutputOpen = [] { return false; }; },
+         [this] (OrvoTorvenEditor& e) { window->click (centreOf (e.playKey)); },
+         "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE",
+         [this] (OrvoTorvenEditor& e)
+         {
+             EXPECT_TRUE (processor->standalonePlaying.load()) << "it still starts, for when a device opens";
+             e.setStatus ({});
+             e.togglePlay();
+             EXPECT_EQ (e.statusText, "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE") << "STOP says it too";
+         }},
+        {"SPACE with no audio output open",
+         true,
+         [] (OrvoTorvenEditor& e) { e.audioOutputOpen = [] { return false; }; },
+         [] (OrvoTorvenEditor& e) { e.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey)); },
+         "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE",
+         {}},
+        {"PLAY with an audio output open",
+         true,
+         [] (OrvoTorvenEditor& e) { e.audioOutputOpen = [] { return true; }; },
+         [this] (OrvoTorvenEditor& e) { window->click (centreOf (e.playKey)); },
+         "",
+         [this] (OrvoTorvenEditor&) { EXPECT_TRUE (processor->standalonePlaying.load()); }},
+        {"a plug-in never speaks of audio outputs",
+         false,
+         [] (OrvoTorvenEditor& e) { e.audioOutputOpen = [] { return false; }; },
+         [] (OrvoTorvenEditor& e)
+         {
+             e.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey));
+             e.togglePlay();
+         },
+         "",
+         {}},
         {"soloAlone with nothing soloed",
          false,
          {},

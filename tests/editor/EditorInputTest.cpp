@@ -6,6 +6,7 @@
 #include "model/UndoNames.h"
 
 #include <cmath>
+#include <thread>
 
 using namespace orvo::torven;
 using orvo::test::LiveEditorTest;
@@ -405,7 +406,7 @@ TEST_F (EditorInput, GestureNamesFromWhatChanged)
 
     // A choice from a choice box's menu comes after the release, and is named when it lands.
     e.beginGesture();
-    e.playModeBox.setSelectedItemIndex (2, juce::sendNotificationSync);
+    e.playModeBox.menuAnswered (3);
     EXPECT_EQ (lastStepLabel (*processor),
                "PLAY  " + textOf (*processor, index::play, 0.0f) + " > " + textOf (*processor, index::play, 2.0f));
 
@@ -459,4 +460,285 @@ TEST_F (EditorInput, UndoRightAfterAClickTakesBackThatClickOnly)
 
     window->click (centreOf (e.redoKey));
     EXPECT_FLOAT_EQ (value (snareMute), 1.0f);
+}
+
+TEST_F (EditorInput, OnlyTheUsersOwnPickNamesAChoiceStep)
+{
+    using ChoiceBox = OrvoTorvenEditor::ChoiceBox;
+    const auto setFromElsewhere = [this] (int index, float realValue)
+    {
+        auto* parameter = processor->tableParameters[(size_t)index];
+        std::thread host ([parameter, realValue] { parameter->setValueNotifyingHost (parameter->convertTo0to1 (realValue)); });
+        host.join();
+        runPostedCalls();
+    };
+
+    const struct
+    {
+        const char* what;
+        std::function<void (int index, float to)> beforeTheEditor;
+        std::function<void (ChoiceBox& box, int index, float to)> change;
+        bool named;
+    } cases[] = {
+        {"the new editor's first sync",
+         [this] (int index, float to)
+         {
+             processor->undoManager.beginNewTransaction();
+             setValue (index, to);
+             processor->flushParameterChanges();
+         },
+         {},
+         false},
+        {"host automation from another thread", {}, [&] (ChoiceBox&, int index, float to) { setFromElsewhere (index, to); },
+         false},
+        {"a learned controller",
+         {},
+         [this] (ChoiceBox&, int index, float to)
+         {
+             const int cc = 20;
+             processor->midiMap->links[(size_t)cc] = index + 1;
+             processor->prepareToPlay (48000.0, 64);
+             std::thread audio (
+                 [this, cc, index, to]
+                 {
+                     juce::AudioBuffer<float> buffer (2, 64);
+                     juce::MidiBuffer midi;
+                     const auto& parameter = *processor->tableParameters[(size_t)index];
+                     midi.addEvent (juce::MidiMessage::controllerEvent (
+                                        1, cc, juce::roundToInt (parameter.convertTo0to1 (to) * 127.0f)),
+                                    0);
+                     processor->processBlock (buffer, midi);
+                 });
+             audio.join();
+             runPostedCalls();
+         },
+         false},
+        {"the user's pick from the menu",
+         {},
+         [this] (ChoiceBox& box, int, float to)
+         {
+             ChoiceBox::MenuAnswer answer;
+             box.showMenu = [&answer] (const juce::PopupMenu&, const juce::PopupMenu::Options&, ChoiceBox::MenuAnswer a)
+             { answer = std::move (a); };
+             window->click (centreOf (box));
+             runPostedCalls();
+             ASSERT_TRUE (answer) << "a press on the box opens its menu";
+             answer (juce::roundToInt (to) + 1);
+         },
+         true},
+    };
+
+    for (const int index : {index::play, index::rate})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (c.what) + " on " + paramSpecs()[(size_t)index].name);
+            window.reset();
+            editor.reset();
+            processor = orvo::test::makeProcessor (true);
+            processor->undoManager.clearUndoHistory();
+
+            const float from = value (index), to = from >= 2.0f ? from - 2.0f : from + 2.0f;
+            if (c.beforeTheEditor)
+                c.beforeTheEditor (index, to);
+
+            auto& e = openLive (true);
+            auto& box = index == index::play ? e.playModeBox : e.rateBox;
+            if (c.change)
+                c.change (box, index, to);
+
+            processor->flushParameterChanges();
+            EXPECT_FLOAT_EQ (value (index), to);
+            EXPECT_EQ (box.getSelectedItemIndex(), juce::roundToInt (to));
+
+            if (c.named)
+            {
+                EXPECT_EQ (lastStepLabel (*processor), paramSpecs()[(size_t)index].name.toUpperCase() + "  " +
+                                                           textOf (*processor, index, from) + " > " +
+                                                           textOf (*processor, index, to));
+            }
+            else
+            {
+                for (const auto& name : processor->undoManager.getUndoDescriptions())
+                    EXPECT_EQ (name, "") << "a step no gesture made keeps no name";
+            }
+        }
+}
+
+TEST_F (EditorInput, WheelNotchesWithoutAPauseAreOneNamedStep)
+{
+    const int tune = index::drum (kick, index::tune), decay = index::drum (snare, index::decay);
+    struct Notch
+    {
+        int knob;
+        juce::uint32 pauseBefore; // ms since the notch before
+    };
+    struct Step
+    {
+        size_t firstNotch, lastNotch;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<Notch> notches;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"five notches on one knob", {{tune, 0}, {tune, 40}, {tune, 120}, {tune, 300}, {tune, 10}}, {{0, 4}}},
+        {"a pause longer than the naming delay", {{tune, 0}, {tune, 50}, {tune, 301}, {tune, 50}}, {{0, 1}, {2, 3}}},
+        {"two knobs in turn", {{tune, 0}, {decay, 50}, {tune, 50}}, {{0, 0}, {1, 1}, {2, 2}}},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto& e = reopenLive();
+        processor->undoManager.clearUndoHistory();
+        const auto knobFor = [&e] (int index) -> OrvoTorvenEditor::Knob&
+        { return index == index::drum (kick, index::tune) ? e.strips[kick].knobs[0] : e.strips[snare].knobs[1]; };
+
+        std::vector<float> before, after;
+        for (const auto& notch : c.notches)
+        {
+            now += notch.pauseBefore;
+            before.push_back (value (notch.knob));
+            window->wheel (centreOf (knobFor (notch.knob)), 0.0f, 0.25f);
+            after.push_back (value (notch.knob));
+            ASSERT_NE (before.back(), after.back()) << "each notch moves its knob";
+        }
+
+        const auto names = processor->undoManager.getUndoDescriptions(); // the newest first
+        ASSERT_EQ ((size_t)names.size(), c.steps.size());
+        for (size_t s = 0; s < c.steps.size(); ++s)
+        {
+            const auto& step = c.steps[s];
+            const int knob = c.notches[step.firstNotch].knob;
+            EXPECT_EQ (transactionLabel (names[(int)(c.steps.size() - 1 - s)]),
+                       paramSpecs()[(size_t)knob].name.toUpperCase() + "  " +
+                           textOf (*processor, knob, before[step.firstNotch]) + " > " +
+                           textOf (*processor, knob, after[step.lastNotch]))
+                << "step " << s;
+        }
+
+        // UNDO takes back the last run of notches whole.
+        const auto& last = c.steps.back();
+        EXPECT_TRUE (e.keyPressed (juce::KeyPress ('Z', Mods::ctrlModifier, 0)));
+        EXPECT_FLOAT_EQ (value (c.notches[last.firstNotch].knob), before[last.firstNotch]);
+    }
+}
+
+TEST_F (EditorInput, KeysKnobsAndBoxesTakeNoKeyboardFocus)
+{
+    const auto isControl = [] (const juce::Component* c)
+    {
+        return dynamic_cast<const juce::Button*> (c) != nullptr || dynamic_cast<const juce::Slider*> (c) != nullptr ||
+               dynamic_cast<const juce::ComboBox*> (c) != nullptr;
+    };
+    const auto type = [this] (int keyCode) { window->getPeer()->handleKeyPress (juce::KeyPress (keyCode)); };
+
+    const struct
+    {
+        const char* what;
+        std::function<void (OrvoTorvenEditor&)> click;
+    } cases[] = {
+        {"nothing clicked", {}},
+        {"a MUTE key clicked", [this] (OrvoTorvenEditor& e) { window->click (centreOf (e.strips[kick].muteKey)); }},
+        {"a knob clicked",
+         [this] (OrvoTorvenEditor& e)
+         {
+             // The value bubble is a desktop window of its own: none without a display.
+             e.lengthKnob.setPopupDisplayEnabled (false, false, nullptr);
+             window->click (centreOf (e.lengthKnob));
+         }},
+        {"THE BOXES opened and closed by their key",
+         [this] (OrvoTorvenEditor& e)
+         {
+             window->click (centreOf (e.boxesKey));
+             window->click (centreOf (e.boxesKey));
+         }},
+        {"the PLAY box's menu dismissed",
+         [this] (OrvoTorvenEditor& e)
+         {
+             e.playModeBox.showMenu = [] (const juce::PopupMenu&, const juce::PopupMenu::Options&,
+                                          OrvoTorvenEditor::ChoiceBox::MenuAnswer answer) { answer (0); };
+             window->click (centreOf (e.playModeBox));
+             runPostedCalls();
+         }},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto& e = reopenLive (true);
+        e.grabKeyboardFocus();
+        if (c.click)
+            c.click (e);
+
+        const auto steps = processor->undoManager.getUndoDescriptions();
+        const bool kickMuted = e.strips[kick].muteKey.getToggleState();
+        const auto menusShown = menus.size();
+        int boxMenus = 0;
+        e.playModeBox.showMenu = [&boxMenus] (const juce::PopupMenu&, const juce::PopupMenu::Options&,
+                                              OrvoTorvenEditor::ChoiceBox::MenuAnswer) { ++boxMenus; };
+
+        EXPECT_FALSE (isControl (juce::Component::getCurrentlyFocusedComponent()));
+        if (c.click)
+            EXPECT_TRUE (e.hasKeyboardFocus (true)) << "a click hands the keyboard to the window";
+        for (const int key : {juce::KeyPress::tabKey, juce::KeyPress::tabKey, juce::KeyPress::returnKey,
+                              juce::KeyPress::tabKey, juce::KeyPress::downKey, juce::KeyPress::returnKey})
+        {
+            type (key);
+            EXPECT_FALSE (isControl (juce::Component::getCurrentlyFocusedComponent())) << "after key " << key;
+        }
+        runPostedCalls();
+
+        EXPECT_FALSE (e.boxesView.isVisible());
+        EXPECT_EQ (processor->undoManager.getUndoDescriptions(), steps) << "no key pressed a control";
+        EXPECT_EQ (e.strips[kick].muteKey.getToggleState(), kickMuted);
+        EXPECT_EQ (menus.size(), menusShown);
+        EXPECT_EQ (boxMenus, 0);
+
+        // The window's own keys still reach it.
+        type (juce::KeyPress::spaceKey);
+        EXPECT_TRUE (processor->standalonePlaying.load());
+    }
+
+    // Panels that join the window later bring no focusable control either.
+    auto& e = reopenLive (true);
+    e.toggleHistory();
+    e.showBoxes (true);
+    e.thanksPage.showOver (e.content);
+    std::function<void (juce::Component&)> walk = [&] (juce::Component& c)
+    {
+        if (isControl (&c))
+            EXPECT_FALSE (c.getWantsKeyboardFocus())
+                << c.getName() << " " << c.getTitle() << " under " << c.getParentComponent()->getName();
+        for (auto* child : c.getChildren())
+            walk (*child);
+    };
+    walk (e);
+}
+
+TEST_F (EditorInput, TheWindowKeepsTheKeyboardFromTheControlsBesideIt)
+{
+    auto& e = openLive (true);
+    const auto type = [this] (int keyCode) { window->getPeer()->handleKeyPress (juce::KeyPress (keyCode)); };
+
+    // What the standalone program's window puts beside the editor: its Options key, which the framework focuses
+    // when the window is first focused; and a text field, which keeps what it is given.
+    juce::TextButton options ("Options");
+    juce::TextEditor field;
+    for (auto* c : {(juce::Component*)&options, (juce::Component*)&field})
+    {
+        c->setBounds (0, 0, 60, 20);
+        window->addAndMakeVisible (*c);
+    }
+
+    options.grabKeyboardFocus();
+    runPostedCalls();
+    EXPECT_TRUE (e.hasKeyboardFocus (false));
+    type (juce::KeyPress::spaceKey);
+    EXPECT_TRUE (processor->standalonePlaying.load()) << "SPACE reaches the window from the start";
+
+    field.grabKeyboardFocus();
+    runPostedCalls();
+    EXPECT_TRUE (field.hasKeyboardFocus (false));
 }

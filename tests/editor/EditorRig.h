@@ -66,6 +66,14 @@ protected:
         return parameter->convertFrom0to1 (parameter->getValue());
     }
 
+    // Every table parameter's real value, as whole-state changes read them.
+    orvo::torven::Values liveValues() const
+    {
+        orvo::torven::Values values;
+        processor->readCurrentValues (values.data());
+        return values;
+    }
+
     void setValue (int index, float realValue)
     {
         auto* parameter = processor->tableParameters[(size_t)index];

@@ -230,6 +230,10 @@ TEST_F (WholeState, PresetFileReaderTakesOnlyThisInstrumentsValues)
         { "empty", "" },
         { "not XML", "this is not a preset" },
         { "another root", "<OTHER><PARAM id=\"heat\" value=\"0.5\"/></OTHER>" },
+        // A table value that is no finite number refuses the file, also after a good one was read.
+        { "not a number", "<ORVO_TORVEN><PARAM id=\"heat\" value=\"0.5\"/>"
+                          "<PARAM id=\"press\" value=\"nan\"/></ORVO_TORVEN>" },
+        { "infinite", "<ORVO_TORVEN><PARAM id=\"tilt\" value=\"inf\"/></ORVO_TORVEN>" },
     };
 
     for (const auto& c : refused)
@@ -245,9 +249,7 @@ TEST_F (WholeState, PresetFileReaderTakesOnlyThisInstrumentsValues)
     writeFile (file, "<ORVO_TORVEN presetName=\"X\">"
                      "<PARAM id=\"heat\" value=\"0.25\"/>"
                      "<PARAM id=\"kickTune\" value=\"90\"/>"
-                     "<PARAM id=\"press\" value=\"nan\"/>"
-                     "<PARAM id=\"tilt\" value=\"inf\"/>"
-                     "<PARAM id=\"padX\" value=\"0.9\"/>"
+                     "<PARAM id=\"padX\" value=\"nan\"/>"
                      "<PARAM id=\"unknownThing\" value=\"3\"/>"
                      "<PARAM id=\"output\"/>"
                      "<PAD t0=\"heat\"/>"

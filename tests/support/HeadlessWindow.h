@@ -97,6 +97,16 @@ public:
         release (p, mods);
     }
 
+    // One turn of the mouse wheel at a point, with the keys held (a positive deltaY turns up).
+    void wheel (juce::Point<float> p, float deltaX, float deltaY, juce::ModifierKeys mods = {})
+    {
+        time += 20;
+        juce::ModifierKeys::currentModifiers = mods;
+        juce::MouseWheelDetails details{deltaX, deltaY, false, false, false};
+        getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, p, time, details);
+        juce::ModifierKeys::currentModifiers = {};
+    }
+
     // Every area the window was asked to repaint since the last clear, in window coordinates.
     std::vector<juce::Rectangle<int>> repainted;
 

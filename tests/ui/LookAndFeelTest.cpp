@@ -19,7 +19,8 @@ TEST (LookAndFeel, ColourIdsCarryThePaletteInForce)
         {juce::ResizableWindow::backgroundColourId, [] (const SkinPalette& p) { return p.c0; }},
         {juce::PopupMenu::backgroundColourId, [] (const SkinPalette& p) { return p.c3; }},
         {juce::PopupMenu::textColourId, [] (const SkinPalette& p) { return p.c12; }},
-        {juce::PopupMenu::headerTextColourId, [] (const SkinPalette& p) { return p.c13; }},
+        // Section headers keep 4.5:1 on the menu: ORVO's dim c13 is lifted to reach it.
+        {juce::PopupMenu::headerTextColourId, [] (const SkinPalette& p) { return ensureContrast (p.c13, p.c3, 4.5f); }},
         {juce::PopupMenu::highlightedBackgroundColourId,
          [] (const SkinPalette& p) { return p.c12.withAlpha ((juce::uint8)0xd9); }},
         {juce::PopupMenu::highlightedTextColourId, [] (const SkinPalette& p) { return p.c3; }},

@@ -129,7 +129,8 @@ TEST (ScopeBank, LabelsReadThePeakAndTheWindow)
         const char* text;
     } cases[] = {
         {1.0f, "PK 0.0 dB"},  {0.5f, "PK -6.0 dB"},      {0.000005f, "PK -INF dB"},
-        {0.0f, "PK -INF dB"}, {0.00002f, "PK -94.0 dB"},
+        {0.0f, "PK -INF dB"}, {0.00002f, "PK -94.0 dB"}, {0.999f, "PK 0.0 dB"},
+        {0.9943f, "PK 0.0 dB"}, {0.994f, "PK -0.1 dB"},   {1.004f, "PK 0.0 dB"},
     };
     for (const auto& c : cases)
         EXPECT_EQ (Bank::peakLabel (c.peak), c.text) << c.peak;

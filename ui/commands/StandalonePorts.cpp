@@ -1,4 +1,4 @@
-// Finds the standalone program's device holder among the desktop's windows.
+// Finds the standalone program's device holder among the desktop's windows: its device dialog and its output.
 #include "ui/commands/StandalonePorts.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -16,5 +16,15 @@ void openStandalonePorts()
 {
     if (auto* holder = juce::StandalonePluginHolder::getInstance())
         holder->showAudioSettingsDialog();
+}
+
+bool standaloneOutputOpen()
+{
+    auto* holder = juce::StandalonePluginHolder::getInstance();
+    if (holder == nullptr)
+        return true;
+
+    auto* device = holder->deviceManager.getCurrentAudioDevice();
+    return device != nullptr && device->isOpen() && !device->getActiveOutputChannels().isZero();
 }
 } // namespace orvo::torven::ui

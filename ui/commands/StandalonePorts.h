@@ -10,4 +10,8 @@ bool standalonePortsAvailable (const juce::AudioProcessor& processor);
 
 // Opens the device dialog; does nothing without a device holder.
 void openStandalonePorts();
+
+// False only when the standalone program's device holder has no audio device open with an output; true
+// without a holder (a plug-in, where the host plays), since there is nothing to say then.
+bool standaloneOutputOpen();
 } // namespace orvo::torven::ui

@@ -37,13 +37,15 @@ void OrvoTorvenEditor::attachSlider (Knob& slider, int index, const juce::String
     slider.setTooltip (tooltip);
     slider.getProperties().set ("midiTarget", index);
     // A press can move a slider before the editor hears of it (Alt-click, a click on a fader's track).
-    slider.onDragStart = [this] { beginGestureBeforeControl(); };
+    slider.onDragStart = [this, &slider] { beginGestureBeforeControl (slider); };
+    slider.onDragEnd = [this] { endGestureOfControl(); };
 
+    // Bound without the undo manager, which would open a new step at every drag start: the editor opens each
+    // gesture's step itself, so that a run of wheel notches stays one step.
     const auto& entry = entryAt (index);
-    sliderAttachments.push_back (processorRef.parameterState.getParameter (entry.id) != nullptr
-                                     ? std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-                                           processorRef.parameterState, entry.id, slider)
-                                     : nullptr);
+    auto* parameter = processorRef.parameterState.getParameter (entry.id);
+    sliderAttachments.push_back (
+        parameter != nullptr ? std::make_unique<juce::SliderParameterAttachment> (*parameter, slider, nullptr) : nullptr);
 
     // Double-click, or a click with Alt, returns the slider to where the parameter starts.
     slider.setDoubleClickReturnValue (true, entry.defaultValue);
@@ -72,7 +74,7 @@ void OrvoTorvenEditor::attachToggle (juce::Button& key, int index, const juce::S
     content.addAndMakeVisible (key);
 }
 
-void OrvoTorvenEditor::attachChoice (juce::ComboBox& box, int index, const juce::String& tooltip)
+void OrvoTorvenEditor::attachChoice (ChoiceBox& box, int index, const juce::String& tooltip)
 {
     const auto& entry = entryAt (index);
     for (int i = 0; i < entry.choices.size(); ++i)
@@ -80,12 +82,9 @@ void OrvoTorvenEditor::attachChoice (juce::ComboBox& box, int index, const juce:
 
     box.setTooltip (tooltip);
     box.getProperties().set ("midiTarget", index);
-    // A choice arrives from the box's menu long after the press and its release: name the step when it lands.
-    box.onChange = [this]
-    {
-        if (!processorRef.undoManager.isPerformingUndoRedo())
-            nameGesture();
-    };
+    // The user's pick arrives from the box's menu long after the press and its release: name the step when it
+    // lands. Changes from the host, a learned controller or an undo reach the box too, and name nothing.
+    box.onPick = [this] { nameGesture(); };
 
     comboAttachments.push_back (processorRef.parameterState.getParameter (entry.id) != nullptr
                                     ? std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (

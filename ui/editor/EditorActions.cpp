@@ -89,6 +89,10 @@ void OrvoTorvenEditor::togglePlay()
     processorRef.standalonePlaying.store (playing);
     playKey.setToggleState (playing, juce::dontSendNotification);
     playKey.setButtonText (playing ? "STOP" : "PLAY");
+
+    // The program's own clock runs only while a device plays: without one, say why nothing moves.
+    if (isStandalone() && !audioOutputOpen())
+        setStatus ("NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE");
 }
 
 void OrvoTorvenEditor::soloAlone (int drum)

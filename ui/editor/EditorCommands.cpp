@@ -1,7 +1,5 @@
-// The menus, dialogs and panels that the header keys, THE PATTERN's keys and the strips open.
-//
-// Built so far: the MIDI key's menu and HISTORY. The others are still to come: each key reaches its operation
-// here, and the operation does nothing, so no key pretends to work.
+// How the editor's menus reach the screen, the MIDI key's menu and HISTORY. The other keys' menus, dialogs and
+// panels live in ui/commands/, one file for each.
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/commands/MidiMenus.h"
@@ -59,19 +57,3 @@ void OrvoTorvenEditor::toggleHistory()
     historyKey.setToggleState (true, juce::dontSendNotification);
     layoutContent();
 }
-
-//==============================================================================
-// Still to be built.
-void OrvoTorvenEditor::stepPreset (int) {}
-void OrvoTorvenEditor::showPresetMenu() {}
-void OrvoTorvenEditor::savePreset() {}
-void OrvoTorvenEditor::showKitMenu (bool) {}
-void OrvoTorvenEditor::showOutsMenu() {}
-void OrvoTorvenEditor::showViewMenu() {}
-void OrvoTorvenEditor::showModelMenu (int) {}
-void OrvoTorvenEditor::showCopyMenu() {}
-void OrvoTorvenEditor::clearPattern() {}
-void OrvoTorvenEditor::beatPattern() {}
-void OrvoTorvenEditor::toggleRandomDock() {}
-void OrvoTorvenEditor::toggleResetPanel() {}
-void OrvoTorvenEditor::toggleOrvoPad() {}

@@ -82,6 +82,7 @@ OrvoTorvenEditor::~OrvoTorvenEditor()
 {
     stopTimer();
     processorRef.statusCallback = nullptr;
+    keepDockStates();
     // Hands the framework's default look back and takes this editor's own look off its children.
     defaultLook.reset();
 }

@@ -8,8 +8,10 @@ using namespace orvo::torven;
 
 namespace
 {
-// The delay after a release at which the gesture is named once more, for changes recorded late.
-constexpr int lateNamingMs = 300;
+bool insidePadPanel (const std::unique_ptr<orvo::pad::Panel>& panel, const juce::Component* c)
+{
+    return panel != nullptr && c != nullptr && (c == panel.get() || panel->isParentOf (c));
+}
 } // namespace
 
 void OrvoTorvenEditor::mouseDown (const juce::MouseEvent& e)
@@ -43,8 +45,8 @@ void OrvoTorvenEditor::mouseDown (const juce::MouseEvent& e)
         }
     }
 
-    // The step grid and the SONG view name their own undo steps.
-    if (clicked == &grid || clicked == &songView)
+    // The step grid, the SONG view and the pad panel name their own undo steps.
+    if (clicked == &grid || clicked == &songView || insidePadPanel (padPanel, clicked))
         return;
 
     // A slider began this press's gesture before it moved anything.
@@ -56,18 +58,11 @@ void OrvoTorvenEditor::mouseDown (const juce::MouseEvent& e)
 
 void OrvoTorvenEditor::mouseUp (const juce::MouseEvent& e)
 {
-    if (e.eventComponent == &grid || e.eventComponent == &songView)
+    if (e.eventComponent == &grid || e.eventComponent == &songView || insidePadPanel (padPanel, e.eventComponent))
         return;
 
     nameGesture();
-
-    const int count = gestureCount;
-    lateNaming.callAfter (lateNamingMs,
-                          [this, count]
-                          {
-                              if (gestureCount == count)
-                                  nameGesture();
-                          });
+    nameGestureAgainLater();
 }
 
 bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)

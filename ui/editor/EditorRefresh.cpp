@@ -113,9 +113,10 @@ void OrvoTorvenEditor::repaintGrid (const ScopeSnapshot& before, const ScopeSnap
         grid.repaint (grid.stepColumn (now.step));
     }
 
-    // The hit flashes light the drums' name keys.
+    // The hit flashes light the drums' name keys; the tick on which one goes out clears its plate.
     for (int d = 0; d < numDrums; ++d)
-        if (std::abs (before.flash[d] - now.flash[d]) > 0.02f)
+        if (std::abs (before.flash[d] - now.flash[d]) > 0.02f ||
+            ui::StepGrid::flashShows (before.flash[d]) != ui::StepGrid::flashShows (now.flash[d]))
             grid.repaint (grid.nameKeyArea (d));
 }
 

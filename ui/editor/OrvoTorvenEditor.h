@@ -11,11 +11,16 @@
 #include "ui/editor/EditorTooltips.h"
 #include "ui/editor/LateCall.h"
 #include "pad/panel/PadPanel.h"
+#include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
 #include "ui/commands/RandomDock.h"
+#include "ui/commands/SaveDialogs.h"
+#include "ui/commands/StandalonePorts.h"
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/look/DefaultLookAndFeel.h"
+#include "ui/kit/controls/ChoiceBox.h"
 #include "ui/kit/controls/IconKey.h"
+#include "ui/kit/controls/KeyboardFocus.h"
 #include "ui/kit/controls/Learnable.h"
 #include "ui/kit/look/LookAndFeel.h"
 #include "ui/kit/controls/ModelChip.h"
@@ -44,6 +49,7 @@ public:
     using SoloKey = orvo::torven::ui::SoloKey;
     using ModelChip = orvo::torven::ui::ModelChip;
     using SkinButton = orvo::torven::ui::SkinButton;
+    using ChoiceBox = orvo::torven::ui::ChoiceBox;
     using Knob = Learnable<juce::Slider>;
 
     explicit OrvoTorvenEditor (OrvoTorvenProcessor& processor);
@@ -66,6 +72,8 @@ public:
 
         void paint (juce::Graphics& g) override { owner.paintContent (g); }
         void resized() override { owner.layoutContent(); }
+        // Whatever joins the content (a control, a panel with its keys) leaves the keyboard to the editor.
+        void childrenChanged() override { orvo::torven::ui::leaveKeyboardToWindow (*this); }
 
         OrvoTorvenEditor& owner;
 
@@ -91,7 +99,7 @@ public:
     // A knob's or fader's parameter, MIDI target, tooltip, value popup and reset value, without its look.
     void attachSlider (Knob& slider, int index, const juce::String& tooltip);
     void attachToggle (juce::Button& key, int index, const juce::String& tooltip, const juce::String& style);
-    void attachChoice (juce::ComboBox& box, int index, const juce::String& tooltip);
+    void attachChoice (ChoiceBox& box, int index, const juce::String& tooltip);
 
     // Places every child of the content in the design space; the header's left group follows the wordmark.
     void layoutContent();
@@ -145,9 +153,13 @@ public:
     // Records the values before a gesture and opens an unnamed undo step for it.
     void beginGesture();
     // A slider's drag start: begins the gesture of a press before the slider changes anything.
-    void beginGestureBeforeControl();
+    void beginGestureBeforeControl (const juce::Component& control);
+    // A slider's drag end: a change made without a press (a wheel notch) is named at once, and again later.
+    void endGestureOfControl();
     // Names the open undo step after what the gesture changed.
     void nameGesture();
+    // Names it once more after the naming delay, unless a new gesture has begun by then.
+    void nameGestureAgainLater();
     // ESC: cancels a pending MIDI learn, else closes the first open view or panel.
     void escape();
 
@@ -168,6 +180,26 @@ public:
     void toggleRandomDock();
     void toggleResetPanel();
     void toggleOrvoPad();
+
+    // The answers of the VIEW, MODEL and OUTS menus, and what the RANDOM dock and the RESET panel do.
+    void viewMenuChosen (int chosen);
+    void modelMenuChosen (int drum, int chosen);
+    // Sets the route mask as one undo step named by the text, when it changes anything; posts the text.
+    void routeOutputs (int mask, const juce::String& text);
+    void rollRandom (const juce::StringArray& parts, float amount);
+    void toggleOriginal();
+    void resetParts (const juce::StringArray& parts, float amount);
+    // Stores the ticks and amount of an open dock, as closing it would.
+    void keepDockStates();
+
+    // Presets, kits, sequences and pattern edits: the handlers of their menus and dialogs.
+    void presetMenuChosen (int chosen, const juce::Array<juce::File>& userPresets);
+    void pickFactoryPreset (int index);
+    void loadUserPreset (const juce::File& file);
+    void kitMenuChosen (bool sequences, int chosen, const juce::Array<juce::File>& files);
+    void applyHalf (bool sequences, const float* values, const juce::String& name);
+    void saveHalf (bool sequences);
+    void copyPattern (int source, int chosen);
 
     bool isStandalone() const noexcept;
 
@@ -217,11 +249,11 @@ public:
     Learnable<juce::TextButton> loopKey{"LOOP"};
     orvo::torven::ui::SongView songView{processorRef};
     bool songShown = false;
-    juce::ComboBox playModeBox{"PLAY"};
-    juce::ComboBox rateBox{"RATE"};
+    ChoiceBox playModeBox{"PLAY"};
+    ChoiceBox rateBox{"RATE"};
     Knob lengthKnob, swingKnob, accentKnob, heatKnob, pressKnob, toneKnob, outKnob, tempoKnob;
 
-    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>> sliderAttachments;
+    std::vector<std::unique_ptr<juce::SliderParameterAttachment>> sliderAttachments;
     std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>> buttonAttachments;
     std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>> comboAttachments;
     std::vector<std::pair<juce::Component*, juce::String>> knobCaptions;
@@ -246,9 +278,19 @@ public:
     bool sequencerMark = false;
     int patternStamp = -1;
 
+    // The keyboard stays with the editor inside its own window (ESC, SPACE and undo reach it from the start).
+    orvo::torven::ui::KeyboardHome keyboardHome{*this};
+
     // Seams: how a menu reaches the screen, and the millisecond clock of the status line. Tests replace both.
     orvo::torven::ui::ShowMenu showMenu;
+    // How a question (a name to save under, a replace or a delete to confirm) reaches the screen.
+    orvo::torven::ui::ShowAlert showAlert = orvo::torven::ui::showAlertOnScreen;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+    // Seam: how a save dialog reaches the screen (the chooser it opens lives in fileChooser). Tests replace it.
+    orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
+    { orvo::torven::ui::askForSaveFileOnScreen (fileChooser, dialog, std::move (answer)); };
+    // Whether the standalone program has an audio output open to play through. Tests replace it.
+    std::function<bool()> audioOutputOpen = [] { return orvo::torven::ui::standaloneOutputOpen(); };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
     // the press a control's drag start has already begun a gesture for.
@@ -256,6 +298,17 @@ public:
     juce::Time gesturePress;
     // Names a gesture again once the parameter state has written its late changes; stops with the editor.
     orvo::torven::LateCall lateNaming;
+
+    // Changes made without a press (wheel notches) on one control, no further apart than the naming delay, are
+    // one gesture: its control, its gesture count and the clock time of its last change. The name the gesture
+    // gave its step, which it may give again as the step grows.
+    struct ButtonlessRun
+    {
+        const juce::Component* control = nullptr;
+        int gesture = -1;
+        juce::uint32 lastChange = 0;
+    } buttonlessRun;
+    juce::String gestureName;
 
 private:
     // Construction, in the order the constructor runs them.

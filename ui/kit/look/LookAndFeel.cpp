@@ -1,7 +1,8 @@
-// The look-and-feel's lettering and colour ids, and its menus, combo boxes and tooltips.
+// The look-and-feel's lettering and colour ids, and its menus, combo boxes, tooltips and tick boxes.
 #include "ui/kit/look/LookAndFeel.h"
 
 #include "ui/kit/look/Drawing.h"
+#include "ui/kit/look/FrameworkColours.h"
 #include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::torven
@@ -18,18 +19,23 @@ void LookAndFeel::applyPalette()
 {
     const auto& p = paletteInForce();
 
+    // Every id the framework's components read, then the look's own: each text readable on its ground (the
+    // palettes' colours where they already are).
+    applyFrameworkColours (*this, p);
+
+    const auto menuHighlight = p.c12.withAlpha ((juce::uint8)0xd9);
     setColour (juce::ResizableWindow::backgroundColourId, p.c0);
     setColour (juce::PopupMenu::backgroundColourId, p.c3);
-    setColour (juce::PopupMenu::textColourId, p.c12);
-    setColour (juce::PopupMenu::headerTextColourId, p.c13);
-    setColour (juce::PopupMenu::highlightedBackgroundColourId, p.c12.withAlpha ((juce::uint8)0xd9));
-    setColour (juce::PopupMenu::highlightedTextColourId, p.c3);
+    setColour (juce::PopupMenu::textColourId, readableOn (p.c12, {p.c3}));
+    setColour (juce::PopupMenu::headerTextColourId, readableOn (p.c13, {p.c3}));
+    setColour (juce::PopupMenu::highlightedBackgroundColourId, menuHighlight);
+    setColour (juce::PopupMenu::highlightedTextColourId, readableOn (p.c3, {p.c3.overlaidWith (menuHighlight)}));
     setColour (juce::TooltipWindow::backgroundColourId, p.c3);
-    setColour (juce::TooltipWindow::textColourId, p.c12);
+    setColour (juce::TooltipWindow::textColourId, readableOn (p.c12, {p.c3}));
     setColour (juce::AlertWindow::backgroundColourId, p.c1);
-    setColour (juce::AlertWindow::textColourId, p.c8);
+    setColour (juce::AlertWindow::textColourId, readableOn (p.c8, {p.c1}));
     setColour (juce::TextEditor::backgroundColourId, p.c3);
-    setColour (juce::TextEditor::textColourId, p.c12);
+    setColour (juce::TextEditor::textColourId, readableOn (p.c12, {p.c3}));
     setColour (juce::TextEditor::outlineColourId, p.c6);
     setColour (juce::TextEditor::focusedOutlineColourId, p.c12);
     setColour (juce::TextButton::buttonColourId, p.c4);
@@ -82,6 +88,24 @@ void LookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
     label.setColour (juce::Label::textColourId, paletteInForce().c12);
     if (label.getJustificationType() != juce::Justification::centredLeft)
         label.setJustificationType (juce::Justification::centredLeft);
+}
+
+//==============================================================================
+void LookAndFeel::drawTickBox (juce::Graphics& g, juce::Component& component, float x, float y, float w, float h,
+                               bool ticked, bool isEnabled, bool, bool)
+{
+    // As the framework draws it, in an ink that reads on the ground under the box (a list, or the dialog).
+    const auto ink = tickBoxInk (component, paletteInForce()).withMultipliedAlpha (isEnabled ? 1.0f : 0.5f);
+    const juce::Rectangle<float> box (x, y, w, h);
+
+    g.setColour (ink);
+    g.drawRoundedRectangle (box, 4.0f, 1.0f);
+
+    if (ticked)
+    {
+        const auto tick = getTickShape (0.75f);
+        g.fillPath (tick, tick.getTransformToScaleToFit (box.reduced (4.0f, 5.0f), false));
+    }
 }
 
 //==============================================================================

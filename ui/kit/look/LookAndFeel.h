@@ -1,5 +1,6 @@
 // The instrument's single look-and-feel: skin colours and shapes for the framework's buttons, menus,
-// combo boxes, sliders and tooltips, and the embedded sans face as the default lettering.
+// combo boxes, sliders, tooltips and tick boxes, every other framework component's colours from the skin, and
+// the embedded sans face as the default lettering.
 //
 // Variants come from component properties set by the control's owner: "style" on buttons ("pill",
 // the default, "solo", "light", "tab", "preset", "icon"), "side" ("light") and "bipolar" on knobs.
@@ -39,6 +40,10 @@ public:
                            float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
+    // Tick boxes of the framework's lists and toggle buttons (the device dialog's MIDI inputs).
+    void drawTickBox (juce::Graphics&, juce::Component&, float x, float y, float w, float h, bool ticked,
+                      bool isEnabled, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
     juce::Rectangle<int> getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
                                            juce::Rectangle<int> parentArea) override;

@@ -1,16 +1,184 @@
-// The thanks page's frame and the name spot.
+// The thanks page: its layout, fade-in clock, scrolling, hover, keys and painting; and the name spot.
 #include "ui/kit/pages/ThanksPage.h"
 
 #include "ui/kit/look/Fonts.h"
+#include "ui/kit/pages/ThanksCredits.h"
+
+#include <cmath>
 
 namespace orvo::thanks
 {
+namespace
+{
+    // The page keeps its own colours: it does not follow the skin.
+    const juce::Colour groundTop (0xff161615), groundBottom (0xff0c0c0b);
+    const juce::Colour lightCentre (0x12fff4dc), lightEdge (0x00fff4dc);
+    const juce::Colour darkLine (0x59000000), lightLine (0x06ffffff);
+    const juce::Colour brightText (0xffdcd8cc), greyText (0xff8a877e), dimText (0xff56544e);
+
+    constexpr float hintRoom = 30.0f; // the strip at the bottom that the hint keeps free
+    constexpr int firstRate = 33, laterRate = 66;
+
+    juce::Font pageFont (float height, float kerning)
+    {
+        return orvo::torven::sansFont (height, kerning);
+    }
+
+    juce::Colour baseColour (Page::SpotKind kind)
+    {
+        switch (kind)
+        {
+        case Page::SpotKind::bright:
+        case Page::SpotKind::name:
+            return brightText;
+        case Page::SpotKind::grey:
+            return greyText;
+        case Page::SpotKind::ruled:
+            return dimText;
+        }
+        return greyText;
+    }
+
+    juce::juce_wchar upperCaseOf (juce::juce_wchar c)
+    {
+        // Latin-1 letters a-grave to thorn (not the division sign), and the Latin Extended-A pairs.
+        if (c >= 0xe0 && c <= 0xfe && c != 0xf7)
+            return c - 0x20;
+        if (c == 0xff)
+            return 0x178;
+        if (c >= 0x100 && c <= 0x17f && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17f)
+        {
+            const bool oddIsUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e);
+            const bool isLower = oddIsUpper ? (c % 2 == 0) : (c % 2 == 1);
+            return isLower ? c - 1 : c;
+        }
+        return juce::CharacterFunctions::toUpperCase (c);
+    }
+
+    // Builds the list of spots for one font size of the names; returns the content's height.
+    class Layout
+    {
+    public:
+        Layout (std::vector<Page::Spot>& into, float pageWidth, float namesSize)
+            : spots (into), width (pageWidth), columnWidth (std::min (1100.0f, pageWidth - 80.0f)),
+              left ((pageWidth - columnWidth) / 2.0f), size (namesSize), s (namesSize / 17.0f),
+              namesFont (pageFont (namesSize, 0.1f)), gap (30.0f * s)
+        {
+            spots.clear();
+            y = 34.0f * s;
+        }
+
+        float build (const juce::String& productName)
+        {
+            add ("THANK YOU", pageFont (12.0f, 0.5f), 18.0f, Page::SpotKind::ruled, 0.0f);
+            add (productName + " exists because of these people.", pageFont (11.5f, 0.05f), 18.0f, Page::SpotKind::grey,
+                 0.0f);
+            y += 22.0f * s;
+
+            for (const auto& entry : entries)
+            {
+                const auto text = juce::String::fromUTF8 (entry.text);
+                const auto sub = juce::String::fromUTF8 (entry.sub);
+
+                if (entry.kind == EntryKind::name)
+                {
+                    addName (upperCase (text));
+                    continue;
+                }
+
+                flushRow();
+                if (entry.kind == EntryKind::heading)
+                {
+                    y += 18.0f * s;
+                    add (text, pageFont (10.5f, 0.6f), 20.0f, Page::SpotKind::ruled, 0.0f);
+                    y += 8.0f * s;
+                }
+                else if (entry.kind == EntryKind::dedication)
+                {
+                    add (upperCase (text), pageFont (2.1f * size, 0.22f), 2.6f * size, Page::SpotKind::bright, 0.0f);
+                    add (sub, pageFont (13.0f, 0.0f), sub.length() >= 91 ? 38.0f : 20.0f, Page::SpotKind::grey, 600.0f);
+                }
+                else
+                {
+                    y += 34.0f * s;
+                    add (upperCase (text), pageFont (1.15f * size, 0.16f), 1.9f * size, Page::SpotKind::bright, 0.0f);
+                    add (sub, pageFont (13.0f, 0.0f), 20.0f, Page::SpotKind::grey, 600.0f);
+                }
+            }
+
+            flushRow();
+            return y + 24.0f * s;
+        }
+
+    private:
+        // Every line is centred on the page, as wide as the column unless a narrower width is asked for.
+        void add (const juce::String& text, const juce::Font& font, float lineHeight, Page::SpotKind kind,
+                  float maximumWidth)
+        {
+            const float w = maximumWidth > 0.0f && maximumWidth <= columnWidth ? maximumWidth : columnWidth;
+            spots.push_back ({text, font, (width - w) / 2.0f, y, w, lineHeight, kind, (float)order++});
+            y += lineHeight;
+        }
+
+        void addName (const juce::String& text)
+        {
+            const float w = namesFont.getStringWidthFloat (text);
+            if (!row.empty() && rowWidth + gap + w > columnWidth)
+                flushRow();
+            rowWidth += row.empty() ? w : gap + w;
+            row.push_back ({text, w});
+        }
+
+        // The names gathered so far, as one centred row.
+        void flushRow()
+        {
+            if (row.empty())
+                return;
+
+            float sum = 0.0f;
+            for (const auto& n : row)
+                sum += n.second;
+            float x = (columnWidth - ((float)(row.size() - 1) * gap + sum)) / 2.0f + left;
+            for (const auto& [text, w] : row)
+            {
+                spots.push_back (
+                    {text, namesFont, x - 2.0f, y, w + 4.0f, 1.75f * size, Page::SpotKind::name, (float)order++});
+                x += w + gap;
+            }
+            y += 1.75f * size;
+            row.clear();
+            rowWidth = 0.0f;
+        }
+
+        std::vector<Page::Spot>& spots;
+        const float width, columnWidth, left, size, s;
+        const juce::Font namesFont;
+        const float gap;
+        float y = 0.0f;
+        int order = 0;
+        std::vector<std::pair<juce::String, float>> row;
+        float rowWidth = 0.0f;
+    };
+} // namespace
+
+juce::String upperCase (const juce::String& text)
+{
+    juce::String result;
+    result.preallocateBytes (text.getNumBytesAsUTF8() + 8);
+    for (auto p = text.getCharPointer(); !p.isEmpty();)
+        result += juce::String::charToString (upperCaseOf (p.getAndAdvance()));
+    return result;
+}
+
+//==============================================================================
 void NameSpot::mouseUp (const juce::MouseEvent& e)
 {
-    if (e.mods.isLeftButtonDown() && getLocalBounds().contains (e.getPosition()) && onClick != nullptr)
+    if (e.mods.isLeftButtonDown() && !e.mods.isPopupMenu() && getLocalBounds().contains (e.getPosition()) &&
+        onClick != nullptr)
         onClick();
 }
 
+//==============================================================================
 Page::Page (const juce::String& name) : productName (name)
 {
     setWantsKeyboardFocus (true);
@@ -20,18 +188,41 @@ Page::~Page() = default;
 
 void Page::showOver (juce::Component& over)
 {
-    if (onClose == nullptr)
-        onClose = [this] { setVisible (false); };
-
     if (getParentComponent() != &over)
         over.addChildComponent (this);
 
+    if (onClose == nullptr)
+        onClose = [this]
+        {
+            stopTimer();
+            setVisible (false);
+        };
+
     setBounds (over.getLocalBounds());
-    age = 0.0f;
     setVisible (true);
-    startTimer (33);
+    scrollOffset = 0.0f;
+    age = 0.0f;
+    hoverSpot = -1;
+    startTimer (firstRate);
     toFront (true);
     grabKeyboardFocus();
+}
+
+void Page::visibilityChanged()
+{
+    // However the page was hidden (its own close or the editor's ESC), its clock stops with it.
+    if (!isVisible())
+        stopTimer();
+}
+
+void Page::timerCallback()
+{
+    const int interval = getTimerInterval();
+    age += (float)interval * 0.001f;
+    // The fade-in runs at the full rate; once everything shows, only the drifting light moves.
+    if (age > 3.0f && interval < 60)
+        startTimer (laterRate);
+    repaint();
 }
 
 void Page::close()
@@ -41,46 +232,179 @@ void Page::close()
         onClose();
 }
 
+float Page::maxScroll() const
+{
+    return std::max (0.0f, contentHeight - ((float)getHeight() - hintRoom));
+}
+
+void Page::scrollTo (float offset)
+{
+    scrollOffset = juce::jlimit (0.0f, maxScroll(), offset);
+    repaint();
+}
+
+juce::String Page::hintText() const
+{
+    return contentHeight > (float)getHeight() - hintRoom ? "SCROLL = MOVE   CLICK OR ESC = CLOSE"
+                                                         : "CLICK OR ESC = CLOSE";
+}
+
 void Page::mouseUp (const juce::MouseEvent&)
 {
     close();
 }
 
+void Page::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    scrollTo (scrollOffset - wheel.deltaY * 160.0f);
+}
+
 bool Page::keyPressed (const juce::KeyPress& key)
 {
-    if (key == juce::KeyPress::escapeKey || key == juce::KeyPress::spaceKey || key == juce::KeyPress::returnKey)
+    const auto mods = key.getModifiers();
+    if (mods.isShiftDown() || mods.isCtrlDown() || mods.isAltDown())
+        return false;
+
+    const int code = key.getKeyCode();
+    if (code == juce::KeyPress::spaceKey || code == juce::KeyPress::returnKey || code == juce::KeyPress::escapeKey)
     {
         close();
         return true;
     }
+
+    const std::pair<int, float> scrollKeys[] = {{juce::KeyPress::downKey, 120.0f},
+                                                {juce::KeyPress::upKey, -120.0f},
+                                                {juce::KeyPress::pageDownKey, 500.0f},
+                                                {juce::KeyPress::pageUpKey, -500.0f}};
+    for (const auto& [scrollKey, amount] : scrollKeys)
+        if (code == scrollKey)
+        {
+            scrollTo (scrollOffset + amount);
+            return true;
+        }
+
     return false;
 }
 
-void Page::timerCallback()
+void Page::mouseMove (const juce::MouseEvent& e)
 {
-    age += 0.033f;
-    if (age > 2.0f)
-        stopTimer();
+    int found = -1;
+    for (int i = 0; i < (int)spots.size(); ++i)
+    {
+        const auto& spot = spots[(size_t)i];
+        const float top = spot.y - scrollOffset;
+        if (spot.kind == SpotKind::name && e.position.x >= spot.x && e.position.y >= top &&
+            e.position.x < spot.x + spot.w && e.position.y < top + spot.h)
+            found = i;
+    }
+
+    if (found == hoverSpot)
+        return;
+    hoverSpot = found;
     repaint();
+}
+
+void Page::mouseExit (const juce::MouseEvent&)
+{
+    if (hoverSpot < 0)
+        return;
+    hoverSpot = -1;
+    repaint();
+}
+
+void Page::resized()
+{
+    const float width = (float)getWidth(), height = (float)getHeight();
+    if (width <= 0.0f || height <= 0.0f)
+        return;
+
+    // The names shrink in half steps from 17 until everything fits the view, or stop at 11 and scroll.
+    const float viewHeight = height - hintRoom;
+    for (float size = 17.0f;; size -= 0.5f)
+    {
+        contentHeight = Layout (spots, width, size).build (productName);
+        if (size <= 11.0f || contentHeight <= viewHeight)
+            break;
+    }
+
+    // Content that fits stands in the middle of the view.
+    const float shift = std::max (0.0f, viewHeight - contentHeight) / 2.0f;
+    for (auto& spot : spots)
+        spot.y += shift;
+
+    hoverSpot = -1;
+    scrollOffset = juce::jlimit (0.0f, maxScroll(), scrollOffset);
 }
 
 void Page::paint (juce::Graphics& g)
 {
-    const auto bounds = getLocalBounds().toFloat();
-    g.setGradientFill (
-        {juce::Colour (0xff161615), 0.0f, 0.0f, juce::Colour (0xff0c0c0b), 0.0f, bounds.getBottom(), false});
-    g.fillRect (bounds);
+    const float width = (float)getWidth(), height = (float)getHeight();
 
-    // The title fades in over its first second.
-    const auto fade = juce::jlimit (0.0f, 1.0f, age);
-    g.setColour (juce::Colour (0xffdcd8cc).withMultipliedAlpha (fade));
-    g.setFont (orvo::torven::sansFont (40.0f, 0.06f));
-    g.drawText ("THANK YOU", bounds.withHeight (60.0f).withY (bounds.getHeight() * 0.35f), juce::Justification::centred,
+    g.setGradientFill ({groundTop, 0.0f, 0.0f, groundBottom, 0.0f, height, false});
+    g.fillAll();
+
+    // A soft light that swings from side to side about every 90 s.
+    const float gx = width * (0.5f + 0.42f * std::sin (0.07f * age));
+    g.setGradientFill ({lightCentre, gx, 0.35f * height, lightEdge, gx + 0.55f * width, 0.35f * height, true});
+    g.fillAll();
+
+    for (int i = 1; i <= 3; ++i)
+    {
+        g.setColour (darkLine);
+        g.fillRect (juce::Rectangle<float> ((float)juce::roundToInt ((float)i * width * 0.25f), 0.0f, 1.0f, height));
+    }
+    for (int i = 1; i <= 3; ++i)
+    {
+        g.setColour (lightLine);
+        g.fillRect (
+            juce::Rectangle<float> ((float)juce::roundToInt ((float)i * width * 0.25f) + 1.0f, 0.0f, 1.0f, height));
+    }
+
+    for (int i = 0; i < (int)spots.size(); ++i)
+    {
+        const auto& spot = spots[(size_t)i];
+        const float top = spot.y - scrollOffset;
+        if (top + spot.h < 0.0f || top > height)
+            continue;
+
+        // Each line fades in over 0.6 s, the first at 0.25 s and each further one 18 ms after the one before.
+        const float t = juce::jlimit (0.0f, 1.0f, (age - 0.25f - 0.018f * spot.order) / 0.6f);
+        if (t <= 0.0f)
+            continue;
+
+        const float centreX = spot.x + spot.w / 2.0f;
+        float brightness;
+        if (spot.kind == SpotKind::name && i == hoverSpot)
+            brightness = 1.25f;
+        else
+            brightness = 0.86f + 0.2f * (1.0f - std::min (1.0f, std::abs (centreX - gx) / (0.5f * width)));
+        const auto colour = baseColour (spot.kind).withMultipliedBrightness (brightness);
+
+        g.setFont (spot.font);
+        const auto box = [&] (float dy)
+        { return juce::Rectangle<float> (spot.x, top + dy, spot.w, spot.h).toNearestInt(); };
+        const auto draw = [&] (juce::Colour c, float dy)
+        {
+            g.setColour (c);
+            g.drawFittedText (spot.text, box (dy), juce::Justification::centred, 3, 0.9f);
+        };
+        draw (juce::Colours::black.withAlpha (0.75f * t), -1.0f);
+        draw (juce::Colours::white.withAlpha (0.05f * t), 1.0f);
+        draw (colour.withMultipliedAlpha (t), 0.0f);
+
+        if (spot.kind == SpotKind::ruled)
+        {
+            const float textWidth = spot.font.getStringWidthFloat (spot.text);
+            const float ruleY = top + spot.h / 2.0f;
+            g.setColour (dimText.withAlpha (0.6f * t));
+            g.fillRect (juce::Rectangle<float> (centreX - textWidth / 2.0f - 74.0f, ruleY, 56.0f, 1.0f));
+            g.fillRect (juce::Rectangle<float> (centreX + textWidth / 2.0f + 18.0f, ruleY, 56.0f, 1.0f));
+        }
+    }
+
+    g.setColour (dimText.withAlpha (juce::jlimit (0.0f, 0.8f, age - 1.5f)));
+    g.setFont (pageFont (10.0f, 0.0f));
+    g.drawText (hintText(), juce::Rectangle<float> (0.0f, height - 24.0f, width, 16.0f), juce::Justification::centred,
                 true);
-
-    g.setColour (juce::Colour (0xff8a877e).withMultipliedAlpha (fade));
-    g.setFont (orvo::torven::sansFont (16.0f, 0.06f));
-    g.drawText (productName, bounds.withHeight (24.0f).withY (bounds.getHeight() * 0.35f + 64.0f),
-                juce::Justification::centred, true);
 }
 } // namespace orvo::thanks

@@ -1,16 +1,19 @@
 // The thanks page and the spot over the wordmark that opens it.
 //
-// Not built yet beyond its frame: the page shows its title and the product's name on its dark ground, and any
-// click, SPACE, RETURN or ESC closes it. The names, the fades and the drifting light are still to come.
+// The page covers the whole content on a dark ground: a title, a line naming the product, a dedication, four
+// headed sections of names and a closing line. The lines fade in one after the other, a soft light drifts from side
+// to side, names brighten as the light passes and under the mouse. It scrolls when its content is taller than the
+// window; any click, SPACE, RETURN or ESC closes it. Its clock runs only while it is visible. Message thread only.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <vector>
 
 namespace orvo::thanks
 {
-// A clickable area over the wordmark; a left release inside it calls onClick.
+// A clickable area over the wordmark; a left release inside it that is not a popup-menu click calls onClick.
 class NameSpot : public juce::Component, public juce::SettableTooltipClient
 {
 public:
@@ -25,27 +28,64 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NameSpot)
 };
 
-class Page : public juce::Component, private juce::Timer
+class Page : public juce::Component, public juce::Timer
 {
 public:
+    // How a laid-out line is drawn.
+    enum class SpotKind
+    {
+        bright = 1, // a large bright line
+        grey = 2,   // a small grey line
+        ruled = 3,  // a dim line with rules on both sides
+        name = 4    // a name in a row of names: the only kind that reacts to the mouse
+    };
+
+    struct Spot
+    {
+        juce::String text;
+        juce::Font font;
+        float x = 0, y = 0, w = 0, h = 0; // in content coordinates, before scrolling
+        SpotKind kind = SpotKind::grey;
+        float order = 0; // place in the order of creation; delays the fade-in
+    };
+
     explicit Page (const juce::String& productName);
     ~Page() override;
 
-    // Covers the whole of `over`, shows itself in front and takes the keyboard focus.
+    // Covers the whole of `over`, from the top and with a fresh fade-in, in front and with the keyboard focus.
     void showOver (juce::Component& over);
 
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
     bool keyPressed (const juce::KeyPress&) override;
+    void resized() override;
+    void visibilityChanged() override;
+    void timerCallback() override;
 
-    std::function<void()> onClose; // showOver installs hiding the page when none is set
+    // How far the content can scroll: its height past the view (the page less the hint's 30 px), or 0.
+    float maxScroll() const;
+    // Scrolls to an offset, limited to 0 .. maxScroll, and repaints.
+    void scrollTo (float offset);
+    // The line at the bottom: how to scroll (only when there is something to scroll) and how to close.
+    juce::String hintText() const;
+
+    std::function<void()> onClose; // showOver installs stopping the clock and hiding the page when none is set
     juce::String productName;
+    std::vector<Spot> spots;
+    float scrollOffset = 0.0f;
     float age = 0.0f; // seconds since the page was shown
+    float contentHeight = 0.0f;
+    int hoverSpot = -1; // index in spots of the name under the mouse
 
 private:
-    void timerCallback() override;
     void close();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
 };
+
+// Upper case that does not depend on the process's locale (the C locale leaves accented letters alone).
+juce::String upperCase (const juce::String& text);
 } // namespace orvo::thanks

@@ -85,7 +85,11 @@ juce::String Bank::peakLabel (float peak)
 {
     if (peak < 0.00001f)
         return "PK -INF dB";
-    return "PK " + juce::String (std::max (-100.0, 20.0 * std::log10 ((double)peak)), 1) + " dB";
+    // Rounded to the tenth shown first, so a peak just under full scale reads 0.0, never -0.0.
+    double tenths = std::round (std::max (-100.0, 20.0 * std::log10 ((double)peak)) * 10.0);
+    if (tenths == 0.0)
+        tenths = 0.0;
+    return "PK " + juce::String (tenths / 10.0, 1) + " dB";
 }
 
 juce::String Bank::windowLabel (float windowMs)

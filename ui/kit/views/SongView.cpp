@@ -6,6 +6,7 @@
 #include "model/UndoNames.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/views/ClickTail.h"
 #include "ui/kit/views/ViewGeometry.h"
 
 namespace orvo::torven::ui
@@ -55,8 +56,9 @@ int SongView::zoneAt (juce::Point<float> position) const
 //==============================================================================
 void SongView::mouseDown (const juce::MouseEvent& e)
 {
-    // Right clicks belong to the editor's menus.
-    if (e.mods.isPopupMenu())
+    // Right clicks belong to the editor's menus; the second press of a double click begun on a page that has
+    // closed since picks no pattern.
+    if (continuesAnotherClick (e, lastPress) || e.mods.isPopupMenu())
         return;
 
     const int slot = slotAt (e.position);

@@ -59,6 +59,7 @@ private:
     void paintStatus (juce::Graphics& g) const;
 
     float wheelTotal = 0.0f;      // wheel movement gathered towards the next whole step
+    juce::Time lastPress;         // when this view was last pressed
     juce::String lastPatternEdit; // the full name of the undo step the last letter edit made, until another edit
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SongView)

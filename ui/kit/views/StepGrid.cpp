@@ -7,6 +7,7 @@
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/views/ClickTail.h"
 #include "ui/kit/views/ViewGeometry.h"
 
 namespace orvo::torven::ui
@@ -107,8 +108,9 @@ void StepGrid::mouseExit (const juce::MouseEvent&)
 
 void StepGrid::mouseDown (const juce::MouseEvent& e)
 {
-    // Right clicks belong to the editor's menus.
-    if (e.mods.isPopupMenu())
+    // Right clicks belong to the editor's menus; the second press of a double click begun on a page that has
+    // closed since is no edit.
+    if (continuesAnotherClick (e, lastPress) || e.mods.isPopupMenu())
         return;
 
     const auto cell = cellAt (e.getPosition());
@@ -249,7 +251,7 @@ void StepGrid::paintNameKey (juce::Graphics& g, int drum, bool muted) const
     drawKeyFace (g, {0.0f, y, 58.0f, keyH}, lit);
 
     const float flash = snapshot.flash[drum];
-    if (flash > 0.02f)
+    if (flashShows (flash))
     {
         g.setColour (p.c11.interpolatedWith (p.c10, flash).withAlpha (alphaByte (0.25f + 0.5f * flash)));
         g.fillRoundedRectangle ({1.0f, y + 1.0f, 56.0f, std::max (0.0f, rowH - 6.0f)}, 3.0f);

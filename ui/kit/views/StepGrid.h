@@ -52,6 +52,10 @@ public:
     juce::Rectangle<int> stepColumn (int step) const;
     juce::Rectangle<int> nameKeyArea (int drum) const;
 
+    // Whether a hit flash of this level lights its name key: at or below the threshold nothing is drawn, so a
+    // flash that falls across it needs one more repaint to leave no plate behind.
+    static bool flashShows (float flash) noexcept { return flash > 0.02f; }
+
 private:
     float cellWidth() const;
     float cellHeight() const;
@@ -63,6 +67,7 @@ private:
     int pressedRow = -1; // the drum whose name key is held down
     int hoverStep = -1, hoverRow = -1;
     int lastStep = -1, lastRow = -1; // the cell the current click or drag wrote last
+    juce::Time lastPress;            // when this grid was last pressed
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepGrid)
 };

@@ -1,0 +1,114 @@
+// The menus of presets, kits, sequences and COPY as they open on the screen, and the save dialog over the folder
+// of the user's presets.
+#include "MenuPicture.h"
+#include "Pages.h"
+
+#include "ui/commands/PatternEdits.h"
+#include "ui/commands/PresetMenus.h"
+#include "ui/commands/UserFiles.h"
+#include "ui/kit/palette/PaletteInForce.h"
+
+namespace orvo::snapshot
+{
+namespace
+{
+    using namespace orvo::torven;
+
+    constexpr int gap = 12;
+
+    juce::Array<juce::File> filesNamed (std::initializer_list<const char*> names, const char* extension)
+    {
+        juce::Array<juce::File> files;
+        for (const auto* name : names)
+            files.add (juce::File ("/user").getChildFile (juce::String (name) + "." + extension));
+        return files;
+    }
+
+    std::unique_ptr<juce::Component> makePresetMenuPage()
+    {
+        const auto menu =
+            ui::buildPresetMenu (2, "RED IRON", filesNamed ({"DUSTY ROOM", "late night v2", "MY BEAT"}, "torven"));
+        return makeMenuPage (menu, rowNamed (menu, "MY PRESETS"), 2);
+    }
+
+    std::unique_ptr<juce::Component> makeKitMenuPage()
+    {
+        const auto menu = ui::buildKitMenu (false, "FLINT", filesNamed ({"BRIGHT KIT", "TIN"}, "torvenkit"),
+                                            filesNamed ({"DUSTY ROOM", "MY BEAT"}, "torven"));
+        return makeMenuPage (menu, rowNamed (menu, "FROM MY PRESETS (THEIR KIT)"), 1);
+    }
+
+    std::unique_ptr<juce::Component> makeSequenceMenuPage()
+    {
+        const auto menu = ui::buildKitMenu (true, "HALF TIME", filesNamed ({"ROLLER"}, "torvenseq"),
+                                            filesNamed ({"MY BEAT"}, "torven"));
+        return makeMenuPage (menu, firstSubmenuRow (menu), 10);
+    }
+
+    std::unique_ptr<juce::Component> makeCopyMenuPage()
+    {
+        return makeMenuPage (ui::buildCopyMenu (2), 3);
+    }
+
+    // The framework's save dialog, as the SAVE key opens it, inside the page instead of on the desktop. It is
+    // built anew for each look: the dialog takes its background colour when it is made.
+    class SaveDialogPage : public juce::Component
+    {
+    public:
+        SaveDialogPage()
+        {
+            folder = juce::File::createTempFile ("orvo-snapshot-presets");
+            folder.createDirectory();
+            for (const auto* name : {"DUSTY ROOM", "late night v2", "MY BEAT", "THE HAMMER"})
+                folder.getChildFile (juce::String (name) + ".torven").replaceWithText ("<ORVO_TORVEN/>");
+            setSize (640, 500);
+        }
+
+        ~SaveDialogPage() override
+        {
+            dialog.reset();
+            browser.reset();
+            folder.deleteRecursively();
+        }
+
+        void lookAndFeelChanged() override
+        {
+            dialog.reset();
+            browser = std::make_unique<juce::FileBrowserComponent> (
+                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                    juce::FileBrowserComponent::warnAboutOverwriting,
+                folder.getChildFile ("RED IRON.torven"), &filter, nullptr);
+            dialog = std::make_unique<juce::FileChooserDialogBox> (
+                ui::presetFiles.dialogTitle, juce::String(), *browser, true,
+                browser->findColour (juce::AlertWindow::backgroundColourId), this);
+            dialog->setBounds (getLocalBounds().reduced (gap));
+
+            // The folder is listed on a thread of the browser's own and shown through messages.
+            for (int i = 0; i < 20; ++i)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (paletteInForce().c0); }
+
+    private:
+        juce::File folder;
+        juce::WildcardFileFilter filter{"*.torven", "*", "presets"};
+        std::unique_ptr<juce::FileBrowserComponent> browser;
+        std::unique_ptr<juce::FileChooserDialogBox> dialog;
+    };
+
+    std::unique_ptr<juce::Component> makeSaveDialogPage()
+    {
+        return std::make_unique<SaveDialogPage>();
+    }
+} // namespace
+
+std::vector<Page> commandPages()
+{
+    return {{"menu-preset", makePresetMenuPage},
+            {"menu-kit", makeKitMenuPage},
+            {"menu-sequence", makeSequenceMenuPage},
+            {"menu-copy", makeCopyMenuPage},
+            {"save-dialog", makeSaveDialogPage}};
+}
+} // namespace orvo::snapshot

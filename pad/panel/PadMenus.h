@@ -1,0 +1,41 @@
+// The pad panel's menus, each built by one function: a slot's target menu, DRIVE's choosers and TEMPLATES.
+// The panel shows them through its menu seam and handles the chosen id.
+#pragma once
+
+#include "pad/PadEngine.h"
+
+#include <vector>
+
+namespace orvo::pad
+{
+namespace targetItems
+{
+    // Other ids are a target index + 1.
+    inline constexpr int midiLearn = 90000, nothing = 90001;
+} // namespace targetItems
+
+namespace templateItems
+{
+    // Built-in template i is builtIn + i; user template j is user + j, and its delete item remove + j.
+    inline constexpr int builtIn = 1, user = 1000, remove = 2000, save = 3000, information = -1;
+} // namespace templateItems
+
+// The targets grouped by section in submenus (all at the top level when no target has a group), NOTHING, and in
+// AXES the MIDI LEARN item of the slot's axis; the slot's current target is ticked.
+juce::PopupMenu buildTargetMenu (Engine& engine, int slot);
+
+// A section header and the items 1..count named by nameOf(index), the current one ticked.
+juce::PopupMenu buildChoiceMenu (const juce::String& title, int current, int count, const char* (*nameOf) (int));
+
+// The TEMPLATES menu as the file stands now, and the user templates it lists (their ids index this list).
+struct TemplatesMenu
+{
+    juce::PopupMenu menu;
+    std::vector<PadTemplate> userTemplates;
+};
+TemplatesMenu buildTemplatesMenu (Engine& engine);
+
+// A name the user typed, as a template is saved under: trimmed, upper case, without the characters a file name
+// cannot hold. Empty when nothing is left.
+juce::String templateNameFrom (const juce::String& typed);
+} // namespace orvo::pad

@@ -1,0 +1,224 @@
+// TEMPLATES: applying a built-in or user template, saving the pad under a name (asking before replacing one),
+// deleting one of the user's (asking first), and pad RANDOM. No template is lost: a save or a deletion reports
+// success only when the file was written, and an unreadable file is never overwritten.
+#include "model/UndoNames.h"
+#include "pad/PadTemplateFile.h"
+#include "pad/panel/PadMenus.h"
+#include "pad/panel/PadNames.h"
+#include "pad/panel/PadPanel.h"
+
+#include <algorithm>
+
+namespace orvo::pad
+{
+namespace
+{
+    constexpr const char* separator = "  |  ";
+
+    juce::String reasonFor (TemplateFileOutcome outcome)
+    {
+        switch (outcome)
+        {
+        case TemplateFileOutcome::unreadableFile:
+            return "PAD TEMPLATES.XML CANNOT BE READ: IT IS LEFT AS IT IS";
+        case TemplateFileOutcome::listFull:
+            return "YOU HAVE " + juce::String (maxUserTemplates) + " TEMPLATES ALREADY";
+        case TemplateFileOutcome::writeFailed:
+        case TemplateFileOutcome::done:
+            break;
+        }
+        return "THE FILE CANNOT BE WRITTEN";
+    }
+
+    // The pad as it stands, under a name: both target sets as stored, whatever the mode.
+    PadTemplate templateOfPad (juce::AudioProcessorValueTreeState& state, const juce::String& name)
+    {
+        const auto pad = padTree (state);
+        PadTemplate tpl;
+        tpl.name = name;
+        tpl.corners = isCorners (state);
+        for (int i = 0; i < numSlots; ++i)
+        {
+            tpl.axisTargets[(size_t)i] = pad.getProperty (props::axisTarget (i)).toString();
+            tpl.cornerTargets[(size_t)i] = pad.getProperty (props::cornerTarget (i)).toString();
+            tpl.down[(size_t)i] = isDown (state, i);
+        }
+        return tpl;
+    }
+} // namespace
+
+void Panel::showTemplates()
+{
+    if (!showMenu)
+        return;
+
+    auto built = buildTemplatesMenu (engine);
+    juce::Component::SafePointer<Panel> panel (this);
+    // The answer uses the user templates as the menu showed them.
+    showMenu (built.menu, &templatesKey,
+              [panel, shown = std::move (built.userTemplates)] (int chosen)
+              {
+                  if (panel != nullptr)
+                      panel->templateChosen (chosen, shown);
+              });
+}
+
+void Panel::templateChosen (int chosen, const std::vector<PadTemplate>& shown)
+{
+    using namespace templateItems;
+    if (chosen <= 0)
+        return;
+
+    const auto apply = [this] (const PadTemplate& tpl)
+    {
+        beginStep (tpl.name);
+        engine.applyTemplate (tpl, true);
+        post ("PAD" + juce::String (separator) + currentTemplateName (engine.state));
+    };
+
+    if (chosen < user)
+    {
+        if ((size_t)(chosen - builtIn) < engine.builtInTemplates.size())
+            apply (engine.builtInTemplates[(size_t)(chosen - builtIn)]);
+    }
+    else if (chosen < remove)
+    {
+        if ((size_t)(chosen - user) < shown.size())
+            apply (shown[(size_t)(chosen - user)]);
+    }
+    else if (chosen < save)
+    {
+        if ((size_t)(chosen - remove) < shown.size())
+            askToDelete (shown[(size_t)(chosen - remove)].name);
+    }
+    else
+    {
+        askTemplateName();
+    }
+
+    refresh();
+}
+
+void Panel::ask (const torven::ui::AlertRequest& request, std::function<void (const juce::String&)> onConfirm)
+{
+    if (!showAlert)
+        return;
+
+    // One question at a time: a new one dismisses the one before, whose answer then never comes.
+    if (dialog != nullptr)
+        delete dialog.getComponent();
+
+    juce::Component::SafePointer<Panel> panel (this);
+    const int question = ++questionsAsked;
+    dialog = showAlert (request, this,
+                        [panel, question, onConfirm = std::move (onConfirm)] (bool confirmed, const juce::String& name)
+                        {
+                            if (panel == nullptr || panel->questionsAsked != question)
+                                return;
+                            // The dialog is on its way out; a follow-up question may take its place.
+                            panel->dialog = nullptr;
+                            if (confirmed)
+                                onConfirm (name);
+                        });
+}
+
+void Panel::askTemplateName()
+{
+    ask ({"SAVE THE PAD", "A name for this pad template", "SAVE", true, "MY PAD"},
+         [this] (const juce::String& typed) { saveTemplate (templateNameFrom (typed)); });
+}
+
+void Panel::saveTemplate (const juce::String& name)
+{
+    if (name.isEmpty())
+        return;
+
+    const auto file = engine.userTemplatesFile;
+    const auto store = [this, file, name]
+    {
+        const auto outcome = storeUserTemplate (file, templateOfPad (engine.state, name));
+        if (outcome == TemplateFileOutcome::done)
+        {
+            beginStep ("SAVED AS " + name);
+            engine.setPadProperty (props::templateName.toString(), name);
+            post ("PAD" + juce::String (separator) + "SAVED AS " + name);
+        }
+        else
+        {
+            post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + reasonFor (outcome));
+        }
+        refresh();
+    };
+
+    const auto contents = readTemplateFile (file);
+    const bool taken = std::any_of (contents.templates.begin(), contents.templates.end(),
+                                    [&name] (const PadTemplate& tpl) { return tpl.name == name; });
+    if (contents.unreadable || !taken)
+    {
+        store();
+        return;
+    }
+
+    ask ({"REPLACE " + name + "?",
+          "One of your pad templates has this name. Replace it with this pad?",
+          "REPLACE",
+          false,
+          {}},
+         [store] (const juce::String&) { store(); });
+}
+
+void Panel::askToDelete (const juce::String& name)
+{
+    const auto file = engine.userTemplatesFile;
+    ask ({"DELETE " + name + "?", "It goes from the pad templates that every ORVO TORVEN shares.", "DELETE", false, {}},
+         [this, file, name] (const juce::String&)
+         {
+             const auto outcome = deleteUserTemplate (file, name);
+             post ("PAD" + juce::String (separator) +
+                   (outcome == TemplateFileOutcome::done
+                        ? juce::String ("TEMPLATE DELETED")
+                        : "NOT DELETED" + juce::String (separator) + reasonFor (outcome)));
+             refresh();
+         });
+}
+
+//==============================================================================
+void Panel::randomiseTargets()
+{
+    if (!engine.offersRandom)
+        return;
+
+    std::vector<int> candidates;
+    for (int i = 0; i < (int)engine.targets.size(); ++i)
+        if (engine.targets[(size_t)i] != nullptr && engine.targets[(size_t)i]->getNumSteps() > 16)
+            candidates.push_back (i);
+
+    if (candidates.size() < (size_t)numSlots)
+    {
+        refresh();
+        return;
+    }
+
+    for (int j = (int)candidates.size() - 1; j >= 1; --j)
+        std::swap (candidates[(size_t)j], candidates[(size_t)rng.nextInt (j + 1)]);
+
+    const bool corners = isCorners (engine.state);
+    beginStep ("RANDOM");
+    engine.endGestures();
+
+    juce::StringArray names;
+    for (int j = 0; j < numSlots; ++j)
+    {
+        const int target = candidates[(size_t)j];
+        const auto slot = corners ? props::cornerTarget (j) : props::axisTarget (j);
+        engine.setPadProperty (slot.toString(), engine.targets[(size_t)target]->getParameterID());
+        if (corners)
+            engine.setPadProperty (props::down (j).toString(), rng.nextBool());
+        names.add (targetName (engine.targets, target));
+    }
+    engine.setPadProperty (props::templateName.toString(), juce::String());
+
+    post ("PAD" + juce::String (separator) + "RANDOM" + separator + names.joinIntoString (" / "));
+    refresh();
+}
+} // namespace orvo::pad

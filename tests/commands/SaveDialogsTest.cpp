@@ -1,0 +1,226 @@
+// SAVE and the SAVE items of KITS and SEQUENCES: what the dialog proposes, what is written and in which form, and
+// every way a save can end without writing.
+#include "commands/CommandsRig.h"
+
+#include "model/FactoryPresets.h"
+
+using namespace orvo::torven;
+using orvo::test::CommandsTest;
+
+namespace
+{
+using SaveDialogs = CommandsTest;
+
+juce::StringArray linesOf (const juce::String& text)
+{
+    juce::StringArray lines;
+    lines.addTokens (text, "\n", "");
+    return lines;
+}
+} // namespace
+
+TEST_F (SaveDialogs, APresetSavedLoadsBackAsItWas)
+{
+    auto& e = openCommands();
+    processor->loadFactoryPreset (4);
+    processor->applyKit (factoryPresets()[9].values.data(), "GRAVEL");
+    change (
+        [] (Values& v)
+        {
+            v[index::heat] = 0.61f;
+            v[hitMaskIndex (snare, 2)] = 257.0f;
+        });
+    const auto saved = current();
+
+    e.saveKey.triggerClick();
+    runPostedCalls();
+    ASSERT_EQ (dialogs.size(), 1u);
+    EXPECT_EQ (dialogs[0].dialog.title, "Save this kit and its beat");
+    EXPECT_EQ (dialogs[0].dialog.proposed, presetsFolder().getChildFile ("SLOW BELLOWS.torven"));
+    EXPECT_EQ (dialogs[0].dialog.pattern, "*.torven");
+    EXPECT_TRUE (presetsFolder().isDirectory()) << "the dialog opens in the folder";
+
+    // The extension is forced: a name typed with another one loses it.
+    answer (presetsFolder().getChildFile ("MY BEAT.txt"));
+    const auto file = presetsFolder().getChildFile ("MY BEAT.torven");
+    ASSERT_TRUE (file.existsAsFile());
+    EXPECT_EQ (e.statusText, "SAVED  |  MY BEAT  |  MY PRESETS");
+    EXPECT_EQ (processor->held, (OrvoTorvenProcessor::Held{"MY BEAT", 4, "GRAVEL", {}}));
+
+    // The form: the declaration and an empty line, the root's attributes in order and wrapped after 60 columns to
+    // the column after its name, CR LF line ends, 202 PARAMs and the PAD, nothing of the plug-in state.
+    const auto text = file.loadFileAsString();
+    const auto lines = linesOf (text);
+    EXPECT_TRUE (
+        text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<ORVO_TORVEN presetName=\"MY BEAT\" "
+                         "factory=\"4\" version=\"0.3.7\" kitName=\"GRAVEL\"\r\n             sequenceName=\"\">\r\n"))
+        << text.substring (0, 200);
+    EXPECT_TRUE (text.endsWith ("</ORVO_TORVEN>\r\n"));
+    for (int i = 0; i < lines.size() - 1; ++i)
+        EXPECT_TRUE (lines[i].endsWithChar ('\r')) << "line " << i;
+
+    const auto xml = juce::parseXML (text);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getNumAttributes(), 5);
+    int params = 0;
+    for (auto* child : xml->getChildIterator())
+        params += child->hasTagName ("PARAM") ? 1 : 0;
+    EXPECT_EQ (params, numHostParams);
+    EXPECT_NE (xml->getChildByName ("PAD"), nullptr);
+    EXPECT_EQ (xml->getNumChildElements(), numHostParams + 1);
+
+    // Listed under MY PRESETS, and back as it was.
+    processor->loadFactoryPreset (20);
+    e.showPresetMenu();
+    EXPECT_EQ (orvo::test::choices (menus.back().menu).back(), std::make_pair (1000, juce::String ("MY BEAT")));
+    choose (1000);
+    orvo::test::expectSameValues (current(), saved);
+    EXPECT_EQ (processor->held, (OrvoTorvenProcessor::Held{"MY BEAT", 0, {}, {}}));
+}
+
+TEST_F (SaveDialogs, AKitOrASequenceSavedLoadsBackAsItsHalf)
+{
+    for (const bool sequences : {false, true})
+    {
+        SCOPED_TRACE (sequences ? "sequence" : "kit");
+        auto& e = openCommands();
+        processor->loadFactoryPreset (9);
+        const auto saved = current();
+        const auto names = processor->held;
+
+        e.showKitMenu (sequences);
+        choose (ui::presetItems::save);
+        ASSERT_EQ (dialogs.size(), 1u);
+        const auto folder = sequences ? sequencesFolder() : kitsFolder();
+        const juce::String extension = sequences ? "torvenseq" : "torvenkit";
+        EXPECT_EQ (dialogs[0].dialog.title, sequences ? "Save this sequence" : "Save this kit");
+        EXPECT_EQ (dialogs[0].dialog.proposed, folder.getChildFile ("DRY WELL." + extension)) << "the preset's name";
+        EXPECT_EQ (dialogs[0].dialog.pattern, "*." + extension);
+
+        answer (folder.getChildFile ("HALF"));
+        EXPECT_EQ (e.statusText, sequences ? "SAVED  |  HALF  |  MY SEQUENCES" : "SAVED  |  HALF  |  MY KITS");
+        EXPECT_EQ (processor->held, names) << "saving a half names nothing";
+
+        const auto xml = juce::parseXML (folder.getChildFile ("HALF." + extension).loadFileAsString());
+        ASSERT_NE (xml, nullptr);
+        EXPECT_EQ (xml->getAttributeName (5), "holds");
+        EXPECT_EQ (xml->getStringAttribute ("holds"), sequences ? "SEQUENCE" : "KIT");
+        EXPECT_EQ (xml->getStringAttribute ("presetName"), "HALF");
+
+        // Another sound and beat; the file gives back only its half.
+        processor->loadFactoryPreset (30);
+        const auto other = current();
+        e.showKitMenu (sequences);
+        choose (1000);
+        const auto after = current();
+        Values expected;
+        for (int i = 0; i < numParams; ++i)
+        {
+            const bool fromFile = sequences ? orvo::test::isSequenceEntry (i) : orvo::test::isKitEntry (i);
+            expected[(size_t)i] = fromFile ? saved[(size_t)i] : other[(size_t)i];
+        }
+        orvo::test::expectSameValues (after, expected);
+        EXPECT_EQ (sequences ? processor->held.sequenceName : processor->held.kitName, "HALF");
+    }
+}
+
+TEST_F (SaveDialogs, AProposedNameIsNeverAPath)
+{
+    const struct
+    {
+        const char* held;
+        const char* proposed;
+    } cases[] = {
+        {"INIT", "INIT.torven"},
+        {"THE HAMMER", "THE HAMMER.torven"},
+        {"../../escape", "escape.torven"},
+        {"/etc/passwd", "etcpasswd.torven"},
+        {"..\\..\\windows", "windows.torven"},
+        {"A:B*C?", "ABC.torven"},
+        {"", "INIT.torven"},
+        {" / .. / ", "INIT.torven"},
+    };
+
+    auto& e = openCommands();
+    for (const auto& c : cases)
+    {
+        processor->held.presetName = juce::String::fromUTF8 (c.held);
+        e.savePreset();
+        ASSERT_FALSE (dialogs.empty());
+        EXPECT_EQ (dialogs.back().dialog.proposed, presetsFolder().getChildFile (c.proposed)) << c.held;
+        EXPECT_EQ (dialogs.back().dialog.proposed.getParentDirectory(), presetsFolder()) << c.held;
+    }
+}
+
+TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
+{
+    const auto presets = [] { return presetsFolder(); };
+    const auto elsewhere = [] { return presetsFolder().getSiblingFile ("Elsewhere"); };
+    const struct
+    {
+        const char* what;
+        std::function<juce::File()> answer; // built after the dialog opened
+        const char* status;                 // empty: nothing said
+        const char* heldAfter;
+        const char* writtenFile; // the file that holds the new save, or nullptr
+    } cases[] = {
+        {"a new name", [=] { return presets().getChildFile ("V1.2"); }, "SAVED  |  V1  |  MY PRESETS", "V1",
+         "V1.torven"},
+        {"replacing a file the dialog warned of", [=] { return presets().getChildFile ("OLD.torven"); },
+         "SAVED  |  OLD  |  MY PRESETS", "OLD", "OLD.torven"},
+        {"another file that only the extension names", [=] { return presets().getChildFile ("OLD"); },
+         "NOT SAVED  |  OLD.torven EXISTS", "BEFORE", nullptr},
+        {"cancelled", [] { return juce::File(); }, "", "BEFORE", nullptr},
+        {"no name", [=] { return presets().getChildFile (".torven"); }, "NOT SAVED  |  NO NAME GIVEN", "BEFORE",
+         nullptr},
+        {"a folder elsewhere", [=] { return elsewhere().getChildFile ("AWAY.torven"); }, "SAVED  |  AWAY", "AWAY",
+         "../Elsewhere/AWAY.torven"},
+        {"a folder that is not there", [=] { return presets().getSiblingFile ("Gone").getChildFile ("X.torven"); },
+         "NOT SAVED  |  X", "BEFORE", nullptr},
+        {"a file where the folder should be", [=] { return presets().getChildFile ("OLD.torven").getChildFile ("X"); },
+         "NOT SAVED  |  X", "BEFORE", nullptr},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto& e = openCommands();
+        presetsFolder().deleteRecursively();
+        elsewhere().deleteRecursively();
+        elsewhere().createDirectory();
+        writeText (presetsFolder().getChildFile ("OLD.torven"), "old");
+        processor->held.presetName = "BEFORE";
+
+        e.savePreset();
+        answer (c.answer());
+
+        EXPECT_EQ (e.statusText, c.status);
+        EXPECT_EQ (processor->held.presetName, c.heldAfter);
+        const juce::String writtenFile (c.writtenFile);
+        if (writtenFile.isNotEmpty())
+        {
+            EXPECT_TRUE (presetsFolder().getChildFile (writtenFile).loadFileAsString().contains ("<ORVO_TORVEN"));
+        }
+        if (writtenFile != "OLD.torven")
+        {
+            EXPECT_EQ (presetsFolder().getChildFile ("OLD.torven").loadFileAsString(), "old");
+        }
+
+        const auto files = presetsFolder().findChildFiles (juce::File::findFiles, false).size() +
+                           elsewhere().findChildFiles (juce::File::findFiles, false).size();
+        EXPECT_EQ (files, writtenFile.isNotEmpty() && writtenFile != "OLD.torven" ? 2 : 1) << "no stray files";
+    }
+}
+
+TEST_F (SaveDialogs, AnAnswerAfterTheEditorHasGoneDoesNothing)
+{
+    auto& e = openCommands();
+    e.savePreset();
+    auto late = dialogs.back().answer;
+
+    window.reset();
+    editor.reset();
+    late (presetsFolder().getChildFile ("LATE.torven"));
+    EXPECT_FALSE (presetsFolder().getChildFile ("LATE.torven").exists());
+    EXPECT_EQ (processor->held.presetName, "INIT");
+}

@@ -1,0 +1,441 @@
+// The thanks page: the list's shape and where every name comes from, the layout in the editor's content, scrolling,
+// keys, closing and opening again, hover on names only, the fade-in clock, and the name spot's releases.
+#include <gtest/gtest.h>
+
+#include "ui/KitLook.h"
+#include "ui/ViewTestSupport.h"
+#include "ui/kit/pages/ThanksCredits.h"
+#include "ui/kit/pages/ThanksPage.h"
+
+#include <set>
+
+namespace
+{
+using namespace orvo::test;
+using orvo::thanks::Entry;
+using orvo::thanks::EntryKind;
+using orvo::thanks::Page;
+using SpotKind = Page::SpotKind;
+
+const juce::ModifierKeys shiftKey (juce::ModifierKeys::shiftModifier);
+const juce::ModifierKeys ctrlKey (juce::ModifierKeys::ctrlModifier);
+const juce::ModifierKeys altKey (juce::ModifierKeys::altModifier);
+
+juce::File repositoryFile (const juce::String& relative)
+{
+    return juce::File (ORVO_TEST_FIXTURES).getParentDirectory().getParentDirectory().getChildFile (relative);
+}
+
+// Whether a file holds a name, as text (UTF-8, any case) or as a font's name table (UTF-16, big-endian).
+bool fileNames (const juce::File& file, const juce::String& name)
+{
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData (bytes))
+        return false;
+    if (juce::String::createStringFromData (bytes.getData(), (int)bytes.getSize()).containsIgnoreCase (name))
+        return true;
+
+    juce::MemoryOutputStream utf16;
+    for (auto p = name.getCharPointer(); !p.isEmpty();)
+    {
+        const auto c = (uint32_t)p.getAndAdvance();
+        utf16.writeByte ((char)((c >> 8) & 0xff));
+        utf16.writeByte ((char)(c & 0xff));
+    }
+    const auto* data = static_cast<const char*> (bytes.getData());
+    return std::search (data, data + bytes.getSize(), static_cast<const char*> (utf16.getData()),
+                        static_cast<const char*> (utf16.getData()) + utf16.getDataSize()) != data + bytes.getSize();
+}
+
+TEST (ThanksCredits, TheListHasItsFixedShape)
+{
+    const auto& entries = orvo::thanks::entries;
+    ASSERT_EQ (entries.size(), 80u);
+
+    EXPECT_EQ (entries.front().kind, EntryKind::dedication);
+    EXPECT_EQ (entries.back().kind, EntryKind::closing);
+    for (const auto* line : {&entries.front(), &entries.back()})
+    {
+        EXPECT_GT (juce::String::fromUTF8 (line->text).length(), 10);
+        EXPECT_GT (juce::String::fromUTF8 (line->sub).length(), 10);
+    }
+
+    // Heading by heading, how many names follow.
+    std::vector<std::pair<juce::String, int>> sections;
+    for (size_t i = 1; i + 1 < entries.size(); ++i)
+    {
+        if (entries[i].kind == EntryKind::heading)
+            sections.emplace_back (entries[i].text, 0);
+        else if (entries[i].kind == EntryKind::name && !sections.empty())
+            ++sections.back().second;
+        else
+            ADD_FAILURE() << "entry " << i << " is neither a heading nor a name";
+    }
+    const std::vector<std::pair<juce::String, int>> expected{
+        {"FAMILY", 32}, {"FRIENDS", 20}, {"COMMUNITY", 3}, {"INSPIRATION", 19}};
+    EXPECT_EQ (sections, expected);
+}
+
+TEST (ThanksCredits, EveryNameHasAFileThatCreditsIt)
+{
+    std::set<juce::String> seen;
+    int checkedInFiles = 0;
+    for (const auto& entry : orvo::thanks::entries)
+    {
+        ASSERT_TRUE (juce::CharPointer_UTF8::isValidString (entry.text, 1000));
+        ASSERT_TRUE (juce::CharPointer_UTF8::isValidString (entry.sub, 1000));
+        if (entry.kind != EntryKind::name)
+        {
+            EXPECT_STREQ (entry.source, "") << entry.text << ": our own lines and headings need no source";
+            continue;
+        }
+
+        const auto name = juce::String::fromUTF8 (entry.text);
+        EXPECT_TRUE (seen.insert (name.toLowerCase()).second) << name << " twice";
+
+        const auto source = juce::String::fromUTF8 (entry.source);
+        ASSERT_TRUE (source.startsWith ("/usr/share/") || source.startsWith ("resources/"))
+            << name << ": credited by \"" << source << "\"";
+
+        // The repository's own files are always there; a package's file only where the package is installed.
+        const auto file = source.startsWith ("/") ? juce::File (source) : repositoryFile (source);
+        if (source.startsWith ("resources/"))
+        {
+            ASSERT_TRUE (file.existsAsFile()) << source;
+        }
+        if (!file.existsAsFile())
+            continue;
+        EXPECT_TRUE (fileNames (file, name)) << source << " does not name " << name;
+        ++checkedInFiles;
+    }
+    EXPECT_GE (checkedInFiles, 5) << "at least the embedded fonts' names were checked";
+}
+
+TEST (ThanksCredits, UpperCaseReachesAccentedLetters)
+{
+    const struct
+    {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"Frédéric Wang", "FRÉDÉRIC WANG"},
+        {"IOhannes m zmölnig", "IOHANNES M ZMÖLNIG"},
+        {"Lars Næsbye Christensen", "LARS NÆSBYE CHRISTENSEN"},
+        {"Detlef Würkner", "DETLEF WÜRKNER"},
+        {"straße ÷ ÿ", "STRAßE ÷ Ÿ"},
+        {"łódź šč", "ŁÓDŹ ŠČ"},
+        {"D. R. Commander", "D. R. COMMANDER"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (orvo::thanks::upperCase (juce::String::fromUTF8 (c.text)), juce::String::fromUTF8 (c.upper))
+            << c.text;
+}
+
+//==============================================================================
+struct PageRig
+{
+    KitLook kit;
+    juce::Component over;
+    Page page{"ORVO TORVEN"};
+    int closes = 0;
+
+    explicit PageRig (int width = 1000, int height = 864)
+    {
+        over.setSize (width, height);
+        page.showOver (over);
+    }
+
+    std::vector<const Page::Spot*> spotsOf (SpotKind kind) const
+    {
+        std::vector<const Page::Spot*> found;
+        for (const auto& spot : page.spots)
+            if (spot.kind == kind)
+                found.push_back (&spot);
+        return found;
+    }
+
+    void wheel (float deltaY)
+    {
+        juce::MouseWheelDetails details{};
+        details.deltaY = deltaY;
+        page.mouseWheelMove (mouseAt (page, {500.0f, 300.0f}, {}), details);
+    }
+
+    juce::Image paintAt (float age)
+    {
+        page.age = age;
+        juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+        juce::Graphics g (image);
+        page.paint (g);
+        return image;
+    }
+};
+
+bool sameImage (const juce::Image& a, const juce::Image& b)
+{
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+    return true;
+}
+
+TEST (ThanksPage, LaysOutTheListInTheEditorsContent)
+{
+    PageRig rig;
+    const auto& page = rig.page;
+    EXPECT_EQ (page.getBounds(), rig.over.getLocalBounds());
+
+    // The title, the product line, the dedication, four headings, the closing line, 74 names.
+    ASSERT_GE (page.spots.size(), 2u);
+    EXPECT_EQ (page.spots[0].text, "THANK YOU");
+    EXPECT_EQ (page.spots[0].kind, SpotKind::ruled);
+    EXPECT_EQ (page.spots[1].text, "ORVO TORVEN exists because of these people.");
+    const auto names = rig.spotsOf (SpotKind::name);
+    EXPECT_EQ (names.size(), 74u);
+    EXPECT_EQ (rig.spotsOf (SpotKind::ruled).size(), 5u);
+
+    // A column 920 wide, centred: lines take all of it (the second lines 600), names stay in it.
+    for (const auto& spot : page.spots)
+    {
+        if (spot.kind == SpotKind::name)
+        {
+            EXPECT_GE (spot.x, 40.0f - 2.0f) << spot.text;
+            EXPECT_LE (spot.x + spot.w, 960.0f + 2.0f) << spot.text;
+            continue;
+        }
+        EXPECT_TRUE (spot.w == 920.0f || spot.w == 600.0f) << spot.text << " " << spot.w;
+        EXPECT_FLOAT_EQ (spot.x + spot.w / 2.0f, 500.0f) << spot.text;
+    }
+
+    // Names are shown in upper case, in the order of the list, each row of them in order of creation.
+    std::vector<juce::String> listed;
+    for (const auto& entry : orvo::thanks::entries)
+        if (entry.kind == EntryKind::name)
+            listed.push_back (orvo::thanks::upperCase (juce::String::fromUTF8 (entry.text)));
+    for (size_t i = 0; i < names.size() && i < listed.size(); ++i)
+        EXPECT_EQ (names[i]->text, listed[i]);
+    for (size_t i = 1; i < page.spots.size(); ++i)
+        EXPECT_EQ (page.spots[i].order, page.spots[i - 1].order + 1.0f);
+
+    // The names shrink in half steps from 17 until the content fits the 834 above the hint, or stop at 11.
+    const float size = names.front()->font.getHeight();
+    EXPECT_EQ (std::fmod (size * 2.0f, 1.0f), 0.0f) << size;
+    EXPECT_GE (size, 11.0f);
+    EXPECT_LE (size, 17.0f);
+    if (size > 11.0f)
+    {
+        EXPECT_LE (page.contentHeight, 834.0f);
+        // Content that fits stands in the middle of the view.
+        const float s = size / 17.0f;
+        EXPECT_NEAR (page.spots[0].y, 34.0f * s + (834.0f - page.contentHeight) / 2.0f, 1e-3f);
+        EXPECT_EQ (page.hintText(), "CLICK OR ESC = CLOSE");
+    }
+}
+
+TEST (ThanksPage, ScrollsOnlyWhatDoesNotFit)
+{
+    {
+        PageRig tall (1000, 2000);
+        EXPECT_EQ (tall.page.maxScroll(), 0.0f);
+        EXPECT_EQ (tall.page.hintText(), "CLICK OR ESC = CLOSE");
+        tall.wheel (-1.0f);
+        EXPECT_TRUE (tall.page.keyPressed (juce::KeyPress (juce::KeyPress::pageDownKey)));
+        EXPECT_EQ (tall.page.scrollOffset, 0.0f) << "content that fits does not move";
+        EXPECT_EQ (tall.spotsOf (SpotKind::name).front()->font.getHeight(), 17.0f) << "room for the full size";
+    }
+
+    PageRig low (1000, 150);
+    auto& page = low.page;
+    EXPECT_EQ (low.spotsOf (SpotKind::name).front()->font.getHeight(), 11.0f) << "the smallest size, scrolling";
+    EXPECT_EQ (page.hintText(), "SCROLL = MOVE   CLICK OR ESC = CLOSE");
+    const float end = page.maxScroll();
+    EXPECT_FLOAT_EQ (end, page.contentHeight - 120.0f);
+    ASSERT_GT (end, 300.0f);
+
+    const auto key = [&page] (int code) { return [&page, code] { page.keyPressed (juce::KeyPress (code)); }; };
+    const struct
+    {
+        const char* what;
+        std::function<void()> move;
+        float delta;
+    } steps[] = {
+        {"a wheel step down", [&low] { low.wheel (-1.0f); }, 160.0f},
+        {"down arrow", key (juce::KeyPress::downKey), 120.0f},
+        {"page down", key (juce::KeyPress::pageDownKey), 500.0f},
+        {"a wheel step down at the end", [&low] { low.wheel (-1.0f); }, 160.0f},
+        {"up arrow", key (juce::KeyPress::upKey), -120.0f},
+        {"page up", key (juce::KeyPress::pageUpKey), -500.0f},
+        {"up arrow at the top", key (juce::KeyPress::upKey), -120.0f},
+        {"wheel up at the top", [&low] { low.wheel (0.5f); }, -80.0f},
+    };
+    float offset = 0.0f;
+    bool reachedEnd = false, backAtTop = false;
+    for (const auto& step : steps)
+    {
+        step.move();
+        offset = juce::jlimit (0.0f, end, offset + step.delta);
+        EXPECT_FLOAT_EQ (page.scrollOffset, offset) << step.what;
+        reachedEnd = reachedEnd || page.scrollOffset == end;
+        backAtTop = backAtTop || (reachedEnd && page.scrollOffset == 0.0f);
+    }
+    EXPECT_TRUE (reachedEnd && backAtTop) << "both limits held";
+
+    // Growing the page keeps the offset inside the new limit.
+    page.scrollTo (end);
+    page.setSize (1000, 700);
+    EXPECT_LE (page.scrollOffset, page.maxScroll());
+}
+
+TEST (ThanksPage, KeysWithModifiersGoOn)
+{
+    const struct
+    {
+        juce::KeyPress key;
+        bool used, closes;
+    } cases[] = {
+        {juce::KeyPress (juce::KeyPress::escapeKey), true, true},
+        {juce::KeyPress (juce::KeyPress::spaceKey), true, true},
+        {juce::KeyPress (juce::KeyPress::returnKey), true, true},
+        {juce::KeyPress (juce::KeyPress::escapeKey, shiftKey, 0), false, false},
+        {juce::KeyPress (juce::KeyPress::downKey, ctrlKey, 0), false, false},
+        {juce::KeyPress (juce::KeyPress::spaceKey, altKey, 0), false, false},
+        {juce::KeyPress ('a'), false, false},
+        {juce::KeyPress (juce::KeyPress::downKey), true, false},
+    };
+    for (const auto& c : cases)
+    {
+        PageRig rig;
+        EXPECT_EQ (rig.page.keyPressed (c.key), c.used) << c.key.getTextDescription();
+        EXPECT_EQ (rig.page.isVisible(), !c.closes) << c.key.getTextDescription();
+        EXPECT_EQ (rig.page.isTimerRunning(), !c.closes) << c.key.getTextDescription();
+    }
+}
+
+TEST (ThanksPage, ClosesOnAnyClickAndOpensAgainFromTheStart)
+{
+    PageRig rig;
+    auto& page = rig.page;
+    EXPECT_TRUE (page.isVisible());
+    EXPECT_EQ (page.getParentComponent(), &rig.over);
+    EXPECT_EQ (page.getTimerInterval(), 33);
+
+    for (int tick = 0; tick < 100; ++tick)
+        page.timerCallback();
+    // 91 ticks of 33 ms pass three seconds; the other 9 take 66 ms each.
+    EXPECT_NEAR (page.age, 91 * 0.033f + 9 * 0.066f, 1e-3f);
+    EXPECT_EQ (page.getTimerInterval(), 66) << "after three seconds the clock slows down";
+
+    page.mouseUp (mouseAt (page, {700.0f, 800.0f}, rightButton));
+    EXPECT_FALSE (page.isVisible());
+    EXPECT_FALSE (page.isTimerRunning());
+
+    page.showOver (rig.over);
+    EXPECT_TRUE (page.isVisible());
+    EXPECT_EQ (page.age, 0.0f);
+    EXPECT_EQ (page.scrollOffset, 0.0f);
+    EXPECT_EQ (page.getTimerInterval(), 33);
+    EXPECT_EQ (rig.over.getNumChildComponents(), 1) << "added once";
+
+    // However it is hidden, its clock stops with it.
+    page.setVisible (false);
+    EXPECT_FALSE (page.isTimerRunning());
+
+    // A close callback of the owner's replaces the default.
+    page.onClose = [&rig] { ++rig.closes; };
+    page.showOver (rig.over);
+    page.mouseUp (mouseAt (page, {10.0f, 10.0f}));
+    EXPECT_EQ (rig.closes, 1);
+    EXPECT_FALSE (page.isTimerRunning());
+}
+
+TEST (ThanksPage, OnlyNamesReactToTheMouse)
+{
+    PageRig rig (1000, 300);
+    auto& page = rig.page;
+    const auto move = [&page] (juce::Point<float> p) { page.mouseMove (mouseAt (page, p, {})); };
+    const auto centre = [&page] (const Page::Spot& s)
+    { return juce::Point<float> (s.x + s.w / 2.0f, s.y - page.scrollOffset + s.h / 2.0f); };
+
+    for (const auto* spot : rig.spotsOf (SpotKind::ruled))
+    {
+        move (centre (*spot));
+        EXPECT_EQ (page.hoverSpot, -1) << spot->text;
+    }
+    for (const auto* spot : rig.spotsOf (SpotKind::bright))
+    {
+        move (centre (*spot));
+        EXPECT_EQ (page.hoverSpot, -1) << spot->text;
+    }
+
+    const auto& first = *rig.spotsOf (SpotKind::name).front();
+    move (centre (first));
+    ASSERT_GE (page.hoverSpot, 0);
+    EXPECT_EQ (&page.spots[(size_t)page.hoverSpot], &first);
+
+    // Scrolled, the name has moved up from under the mouse.
+    page.scrollTo (page.maxScroll());
+    move ({first.x + first.w / 2.0f, first.y + first.h / 2.0f});
+    EXPECT_NE (page.hoverSpot, (int)(&first - page.spots.data()));
+
+    const auto& last = *rig.spotsOf (SpotKind::name).back();
+    move (centre (last));
+    EXPECT_EQ (&page.spots[(size_t)page.hoverSpot], &last);
+    page.mouseExit (mouseAt (page, {-1.0f, -1.0f}, {}));
+    EXPECT_EQ (page.hoverSpot, -1);
+}
+
+TEST (ThanksPage, NothingButTheGroundBeforeAQuarterSecond)
+{
+    PageRig rig;
+    const auto early = rig.paintAt (0.2f);
+    const auto later = rig.paintAt (0.4f);
+
+    auto spots = rig.page.spots;
+    rig.page.spots.clear();
+    const auto ground = rig.paintAt (0.2f);
+    rig.page.spots = spots;
+
+    EXPECT_TRUE (sameImage (early, ground));
+    EXPECT_FALSE (sameImage (later, ground)) << "the title is fading in";
+
+    // A hovered name is drawn brighter; the light brightens what it passes.
+    const auto settled = rig.paintAt (5.0f);
+    const auto& name = *rig.spotsOf (SpotKind::name).front();
+    rig.page.hoverSpot = (int)(&name - rig.page.spots.data());
+    EXPECT_FALSE (sameImage (settled, rig.paintAt (5.0f)));
+}
+
+TEST (NameSpot, OnlyALeftReleaseInsideTheSpotClicks)
+{
+    juce::Component parent;
+    parent.setSize (200, 100);
+    orvo::thanks::NameSpot spot;
+    parent.addAndMakeVisible (spot);
+    spot.setBounds (20, 12, 120, 32);
+    int clicks = 0;
+
+    const struct
+    {
+        const char* what;
+        juce::Point<float> at;
+        juce::ModifierKeys mods;
+        int clicks;
+    } cases[] = {
+        {"a left release inside", {60.0f, 16.0f}, leftButton, 1},
+        {"a right release inside", {60.0f, 16.0f}, rightButton, 0},
+        {"a left release dragged off the spot", {130.0f, 16.0f}, leftButton, 0},
+        {"a left release above the spot", {60.0f, -2.0f}, leftButton, 0},
+    };
+    for (const auto& c : cases)
+    {
+        clicks = 0;
+        spot.onClick = [&clicks] { ++clicks; };
+        spot.mouseUp (mouseAt (spot, c.at, c.mods));
+        EXPECT_EQ (clicks, c.clicks) << c.what;
+    }
+
+    spot.onClick = nullptr;
+    spot.mouseUp (mouseAt (spot, {60.0f, 16.0f}));
+}
+} // namespace

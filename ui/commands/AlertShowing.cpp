@@ -1,0 +1,41 @@
+// The one place that puts a question on the screen.
+#include "ui/commands/AlertShowing.h"
+
+namespace orvo::torven::ui
+{
+namespace
+{
+    const juce::String nameField{"name"};
+} // namespace
+
+juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component* associated, AlertAnswer answer)
+{
+    auto* window = new juce::AlertWindow (request.title, request.message, juce::MessageBoxIconType::NoIcon, associated);
+    if (request.asksForName)
+        window->addTextEditor (nameField, request.initialName, {});
+    window->addButton (request.confirmText, 1, juce::KeyPress (juce::KeyPress::returnKey));
+    window->addButton ("CANCEL", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    juce::Component::SafePointer<juce::AlertWindow> shown (window);
+    // The callback runs before the window is deleted, so the field can still be read.
+    window->enterModalState (true,
+                             juce::ModalCallbackFunction::create (
+                                 [shown, answer = std::move (answer), asksForName = request.asksForName] (int result)
+                                 {
+                                     juce::String name;
+                                     if (asksForName && shown != nullptr)
+                                         name = shown->getTextEditorContents (nameField);
+                                     if (answer)
+                                         answer (result == 1, name);
+                                 }),
+                             true);
+
+    // Typing replaces the proposed name at once.
+    if (auto* field = window->getTextEditor (nameField))
+    {
+        field->setSelectAllWhenFocused (true);
+        field->grabKeyboardFocus();
+    }
+    return window;
+}
+} // namespace orvo::torven::ui

@@ -1,0 +1,119 @@
+// The OUTS menu, and the editor's routing step: every change of the route mask is one named undo step.
+#include "ui/commands/OutsMenu.h"
+
+#include "engine/processor/RouteStep.h"
+#include "model/ParamSpec.h"
+#include "ui/editor/OrvoTorvenEditor.h"
+
+namespace orvo::multiout
+{
+juce::String outName (int drum)
+{
+    return "OUT " + juce::String ((drum + 2) % 10);
+}
+
+bool isOutputOpen (const juce::AudioProcessor& processor, int drum)
+{
+    const auto* bus = processor.getBus (false, drum + 1);
+    return bus != nullptr && bus->getCurrentLayout().size() > 0 && bus->getNumberOfChannels() > 0;
+}
+
+juce::PopupMenu buildMenu (const juce::AudioProcessor& processor, const juce::StringArray& names, int mask)
+{
+    using orvo::torven::numDrums;
+
+    juce::PopupMenu menu;
+    menu.addSectionHeader ("OUTS: each drum on MAIN or on its own out");
+
+    for (int d = 0; d < numDrums; ++d)
+    {
+        const bool own = ((mask >> d) & 1) != 0;
+
+        juce::PopupMenu drum;
+        drum.addItem (items::drumMain + 2 * d, "MAIN  (1-2)", true, !own);
+        drum.addItem (items::drumMain + 2 * d + 1,
+                      "OUT " + juce::String (d + 2) + "  (" + juce::String (2 * d + 3) + "-" +
+                          juce::String (2 * d + 4) + ")  - leaves the main mix",
+                      true, own);
+
+        auto title = names[d] + "   >   " + (own ? "OUT " + juce::String (d + 2) : juce::String ("MAIN"));
+        if (own && !isOutputOpen (processor, d))
+            title << "   (not open in the host: on MAIN)";
+        menu.addSubMenu (title, drum);
+    }
+
+    menu.addSeparator();
+    menu.addItem (items::allOnMain, "ALL ON MAIN", mask != 0);
+    menu.addItem (items::eachItsOwn, "EACH ITS OWN OUT", mask != 0xff);
+    menu.addSeparator();
+    for (const auto* note :
+         {"The host opens the outs: Logic, the MULTI OUTPUT version + the mixer's +;",
+          "Ableton, another track's AUDIO FROM; Bitwig / Reaper, the plug-in's outputs",
+          "An out the host has not opened plays on MAIN. Saved with the project, never with a preset"})
+        menu.addItem (-1, note, false);
+    return menu;
+}
+
+void handleChoice (int chosen, int liveMask, const juce::StringArray& names, const OnPick& onPick)
+{
+    if (!onPick)
+        return;
+
+    if (chosen == items::eachItsOwn)
+    {
+        onPick (0xff, "OUTS  EACH ITS OWN");
+        return;
+    }
+    if (chosen == items::allOnMain)
+    {
+        onPick (0, "OUTS  ALL ON MAIN");
+        return;
+    }
+    if (chosen < items::drumMain || chosen > items::drumLast)
+        return;
+
+    const int drum = (chosen - items::drumMain) / 2;
+    const bool own = (chosen & 1) != 0;
+    const int mask = own ? (liveMask | (1 << drum)) : (liveMask & ~(1 << drum));
+    if (mask == liveMask)
+        return;
+
+    onPick (mask, "OUTS  " + names[drum] + " > " + (own ? outName (drum) : juce::String ("MAIN")));
+}
+} // namespace orvo::multiout
+
+using namespace orvo::torven;
+
+void OrvoTorvenEditor::showOutsMenu()
+{
+    juce::StringArray names;
+    for (int d = 0; d < numDrums; ++d)
+        names.add (drumName (d));
+
+    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    showMenu (orvo::multiout::buildMenu (processorRef, names, processorRef.ownOutputs.load()), &outsKey,
+              [editor, names] (int chosen)
+              {
+                  if (editor == nullptr)
+                      return;
+                  orvo::multiout::handleChoice (chosen, editor->processorRef.ownOutputs.load(), names,
+                                                [editor] (int mask, const juce::String& text)
+                                                {
+                                                    if (editor != nullptr)
+                                                        editor->routeOutputs (mask, text);
+                                                });
+              });
+}
+
+void OrvoTorvenEditor::routeOutputs (int mask, const juce::String& text)
+{
+    const int live = processorRef.ownOutputs.load();
+    if (mask != live)
+    {
+        // The step's name is its text: the history shows it as it stands.
+        processorRef.beginNamedTransaction (text);
+        processorRef.undoManager.perform (
+            new orvo::multiout::RouteStep (&processorRef.ownOutputs, (std::uint8_t)live, (std::uint8_t)mask));
+    }
+    setStatus (text);
+}

@@ -1,0 +1,19 @@
+// The one place that puts a save dialog on the screen.
+#include "ui/commands/SaveDialogs.h"
+
+namespace orvo::torven::ui
+{
+void askForSaveFileOnScreen (std::unique_ptr<juce::FileChooser>& holder, const SaveDialog& dialog, FileAnswer answer)
+{
+    holder = std::make_unique<juce::FileChooser> (dialog.title, dialog.proposed, dialog.pattern, false);
+
+    constexpr int flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                          juce::FileBrowserComponent::warnAboutOverwriting;
+    holder->launchAsync (flags,
+                         [answer = std::move (answer)] (const juce::FileChooser& chooser)
+                         {
+                             if (answer)
+                                 answer (chooser.getResult());
+                         });
+}
+} // namespace orvo::torven::ui

@@ -1,0 +1,47 @@
+// The user's preset, kit and sequence files: their kinds, listing a folder, checking a file before its values are
+// taken, the file a save dialog proposes and writing the state as a file. Message thread only.
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+class OrvoTorvenProcessor;
+
+namespace orvo::torven::ui
+{
+// One kind of user file: where it lives, how it is named and what the save dialog and status line call it.
+struct UserFileKind
+{
+    juce::File (*folder)();
+    const char* extension;   // without the dot
+    const char* holds;       // the "holds" root attribute of a saved file; empty for presets
+    const char* folderLabel; // "MY PRESETS"
+    const char* dialogTitle;
+};
+
+extern const UserFileKind presetFiles, kitFiles, sequenceFiles;
+
+// The largest user file that is read at all.
+inline constexpr juce::int64 maxUserFileBytes = 1024 * 1024;
+
+// The files directly in folder whose extension is extension in any case, hidden ones left out, sorted by name
+// without regard to case. A missing folder lists nothing.
+juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::String& extension);
+
+// Reads a user file into a value array through the processor's reader. Returns an empty text when the values were
+// taken, else why not (for the status line), with values untouched.
+juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::File& file, float* values);
+
+// "NOT LOADED  |  NAME  |  why".
+juce::String notLoadedStatus (const juce::File& file, const juce::String& why);
+
+// The file a save dialog proposes for a held name: the name made a legal file name with no path in it (and no
+// leading dots, which would hide it), "INIT" when nothing is left, directly inside folder.
+juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension);
+
+// Writes the state as the user file a save dialog answered, and says how it went through status. The extension of
+// the answer is forced; when that names another file which exists, nothing is written. Returns the name saved
+// (the file's name without extension), or an empty text when nothing was written. A cancelled dialog (an empty
+// answer) writes and says nothing.
+juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, const UserFileKind& kind,
+                            const std::function<void (const juce::String&)>& status);
+} // namespace orvo::torven::ui

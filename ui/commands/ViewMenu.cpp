@@ -1,0 +1,83 @@
+// The VIEW menu: building it, and what the editor does with its answer. It changes no parameter and makes no undo
+// step; what it sets stays in the editor's settings file.
+#include "ui/commands/ViewMenu.h"
+
+#include "ui/editor/EditorGeometry.h"
+#include "ui/editor/EditorSettings.h"
+#include "ui/editor/OrvoTorvenEditor.h"
+#include "ui/kit/palette/PaletteInForce.h"
+
+namespace orvo::torven::ui
+{
+juce::String sizeText (double scale)
+{
+    return juce::String (juce::roundToInt (scale * 100.0)) + " %";
+}
+
+juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth)
+{
+    juce::PopupMenu menu;
+    menu.addSectionHeader ("SKIN");
+    menu.addItem (viewItems::blanco, "BLANCO", true, current == Skin::blanco);
+    menu.addItem (viewItems::noche, "NOCHE", true, current == Skin::noche);
+    menu.addItem (viewItems::orvo, "ORVO", true, current == Skin::orvo);
+    menu.addItem (viewItems::followsBox, "FOLLOWS THE BOX  (the kit's box lends its look)", true, followsBox);
+
+    menu.addSectionHeader ("SIZE  (or drag the bottom-right corner)");
+    const double widthScale = editorWidth / (double)geometry::designWidth;
+    for (size_t i = 0; i < viewScales.size(); ++i)
+        menu.addItem (viewItems::firstSize + (int)i, sizeText (viewScales[i]), true,
+                      std::abs (widthScale - viewScales[i]) <= 0.02 + 1e-9);
+    return menu;
+}
+} // namespace orvo::torven::ui
+
+using namespace orvo::torven;
+
+void OrvoTorvenEditor::showViewMenu()
+{
+    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    showMenu (ui::buildViewMenu (currentSkin, skinFollowsBox, getWidth()), &skinKey,
+              [editor] (int chosen)
+              {
+                  if (editor != nullptr)
+                      editor->viewMenuChosen (chosen);
+              });
+}
+
+void OrvoTorvenEditor::viewMenuChosen (int chosen)
+{
+    namespace items = ui::viewItems;
+
+    switch (chosen)
+    {
+    case items::noche:
+        applySkin (Skin::noche);
+        return;
+    case items::orvo:
+        applySkin (Skin::orvo);
+        return;
+    case items::blanco:
+        applySkin (Skin::blanco);
+        return;
+    case items::followsBox:
+        skinFollowsBox = !skinFollowsBox;
+        writeEditorSetting (settingsFile.get(), settingsKeys::skinFollowsBox, skinFollowsBox);
+        followBox (true);
+        setStatus (skinFollowsBox ? "SKIN  |  FOLLOWS THE BOX" : "SKIN  |  FIXED");
+        return;
+    default:
+        break;
+    }
+
+    const int size = chosen - items::firstSize;
+    if (!juce::isPositiveAndBelow (size, (int)ui::viewScales.size()))
+        return;
+
+    // The host owns where the window sits; the editor only asks for its size.
+    const double scale =
+        juce::jlimit ((double)minimumEditorScale, (double)maximumEditorScale, ui::viewScales[(size_t)size]);
+    const auto wanted = geometry::editorSize ((float)scale);
+    setSize (wanted.x, wanted.y);
+    writeEditorSetting (settingsFile.get(), settingsKeys::scale, scale);
+}

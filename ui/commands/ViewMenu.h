@@ -1,0 +1,26 @@
+// The VIEW menu of the skin key: the three skins, whether the look follows the kit's box, and seven window sizes.
+#pragma once
+
+#include "ui/kit/palette/SkinPalette.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+namespace orvo::torven::ui
+{
+namespace viewItems
+{
+    inline constexpr int noche = 1, orvo = 2, blanco = 3, firstSize = 10, followsBox = 40;
+} // namespace viewItems
+
+// The sizes the menu offers, as scales of the design space.
+inline constexpr std::array<double, 7> viewScales{0.7, 0.85, 1.0, 1.15, 1.3, 1.5, 1.75};
+
+// "115 %": the scale as a rounded percentage.
+juce::String sizeText (double scale);
+
+// The menu as the look stands: the current skin, the follow flag and the editor's width (a size is ticked when the
+// width lies within 0.02 of its scale).
+juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth);
+} // namespace orvo::torven::ui

@@ -1,0 +1,42 @@
+// Taking the keyboard focus from the controls of a component tree, and keeping it with the window.
+#include "ui/kit/controls/KeyboardFocus.h"
+
+namespace orvo::torven::ui
+{
+void leaveKeyboardToWindow (juce::Component& root)
+{
+    const bool isControl = dynamic_cast<juce::Button*> (&root) != nullptr ||
+                           dynamic_cast<juce::Slider*> (&root) != nullptr ||
+                           dynamic_cast<juce::ComboBox*> (&root) != nullptr;
+    if (isControl)
+        root.setWantsKeyboardFocus (false);
+
+    for (auto* child : root.getChildren())
+        leaveKeyboardToWindow (*child);
+}
+
+KeyboardHome::KeyboardHome (juce::Component& homeComponent) : home (homeComponent)
+{
+    juce::Desktop::getInstance().addFocusChangeListener (this);
+}
+
+KeyboardHome::~KeyboardHome()
+{
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
+}
+
+void KeyboardHome::globalFocusChanged (juce::Component* focused)
+{
+    if (focused == nullptr || focused == &home || home.isParentOf (focused) || !home.isShowing())
+        return;
+
+    // Only what shares the home's own window; other windows (a dialog, a menu) keep what they have.
+    if (focused->getTopLevelComponent() != home.getTopLevelComponent())
+        return;
+
+    if (dynamic_cast<juce::TextEditor*> (focused) != nullptr)
+        return;
+
+    home.grabKeyboardFocus();
+}
+} // namespace orvo::torven::ui

@@ -1,0 +1,30 @@
+// Keys, knobs and choice boxes leave the keyboard to the window they sit in, and the window keeps it.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orvo::torven::ui
+{
+// Every button, slider and choice box in the component and below it stops wanting the keyboard focus: the focus
+// they would take shows nowhere, and RETURN or the arrow keys would then work a control the user cannot tell is
+// chosen. A click on one hands the focus to the nearest parent that wants it (the window), so the window's own
+// key table keeps working. Text fields keep theirs.
+void leaveKeyboardToWindow (juce::Component& root);
+
+// Brings the keyboard focus back to a component (the instrument's window) whenever the framework gives it to
+// something else in the same top-level window that is not a text field: the standalone program's Options key
+// takes it when the window is first focused, and the window's keys (ESC, SPACE, undo) would then reach nothing.
+class KeyboardHome : private juce::FocusChangeListener
+{
+public:
+    explicit KeyboardHome (juce::Component& home);
+    ~KeyboardHome() override;
+
+private:
+    void globalFocusChanged (juce::Component* focused) override;
+
+    juce::Component& home;
+
+    JUCE_DECLARE_NON_COPYABLE (KeyboardHome)
+};
+} // namespace orvo::torven::ui
