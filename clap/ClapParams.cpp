@@ -3,7 +3,7 @@
 
 #include "clap/ClapExtensions.h"
 #include "engine/processor/HostQueries.h"
-#include "engine/processor/HostText.h"
+#include "model/HostText.h"
 
 #include <algorithm>
 #include <cmath>

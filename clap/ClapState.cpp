@@ -98,6 +98,12 @@ bool ClapPlugin::loadState (const clap_istream_t& stream)
     if (! readAll (stream, block.getData(), length))
         return false;
 
+    // A frame whose length is shorter than what the stream holds is as damaged as one that ends early.
+    char beyond = 0;
+
+    if (stream.read (&stream, &beyond, 1) != 0)
+        return false;
+
     // A processor that can say whether it took the block is asked; one that cannot is trusted to have taken it.
     const auto* queries = dynamic_cast<const orvo::torven::HostQueries*> (processor.get());
     const auto takenBefore = queries != nullptr ? queries->statesTaken() : 0u;

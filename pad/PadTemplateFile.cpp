@@ -1,6 +1,7 @@
 // Reads and writes "Pad Templates.xml" without ever overwriting a file it could not read.
 #include "pad/PadTemplateFile.h"
 
+#include "model/OutsideXml.h"
 #include "model/UserFolders.h"
 #include "pad/PadEngine.h"
 
@@ -81,13 +82,12 @@ std::vector<PadTemplate> templatesFromXml (const juce::XmlElement& root)
 TemplateFileContents readTemplateFile (const juce::File& file)
 {
     TemplateFileContents contents;
-    if (!file.existsAsFile())
-        return contents;
+    const auto read = orvo::torven::readOutsideXmlFile (file);
 
-    if (auto root = juce::parseXML (file))
-        contents.templates = templatesFromXml (*root);
-    else
-        contents.unreadable = true;
+    if (read.root != nullptr)
+        contents.templates = templatesFromXml (*read.root);
+    else // a folder in its place is no file to keep: writing there fails on its own
+        contents.unreadable = read.existsButUnreadable() && !file.isDirectory();
 
     return contents;
 }

@@ -1,6 +1,7 @@
 // Reading and writing the controller links as a "MIDI_MAP" tree and as "MIDI Map.xml".
 #include "engine/processor/MidiMap.h"
 
+#include "model/OutsideXml.h"
 #include "model/ParamSpec.h"
 #include "model/UserFolders.h"
 
@@ -146,19 +147,44 @@ void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
 
 void MidiMap::readFile()
 {
-    if (auto xml = juce::parseXML (mapFile()))
-        readTree (juce::ValueTree::fromXml (*xml), false);
+    if (const auto read = readOutsideXmlFile (mapFile()); read.root != nullptr)
+        readTree (juce::ValueTree::fromXml (*read.root), false);
 }
 
-bool MidiMap::save() const
+bool MidiMap::save()
 {
     const auto file = mapFile();
 
-    if (! file.getParentDirectory().createDirectory())
+    if (! file.getParentDirectory().createDirectory() || file.isDirectory())
         return false;
+
+    if (file.exists())
+    {
+        const auto read = readOutsideXmlFile (file);
+
+        if (read.root == nullptr || ! read.root->hasTagName (mapType.toString()))
+        {
+            juce::File keptAs;
+
+            if (! keepAside (file, keptAs))
+                return false;
+
+            keptAside = keptAs;
+        }
+    }
 
     if (auto xml = toTree().createXml())
         return xml->writeTo (file);
 
     return false;
+}
+
+juce::String MidiMap::takeKeptAsideNote()
+{
+    if (keptAside == juce::File())
+        return {};
+
+    const auto name = keptAside.getFileName();
+    keptAside = juce::File();
+    return "  |  UNREADABLE MIDI MAP KEPT AS \"" + name + "\"";
 }

@@ -27,6 +27,9 @@ enum MidiAction
     actionPlaySong
 };
 
+// Appended to the status of a learn or a forget whose map could not be written.
+inline constexpr const char* mapNotSavedNote = "  |  NOT SAVED: THE MIDI MAP FILE CANNOT BE WRITTEN";
+
 // The display name of a learn target: a table parameter, a pad axis or an action; empty for anything else.
 juce::String midiTargetName (int target);
 
@@ -73,8 +76,16 @@ struct MidiMap
     // Reads "MIDI Map.xml" without writing it back; a missing or unreadable file changes nothing.
     void readFile();
 
-    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written.
-    bool save() const;
+    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written. A file there that
+    // does not read as a map holds links the user may still want: it is first kept aside under a name of its own
+    // ("MIDI Map.xml.unreadable", never over an earlier kept copy), and nothing is written when it cannot be.
+    bool save();
+
+    // "  |  UNREADABLE MIDI MAP KEPT AS ..." once after a save kept a file aside, empty otherwise. Message thread.
+    juce::String takeKeptAsideNote();
+
+private:
+    juce::File keptAside; // the copy the last saves made and no status has named yet
 
     JUCE_DECLARE_NON_COPYABLE (MidiMap)
 };

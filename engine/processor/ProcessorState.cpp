@@ -1,11 +1,11 @@
 // The plug-in state: the state tree, the block the host keeps, and restoring from it.
 #include "engine/processor/OrvoTorvenProcessor.h"
 
-#include "engine/processor/HostText.h"
 #include "engine/processor/ProcessorPrograms.h"
+#include "model/OutsideXml.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace orvo::torven;
 
@@ -18,29 +18,24 @@ const juce::Identifier channelKey { "channel" }, programChangeKey { "programChan
     outChannelKey { "outChannel" }, ownKey { "own" };
 const juce::Identifier paramType { "PARAM" }, idKey { "id" }, valueKey { "value" };
 
-// The framework's XML-in-binary block read as getXmlFromBinary reads it, but with its text checked first: the
-// bytes come from the host, and the framework's conversion trusts them to be well-formed UTF-8.
+// The framework's XML-in-binary block: "VC2!", the text's length, the text and its closing zero byte. The bytes come
+// from the host: a block whose stated length is not the block's, or whose text is refused, restores nothing.
 std::unique_ptr<juce::XmlElement> xmlFromStateBlock (const void* data, int sizeInBytes)
 {
     constexpr juce::uint32 magic = 0x21324356; // "VC2!"
+    constexpr size_t headerSize = 8;
 
-    if (sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magic)
+    if (sizeInBytes <= (int) headerSize || juce::ByteOrder::littleEndianInt (data) != magic)
         return {};
 
-    const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    const auto length = (size_t) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    const auto* text = static_cast<const char*> (data) + headerSize;
 
-    if (length <= 0)
+    if (length + headerSize + 1 != (size_t) sizeInBytes || text[length] != '\0'
+        || std::memchr (text, '\0', length) != nullptr)
         return {};
 
-    const auto* text = static_cast<const char*> (data) + 8;
-    const auto* end = text + juce::jmin (sizeInBytes - 8, length);
-    const auto* firstZero = std::find (text, end, '\0');
-    const auto textBytes = (size_t) (firstZero - text);
-
-    if (! orvo::torven::isValidUtf8 (text, textBytes))
-        return {};
-
-    return juce::parseXML (juce::String::fromUTF8 (text, (int) textBytes));
+    return parseOutsideXml (text, length);
 }
 
 // Takes the first child of a type out of the tree and drops any further ones, so none is left in the live tree.

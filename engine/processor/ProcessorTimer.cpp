@@ -26,10 +26,15 @@ void OrvoTorvenProcessor::timerCallback()
     {
         const int slot = learnedSlot - 1;
         const int target = midiMap->links[(size_t) slot].load() - 1;
-        midiMap->save();
+        const bool saved = midiMap->save();
         post ("MIDI" + juce::String (fieldSeparator) + midiTargetName (target) + "  <  CC " + juce::String (slot % 128)
-              + ", CHANNEL " + juce::String (slot / 128 + 1));
+              + ", CHANNEL " + juce::String (slot / 128 + 1) + (saved ? "" : mapNotSavedNote)
+              + midiMap->takeKeptAsideNote());
     }
+
+    // A restored state that carried a map wrote it, and may have kept an unreadable file aside first.
+    if (const auto keptNote = midiMap->takeKeptAsideNote(); keptNote.isNotEmpty())
+        post ("MIDI" + keptNote);
 
     // Both are taken before either is carried out, so a tick never loses one to the other.
     const int action = midiMap->pendingAction.exchange (-1);

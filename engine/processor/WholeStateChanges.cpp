@@ -2,6 +2,7 @@
 // the kit and sequence loaders, the locked values and the reader of saved preset files.
 #include "engine/processor/OrvoTorvenProcessor.h"
 
+#include "model/OutsideXml.h"
 #include "model/UndoNames.h"
 
 #include <cmath>
@@ -171,12 +172,12 @@ void OrvoTorvenProcessor::applyPart (const float* values, bool (*takes) (int), c
 
 bool OrvoTorvenProcessor::readPresetValues (const juce::File& file, float* values) const
 {
-    auto xml = juce::parseXML (file);
+    const auto document = readOutsideXmlFile (file);
 
-    if (xml == nullptr)
+    if (document.root == nullptr)
         return false;
 
-    const auto tree = juce::ValueTree::fromXml (*xml);
+    const auto tree = juce::ValueTree::fromXml (*document.root);
 
     if (! tree.hasType (parameterState.state.getType()))
         return false;

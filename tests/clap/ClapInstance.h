@@ -194,7 +194,8 @@ struct MemoryStream
                      auto& self = *static_cast<MemoryStream*> (s->ctx);
                      const auto end = std::min (self.bytes.size(), self.readLimit);
                      const auto n = std::min<uint64_t> ({ size, self.chunk, (uint64_t) (end - std::min (end, self.readPosition)) });
-                     std::memcpy (data, self.bytes.data() + self.readPosition, n);
+                     if (n > 0) // an empty stream's data pointer may be null
+                         std::memcpy (data, self.bytes.data() + self.readPosition, n);
                      self.readPosition += n;
                      return (int64_t) n;
                  } };

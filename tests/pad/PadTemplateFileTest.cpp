@@ -149,15 +149,27 @@ TEST_F (PadTemplateFile, DeletingRemovesEveryTemplateOfThatName)
 
 TEST_F (PadTemplateFile, UnparsableFileIsNeverOverwritten)
 {
-    const juce::String garbage = "<PADTEMPLATES><TEMPLATE name='kept by hand'";
-    writeRaw (garbage);
+    const juce::String deep = "<PADTEMPLATES>" + juce::String::repeatedString ("<T>", 100000) +
+                              juce::String::repeatedString ("</T>", 100000) + "</PADTEMPLATES>";
+    const juce::String unreadable[] = {
+        "<PADTEMPLATES><TEMPLATE name='kept by hand'",
+        deep,
+        "<PADTEMPLATES><TEMPLATE name='" + juce::String::repeatedString ("x", 1 << 20) + "'/></PADTEMPLATES>",
+        "<!DOCTYPE P [<!ENTITY t \"<TEMPLATE name='e'/>\">]><PADTEMPLATES>&t;</PADTEMPLATES>",
+    };
 
-    EXPECT_TRUE (pad::loadUserTemplates (file).empty());
-    EXPECT_TRUE (pad::readTemplateFile (file).unreadable);
-    EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW")), Outcome::unreadableFile);
-    EXPECT_EQ (pad::deleteUserTemplate (file, "kept by hand"), Outcome::unreadableFile);
-    EXPECT_EQ (pad::saveUserTemplates (file, {}), Outcome::unreadableFile);
-    EXPECT_EQ (file.loadFileAsString(), garbage);
+    for (const auto& text : unreadable)
+    {
+        writeRaw (text);
+        const auto what = text.substring (0, 40);
+
+        EXPECT_TRUE (pad::loadUserTemplates (file).empty()) << what;
+        EXPECT_TRUE (pad::readTemplateFile (file).unreadable) << what;
+        EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW")), Outcome::unreadableFile) << what;
+        EXPECT_EQ (pad::deleteUserTemplate (file, "kept by hand"), Outcome::unreadableFile) << what;
+        EXPECT_EQ (pad::saveUserTemplates (file, {}), Outcome::unreadableFile) << what;
+        EXPECT_EQ (file.loadFileAsString(), text) << what;
+    }
 }
 
 TEST_F (PadTemplateFile, FailedWriteIsReportedAsFailed)

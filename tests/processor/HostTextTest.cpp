@@ -1,7 +1,7 @@
 // The UTF-8 check that host text passes before anything turns it into a string.
 #include <gtest/gtest.h>
 
-#include "engine/processor/HostText.h"
+#include "model/HostText.h"
 
 #include <cstring>
 

@@ -33,7 +33,7 @@ juce::MemoryBlock framed (const char* text)
     juce::MemoryBlock block;
     juce::MemoryOutputStream out (block, false);
     out.writeInt (0x21324356);
-    out.writeInt ((int) std::strlen (text) + 1);
+    out.writeInt ((int) std::strlen (text));
     out.write (text, std::strlen (text) + 1);
     return block;
 }

@@ -10,7 +10,6 @@ namespace
 {
     constexpr const char* separator = "  |  ";
     constexpr const char* learnHint = "  -  then move a knob or fader on your controller";
-    constexpr const char* notSaved = "  |  NOT SAVED: THE MIDI MAP FILE CANNOT BE WRITTEN";
 
     void post (const StatusCallback& status, const juce::String& text)
     {
@@ -48,7 +47,7 @@ namespace
         map.forget (target);
         const bool saved = map.save();
         post (status, "MIDI" + juce::String (separator) + midiTargetName (target) + separator + "FORGOTTEN" +
-                          (saved ? "" : notSaved));
+                          (saved ? "" : mapNotSavedNote) + map.takeKeptAsideNote());
     }
 } // namespace
 
@@ -119,7 +118,8 @@ void handleMidiLinksChoice (OrvoTorvenProcessor& processor, int chosen, const St
     {
         processor.midiMap->forgetAll();
         const bool saved = processor.midiMap->save();
-        post (status, juce::String ("MIDI LEARN  |  ALL LINKS FORGOTTEN") + (saved ? "" : notSaved));
+        post (status, juce::String ("MIDI LEARN  |  ALL LINKS FORGOTTEN") + (saved ? "" : mapNotSavedNote)
+                          + processor.midiMap->takeKeptAsideNote());
     }
     else if (chosen == cancelLearn)
     {

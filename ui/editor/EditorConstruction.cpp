@@ -49,12 +49,18 @@ OrvoTorvenEditor::OrvoTorvenEditor (OrvoTorvenProcessor& owner)
 
     if (!settingsFile->getBoolValue (settingsKeys::boxesSeen, false))
     {
+        // A settings file kept aside is why THE BOXES open again: its note stays in the status line.
         juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
         juce::MessageManager::callAsync (
-            [editor]
+            [editor, settingsNote = statusText]
             {
-                if (editor != nullptr)
-                    editor->showBoxes (true);
+                if (editor == nullptr)
+                    return;
+
+                editor->showBoxes (true);
+
+                if (settingsNote.isNotEmpty())
+                    editor->setStatus (settingsNote);
             });
     }
 
@@ -150,7 +156,11 @@ void OrvoTorvenEditor::setUpShellKeys()
 
 void OrvoTorvenEditor::readLookSettings()
 {
-    settingsFile = openEditorSettings();
+    juce::String settingsNote;
+    settingsFile = openEditorSettings (&settingsNote);
+
+    if (settingsNote.isNotEmpty())
+        setStatus (settingsNote);
     currentSkin = skinFromSetting (settingsFile->getIntValue (settingsKeys::skin, skinSettingValue (Skin::blanco)));
     skinFollowsBox = settingsFile->getBoolValue (settingsKeys::skinFollowsBox, true);
     lookAndFeel.applyPalette();

@@ -83,14 +83,14 @@ void OrvoTorvenEditor::endGestureOfControl()
 
 void OrvoTorvenEditor::nameGestureAgainLater()
 {
-    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
+    // Held by the editor, so a closed window leaves nothing pending.
     const int count = gestureCount;
-    juce::Timer::callAfterDelay ((int)namingDelayMs,
-                                 [editor, count]
-                                 {
-                                     if (editor != nullptr && editor->gestureCount == count)
-                                         editor->nameGesture();
-                                 });
+    lateNaming.callAfter ((int)namingDelayMs,
+                          [this, count]
+                          {
+                              if (gestureCount == count)
+                                  nameGesture();
+                          });
 }
 
 void OrvoTorvenEditor::nameGesture()

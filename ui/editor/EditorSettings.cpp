@@ -1,6 +1,8 @@
 // The editor's settings file: where it lives, how it is read and how every writer saves it.
 #include "ui/editor/EditorSettings.h"
 
+#include "model/OutsideXml.h"
+
 #include <cmath>
 
 namespace orvo::torven
@@ -29,9 +31,29 @@ juce::PropertiesFile::Options editorSettingsOptions()
     return options;
 }
 
-std::unique_ptr<juce::PropertiesFile> openEditorSettings()
+std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsideNote)
 {
-    return std::make_unique<juce::PropertiesFile> (editorSettingsLocation(), editorSettingsOptions());
+    using Outcome = OutsideXmlFile::Outcome;
+
+    const auto file = editorSettingsLocation();
+
+    // Checked before the framework reads it: only a file that passed, or none, is left for it to load.
+    const auto read = readOutsideXmlFile (file, largestEditorSettingsFile);
+    const bool damaged = read.outcome == Outcome::damaged
+                         || (read.outcome == Outcome::read && ! read.root->hasTagName ("PROPERTIES"));
+    bool keep = read.outcome != Outcome::cannotOpen;
+
+    if (damaged)
+    {
+        juce::File keptAs;
+        keep = keepAside (file, keptAs);
+
+        if (keep && keptAsideNote != nullptr)
+            *keptAsideNote = "SETTINGS  |  UNREADABLE SETTINGS FILE KEPT AS \"" + keptAs.getFileName() + "\"";
+    }
+
+    // A file that must stay as it is gets a settings object bound to no file: it reads nothing and writes nothing.
+    return std::make_unique<juce::PropertiesFile> (keep ? file : juce::File(), editorSettingsOptions());
 }
 
 float storedEditorScale (const juce::PropertiesFile* settings)

@@ -31,9 +31,15 @@ juce::File editorSettingsLocation();
 // XML, saved 3000 ms after a change that no writer saved itself, no process lock.
 juce::PropertiesFile::Options editorSettingsOptions();
 
-// The settings file at its location. A missing, unreadable or damaged file reads as empty: every key then takes
-// its default, and the next write replaces the file.
-std::unique_ptr<juce::PropertiesFile> openEditorSettings();
+// Our settings file holds a few short keys; the framework reads one in time that grows with the square of its
+// entries, so a larger file is refused unread, as a damaged one.
+inline constexpr size_t largestEditorSettingsFile = 64 * 1024;
+
+// The settings file at its location. A missing file reads as empty: every key then takes its default, and the next
+// write makes the file. A damaged one (too large, not our XML) is first kept aside beside it under a name of its
+// own, and keptAsideNote (when given) says so for the status line; a file that cannot be read (permissions, a
+// folder), or a damaged one that could not be kept aside, also reads as empty but is never written over.
+std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsideNote = nullptr);
 
 // The stored "scale" as a float, 1.0 when missing or not finite, clamped to 0.7 .. 1.75.
 float storedEditorScale (const juce::PropertiesFile* settings);

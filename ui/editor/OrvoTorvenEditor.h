@@ -9,6 +9,7 @@
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/ParamSpec.h"
 #include "ui/editor/EditorTooltips.h"
+#include "ui/editor/LateCall.h"
 #include "pad/panel/PadPanel.h"
 #include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
@@ -295,6 +296,8 @@ public:
     // the press a control's drag start has already begun a gesture for.
     const juce::UndoableAction* gestureBase = nullptr;
     juce::Time gesturePress;
+    // Names a gesture again once the parameter state has written its late changes; stops with the editor.
+    orvo::torven::LateCall lateNaming;
 
     // Changes made without a press (wheel notches) on one control, no further apart than the naming delay, are
     // one gesture: its control, its gesture count and the clock time of its last change. The name the gesture

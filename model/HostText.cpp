@@ -1,5 +1,5 @@
 // The strict UTF-8 check of host text.
-#include "engine/processor/HostText.h"
+#include "model/HostText.h"
 
 #include <cstdint>
 

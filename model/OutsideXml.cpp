@@ -1,0 +1,370 @@
+// Checks an outside XML text as the framework's parser would walk it, without recursion, then lets the parser read it.
+#include "model/OutsideXml.h"
+
+#include "model/HostText.h"
+
+#include <cstring>
+
+namespace orvo::torven
+{
+namespace
+{
+    bool isSpace (char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    // The parser's name characters; every byte of a multi-byte character counts, which only ever makes a name
+    // longer than the parser's, so the check sees at least as many levels as the parser.
+    bool isNameChar (char c) noexcept
+    {
+        const auto u = (unsigned char) c;
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-'
+               || u == ':' || u == '.' || u >= 0x80;
+    }
+
+    bool isDigit (char c) noexcept { return c >= '0' && c <= '9'; }
+
+    bool isHexDigit (char c) noexcept { return isDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+    // Walks the text the way the parser does; the one difference is that anything the parser would take in more
+    // than one way is refused.
+    class PlainXmlCheck
+    {
+    public:
+        PlainXmlCheck (const char* text, size_t size) noexcept : p (text), end (text + ::strnlen (text, size)) {}
+
+        bool run (int deepest) noexcept
+        {
+            if (! skipProlog() || ! at ('<') || ! isNameChar (peek (1)))
+                return false;
+
+            int depth = 0;
+
+            while (p < end)
+            {
+                if (at ('<'))
+                {
+                    if (startsWith ("<!--"))
+                    {
+                        if (! skipPast ("-->"))
+                            return false;
+                    }
+                    else if (startsWith ("<![CDATA["))
+                    {
+                        if (! skipPast ("]]>"))
+                            return false;
+                    }
+                    else if (startsWith ("<!"))
+                    {
+                        return false; // a document type or a declaration: entities of its own could hold elements
+                    }
+                    else if (startsWith ("<?"))
+                    {
+                        if (! skipPast ("?>"))
+                            return false;
+                    }
+                    else if (startsWith ("</"))
+                    {
+                        p += 2;
+
+                        if (! skipName())
+                            return false;
+
+                        skipSpace();
+
+                        if (! at ('>'))
+                            return false;
+
+                        ++p;
+
+                        if (--depth == 0)
+                            return true;
+                    }
+                    else
+                    {
+                        bool opens = false;
+
+                        if (! readStartTag (opens))
+                            return false;
+
+                        if (! opens && depth == 0)
+                            return true; // an empty root
+
+                        if (opens && ++depth > deepest)
+                            return false;
+                    }
+                }
+                else if (at ('&'))
+                {
+                    if (! skipReference())
+                        return false;
+                }
+                else
+                {
+                    ++p;
+                }
+            }
+
+            return false; // the root never closed
+        }
+
+    private:
+        char peek (size_t offset) const noexcept { return (size_t) (end - p) > offset ? p[offset] : '\0'; }
+        bool at (char c) const noexcept { return p < end && *p == c; }
+
+        bool startsWith (const char* prefix) const noexcept
+        {
+            const auto length = std::strlen (prefix);
+            return (size_t) (end - p) >= length && std::memcmp (p, prefix, length) == 0;
+        }
+
+        bool skipPast (const char* terminator) noexcept
+        {
+            const auto length = std::strlen (terminator);
+
+            for (; (size_t) (end - p) >= length; ++p)
+                if (std::memcmp (p, terminator, length) == 0)
+                {
+                    p += length;
+                    return true;
+                }
+
+            return false;
+        }
+
+        void skipSpace() noexcept
+        {
+            while (p < end && isSpace (*p))
+                ++p;
+        }
+
+        bool skipName() noexcept
+        {
+            const auto* start = p;
+
+            while (p < end && isNameChar (*p))
+                ++p;
+
+            return p != start;
+        }
+
+        // Whitespace, the declaration, comments and processing instructions before the root.
+        bool skipProlog() noexcept
+        {
+            for (;;)
+            {
+                skipSpace();
+                const bool comment = startsWith ("<!--");
+
+                if (! comment && ! startsWith ("<?"))
+                    return true;
+
+                if (! skipPast (comment ? "-->" : "?>"))
+                    return false;
+            }
+        }
+
+        // The five named references and numeric ones. The parser resolves any other name through a document
+        // type and looks for its semicolon as far as it likes, even past a closing quote.
+        bool skipReference() noexcept
+        {
+            ++p;
+
+            for (const auto* name : { "amp;", "lt;", "gt;", "quot;", "apos;" })
+                if (startsWith (name))
+                {
+                    p += std::strlen (name);
+                    return true;
+                }
+
+            if (! at ('#'))
+                return false;
+
+            ++p;
+            const bool hex = at ('x');
+            p += hex ? 1 : 0;
+            int digits = 0;
+
+            while (p < end && (hex ? isHexDigit (*p) : isDigit (*p)))
+            {
+                ++p;
+
+                if (++digits > 7)
+                    return false;
+            }
+
+            if (digits == 0 || ! at (';'))
+                return false;
+
+            ++p;
+            return true;
+        }
+
+        // "<name", attributes name="value" or name='value', then ">" (opens) or "/>".
+        bool readStartTag (bool& opens) noexcept
+        {
+            ++p;
+
+            if (! skipName())
+                return false;
+
+            for (;;)
+            {
+                skipSpace();
+
+                if (startsWith ("/>"))
+                {
+                    p += 2;
+                    opens = false;
+                    return true;
+                }
+
+                if (at ('>'))
+                {
+                    ++p;
+                    opens = true;
+                    return true;
+                }
+
+                if (! skipName())
+                    return false;
+
+                skipSpace();
+
+                if (! at ('='))
+                    return false;
+
+                ++p;
+                skipSpace();
+
+                if (! at ('"') && ! at ('\''))
+                    return false;
+
+                const char quote = *p++;
+
+                while (! at (quote))
+                {
+                    if (p >= end)
+                        return false;
+
+                    if (at ('&'))
+                    {
+                        if (! skipReference())
+                            return false;
+                    }
+                    else
+                    {
+                        ++p;
+                    }
+                }
+
+                ++p;
+            }
+        }
+
+        const char* p;
+        const char* end;
+    };
+} // namespace
+
+bool isPlainXml (const char* text, size_t size, int deepest) noexcept
+{
+    return text != nullptr && PlainXmlCheck (text, size).run (deepest);
+}
+
+std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size)
+{
+    if (text == nullptr || size > largestOutsideXml)
+        return {};
+
+    // The parser stops at the first zero byte; so does the check.
+    size = ::strnlen (text, size);
+
+    if (! isValidUtf8 (text, size) || ! isPlainXml (text, size))
+        return {};
+
+    juce::XmlDocument document (juce::String::fromUTF8 (text, (int) size));
+    auto root = document.getDocumentElement();
+
+    if (! document.getLastParseError().isEmpty())
+        return {};
+
+    return root;
+}
+
+std::unique_ptr<juce::XmlElement> parseOutsideXml (const juce::String& text)
+{
+    return parseOutsideXml (text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
+{
+    OutsideXmlFile result;
+
+    if (! file.exists())
+        return result;
+
+    result.outcome = OutsideXmlFile::Outcome::cannotOpen;
+
+    if (file.isDirectory())
+        return result;
+
+    juce::FileInputStream in (file);
+
+    if (in.failedToOpen())
+        return result;
+
+    result.outcome = OutsideXmlFile::Outcome::damaged;
+
+    // A file too large is refused unread.
+    const auto length = in.getTotalLength();
+
+    if (length < 0 || (juce::uint64) length > (juce::uint64) largest)
+        return result;
+
+    juce::MemoryBlock data;
+    in.readIntoMemoryBlock (data, (ssize_t) largest + 1);
+
+    if (in.getStatus().failed())
+    {
+        result.outcome = OutsideXmlFile::Outcome::cannotOpen;
+        return result;
+    }
+
+    if (data.getSize() > largest)
+        return result;
+
+    const auto* text = static_cast<const char*> (data.getData());
+    auto size = data.getSize();
+
+    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0)
+    {
+        text += 3;
+        size -= 3;
+    }
+
+    if (text == nullptr || size == 0)
+        return result;
+
+    result.root = parseOutsideXml (text, size);
+
+    if (result.root != nullptr)
+        result.outcome = OutsideXmlFile::Outcome::read;
+
+    return result;
+}
+
+juce::File keptAsideName (const juce::File& file)
+{
+    auto kept = file.getSiblingFile (file.getFileName() + ".unreadable");
+
+    for (int number = 2; kept.exists(); ++number)
+        kept = file.getSiblingFile (file.getFileName() + " (" + juce::String (number) + ").unreadable");
+
+    return kept;
+}
+
+bool keepAside (const juce::File& file, juce::File& keptAs)
+{
+    keptAs = keptAsideName (file);
+    return file.moveFileTo (keptAs);
+}
+} // namespace orvo::torven

@@ -1,0 +1,54 @@
+// The one reader of XML taken from outside (state blocks, the MIDI map, settings, presets, kits, sequences, pad
+// templates): a text is checked for size, encoding, completeness and nesting before the framework parses it.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace orvo::torven
+{
+// Our own files nest three elements deep at most. The framework's parser recurses once per level, so a text nested
+// a few thousand deep overflows the stack: anything deeper than this is refused before it is parsed.
+inline constexpr int deepestOutsideXml = 32;
+
+// None of our files comes near this; a state with every MIDI slot linked is about 150 kB.
+inline constexpr size_t largestOutsideXml = size_t (1) << 20;
+
+// True when the text (UTF-8, up to its first zero byte or size) is one complete element, nested at most `deepest`
+// levels, in the plain XML our files are written in: an optional declaration, comments and processing
+// instructions, elements with quoted attributes, text with character references and CDATA sections. A document
+// type, an entity of its own or anything that does not close is refused, so the parser never meets it.
+bool isPlainXml (const char* text, size_t size, int deepest = deepestOutsideXml) noexcept;
+
+// The root element of a text from outside, or null when the text is refused above, is not valid UTF-8 or the
+// parser reports an error.
+std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size);
+std::unique_ptr<juce::XmlElement> parseOutsideXml (const juce::String& text);
+
+// A file from outside, read whole and parsed as above.
+struct OutsideXmlFile
+{
+    enum class Outcome
+    {
+        missing,    // nothing at that path
+        cannotOpen, // something is there but it cannot be read (permissions, a folder)
+        damaged,    // read, but refused: too large, not UTF-8, not plain XML, or a parse error
+        read
+    };
+
+    Outcome outcome = Outcome::missing;
+    std::unique_ptr<juce::XmlElement> root; // set when read
+
+    // There is a file at that path that did not give an element.
+    bool existsButUnreadable() const noexcept { return outcome == Outcome::cannotOpen || outcome == Outcome::damaged; }
+};
+
+// Files larger than `largest` bytes are refused unread (a UTF-8 byte-order mark is allowed).
+OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest = largestOutsideXml);
+
+// The first free name beside a file under which to keep it aside ("MIDI Map.xml.unreadable", then
+// "MIDI Map.xml (2).unreadable", ...), and moving it there; false when it could not be moved.
+juce::File keptAsideName (const juce::File& file);
+bool keepAside (const juce::File& file, juce::File& keptAs);
+} // namespace orvo::torven
