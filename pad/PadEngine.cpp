@@ -246,6 +246,7 @@ void Engine::timerCallback()
     }
 
     const bool driveRan = stepDrive();
+    axesMovedByDrive = driveRan;
 
     // The unsigned difference stays right across the counter's wrap.
     if (!driveRan && gesturesOpen && !held && clock.millisecondCounter() - lastMoveMs >= gestureTimeoutMs)
@@ -297,7 +298,7 @@ void Engine::writeAxesTargets (const std::array<bool, numSlots>& moved)
 
         const int target = axisTarget (i);
         if (target >= 0)
-            targets[(size_t)target]->setValueNotifyingHost (lastAxis[(size_t)i]);
+            writeParameter (*targets[(size_t)target], lastAxis[(size_t)i], axesMovedByDrive && !held);
     }
 }
 
@@ -333,7 +334,7 @@ void Engine::writeCornerTargets()
             value += weights[(size_t)j] * (goal - base);
         }
 
-        targets[(size_t)target]->setValueNotifyingHost (juce::jlimit (0.0f, 1.0f, value));
+        writeParameter (*targets[(size_t)target], juce::jlimit (0.0f, 1.0f, value), axesMovedByDrive && !held);
     }
 }
 
@@ -370,8 +371,23 @@ bool Engine::stepDrive()
     const std::array<float, 2> values{juce::jlimit (0.0f, 1.0f, point.x), juce::jlimit (0.0f, 1.0f, point.y)};
     for (int i = 0; i < 2; ++i)
         if (axes[(size_t)i] != nullptr)
-            axes[(size_t)i]->setValueNotifyingHost (values[(size_t)i]);
+            writeParameter (*axes[(size_t)i], values[(size_t)i], true);
 
     return true;
+}
+
+void Engine::writeParameter (juce::RangedAudioParameter& parameter, float normalised, bool byDrive)
+{
+    parameter.setValueNotifyingHost (normalised);
+
+    // DRIVE moves its targets sixty times a second for as long as it runs, window open or not: recorded, every
+    // move would pile into the open undo step without end, and UNDO would walk the pad's path back instead of
+    // the user's last edit. The host still hears every move.
+    if (!byDrive)
+        return;
+
+    auto value = state.state.getChildWithProperty ("id", parameter.getParameterID());
+    if (value.isValid())
+        value.setProperty ("value", parameter.convertFrom0to1 (parameter.getValue()), nullptr);
 }
 } // namespace orvo::pad

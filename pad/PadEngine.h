@@ -106,11 +106,16 @@ private:
     bool readMovedAxes (std::array<bool, numSlots>& moved);
     void writeAxesTargets (const std::array<bool, numSlots>& moved);
     void writeCornerTargets();
+    // Sets a parameter; a value DRIVE moved is also written straight into the state's tree, outside the undo
+    // history, so the state's own flush finds nothing to record.
+    void writeParameter (juce::RangedAudioParameter& parameter, float normalised, bool byDrive);
     float gestureStartValue (int target) const;
     // Advances the own clock and, when DRIVE may run, moves X and Y; true when it moved them.
     bool stepDrive();
 
     Clock& clock;
+    // DRIVE moved the axes on the last tick: the target writes that follow them are DRIVE's too.
+    bool axesMovedByDrive = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Engine)
 };

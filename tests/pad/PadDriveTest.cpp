@@ -317,3 +317,41 @@ TEST_F (PadDrive, MissingAxesAreSkipped)
     EXPECT_FLOAT_EQ (rig.value ("padX"), x);
     EXPECT_EQ (engine.driveCentre.x, 0.0f);
 }
+
+// DRIVE runs for as long as it is on, window open or not: its moves must not pile into the open undo step, and
+// UNDO must take back the user's last edit, not the pad's path. A hand on the pad stays an edit.
+TEST_F (PadDrive, ItsMovesStayOutOfTheUndoHistory)
+{
+    auto& undo = rig.holder.undo;
+    auto& state = rig.holder.state;
+    rig.engine->setDrive (true);
+    undo.beginNewTransaction ("KNOB");
+    rig.set ("heat", 0.9f);
+    state.copyState(); // the knob's change lands in its step
+
+    const int recordedByTheKnob = undo.getNumActionsInCurrentTransaction();
+    for (int i = 0; i < 200; ++i)
+    {
+        rig.tick();
+        state.copyState();
+    }
+
+    EXPECT_NE (rig.value ("kickDecay"), 0.5f) << "DRIVE moves its targets";
+    EXPECT_EQ (undo.getNumActionsInCurrentTransaction(), recordedByTheKnob);
+
+    // What DRIVE wrote is the state's value, saved with it.
+    const auto saved = state.copyState().getChildWithProperty ("id", "kickDecay");
+    EXPECT_NEAR ((float)saved["value"], state.getParameter ("kickDecay")->convertFrom0to1 (rig.value ("kickDecay")), 1e-6f);
+
+    undo.undo();
+    EXPECT_NEAR (rig.value ("heat"), state.getParameter ("heat")->getDefaultValue(), 1e-6f);
+
+    // The hand takes the pad: its moves are recorded again.
+    setProperty ("drive", false);
+    undo.beginNewTransaction ("HAND");
+    rig.engine->held = true;
+    rig.set ("padX", 0.1f);
+    rig.tick();
+    state.copyState();
+    EXPECT_GT (undo.getNumActionsInCurrentTransaction(), 0);
+}
