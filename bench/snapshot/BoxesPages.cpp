@@ -1,6 +1,7 @@
 // THE BOXES and their faces as pages painted in every look, and the pages only the open editor shows: THE BOXES
 // after each box was picked through them, and the thanks page during its fade-in.
 #include "Pages.h"
+#include "ShotFiles.h"
 
 #include "engine/drums/DrumEngine.h"
 #include "engine/processor/OrvoTorvenProcessor.h"
@@ -13,8 +14,6 @@
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/palette/PaletteInForce.h"
 
-#include <cstdlib>
-#include <iostream>
 
 namespace orvo::snapshot
 {
@@ -112,37 +111,6 @@ namespace
     {
         return std::make_unique<FacesPage>();
     }
-
-    bool writePng (const juce::Image& image, const juce::File& file)
-    {
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        if (out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out))
-            return true;
-        std::cerr << "cannot write " << file.getFullPathName() << "\n";
-        return false;
-    }
-
-    // The editor's settings file lives in a temporary home for as long as this lives, never the user's.
-    class TemporaryHome
-    {
-    public:
-        TemporaryHome()
-        {
-            home.createDirectory();
-            ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-        }
-
-        ~TemporaryHome()
-        {
-            ::setenv ("HOME", previous.toRawUTF8(), 1);
-            home.deleteRecursively();
-        }
-
-    private:
-        juce::String previous = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-        juce::File home = juce::File::createTempFile ("orvo-snapshot-pages");
-    };
 
     std::unique_ptr<OrvoTorvenEditor> openStandaloneEditor (OrvoTorvenProcessor& processor)
     {

@@ -1,9 +1,8 @@
 // The docks over the editor, in the state a player meets them: opened, rolled, back to the original, reset.
 #include "DockShots.h"
+#include "ShotFiles.h"
 
 #include "ui/editor/OrvoTorvenEditor.h"
-
-#include <iostream>
 
 namespace orvo::snapshot
 {
@@ -11,13 +10,7 @@ namespace
 {
     bool writeShot (OrvoTorvenEditor& editor, const juce::File& file)
     {
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-        if (out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out))
-            return true;
-        std::cerr << "cannot write " << file.getFullPathName() << "\n";
-        return false;
+        return writePng (editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), file);
     }
 } // namespace
 

@@ -4,14 +4,19 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace orvo::snapshot
 {
+// Says on stderr when a picture cannot be written.
 inline bool writePng (const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
     juce::FileOutputStream out (file);
-    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+    if (out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out))
+        return true;
+    std::cerr << "cannot write " << file.getFullPathName() << "\n";
+    return false;
 }
 
 // HOME in a new temporary folder while it lives: editors read and write their settings and user files there,
