@@ -7,8 +7,6 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 #include "ui/kit/palette/SkinSwitching.h"
 
-#include <iostream>
-
 namespace orvo::snapshot
 {
 namespace
@@ -78,10 +76,7 @@ int paintEditorShots (const juce::File& folder)
             const auto file = folder.getChildFile ("editor_" + look.name + "_" +
                                                    juce::String (juce::roundToInt (scale * 100.0f)) + ".png");
             if (!writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
-            {
-                std::cerr << "cannot write " << file.getFullPathName() << "\n";
                 return -1;
-            }
             ++written;
         }
 
@@ -98,10 +93,7 @@ int paintEditorShots (const juce::File& folder)
             editor->timerCallback();
             const auto file = folder.getChildFile ("editor_" + look.name + "_stopped.png");
             if (!writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
-            {
-                std::cerr << "cannot write " << file.getFullPathName() << "\n";
                 return -1;
-            }
             ++written;
         }
 

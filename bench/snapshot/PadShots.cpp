@@ -9,8 +9,6 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 #include "ui/kit/palette/PaletteInForce.h"
 
-#include <iostream>
-
 namespace orvo::snapshot
 {
 namespace
@@ -71,14 +69,10 @@ namespace
 
         void write (const juce::Image& image, const juce::String& state)
         {
-            const auto file = folder.getChildFile ("pad_" + look + "_" + state + ".png");
-            if (writePng (image, file))
+            if (writePng (image, folder.getChildFile ("pad_" + look + "_" + state + ".png")))
                 ++written;
             else
-            {
-                std::cerr << "cannot write " << file.getFullPathName() << "\n";
                 failed = true;
-            }
         }
     };
 

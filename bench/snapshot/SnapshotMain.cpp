@@ -36,11 +36,9 @@ int run (const juce::File& folder, float scale)
             component->sendLookAndFeelChange();
 
             const auto file = folder.getChildFile (juce::String (page.name) + "_" + look.name + ".png");
-            if (!orvo::snapshot::writePng (component->createComponentSnapshot (component->getLocalBounds(), true, scale), file))
-            {
-                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+            if (!orvo::snapshot::writePng (component->createComponentSnapshot (component->getLocalBounds(), true, scale),
+                                           file))
                 return 1;
-            }
             ++written;
         }
     }
