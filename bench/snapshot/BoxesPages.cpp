@@ -1,19 +1,17 @@
 // THE BOXES and their faces as pages painted in every look, and the pages only the open editor shows: THE BOXES
 // after each box was picked through them, and the thanks page during its fade-in.
 #include "Pages.h"
-#include "ShotFiles.h"
+#include "StandaloneEditor.h"
 
 #include "engine/drums/DrumEngine.h"
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/BoxModels.h"
 #include "model/StepStorage.h"
 #include "ui/editor/EditorGeometry.h"
-#include "ui/editor/OrvoTorvenEditor.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/pages/BoxFaces.h"
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/palette/PaletteInForce.h"
-
 
 namespace orvo::snapshot
 {
@@ -114,33 +112,11 @@ namespace
 
     std::unique_ptr<OrvoTorvenEditor> openStandaloneEditor (OrvoTorvenProcessor& processor)
     {
-        std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
+        auto editor = openEditor (processor);
         editor->skinFollowsBox = true;
         editor->applySkin (Skin::blanco);
         processor.prepareToPlay (48000.0, 512);
         return editor;
-    }
-
-    // Plays the pattern on the program's own clock long enough for hits to flash, with the editor ticking.
-    void playAWhile (OrvoTorvenProcessor& processor, OrvoTorvenEditor& editor, int blocks)
-    {
-        processor.standalonePlaying = true;
-        juce::AudioBuffer<float> buffer (2, 512);
-        juce::MidiBuffer midi;
-        for (int block = 0; block < blocks; ++block)
-        {
-            processor.processBlock (buffer, midi);
-            if (block % 3 == 0)
-                editor.timerCallback();
-        }
-        editor.timerCallback();
-    }
-
-    juce::Image shotOf (OrvoTorvenEditor& editor, float scale)
-    {
-        const auto size = geometry::editorSize (scale);
-        editor.setSize (size.x, size.y);
-        return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
     }
 } // namespace
 
@@ -151,30 +127,29 @@ std::vector<Page> boxesPages()
 
 int paintPageShots (const juce::File& folder)
 {
-    const TemporaryHome home;
+    const EditorSession session;
     int written = 0;
 
     // THE BOXES after each box was picked through them, the look following the box; the second pick keeps the knobs.
     for (int box = 0; box < numBoxes; ++box)
     {
-        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
-        OrvoTorvenProcessor processor;
-        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
-        auto editor = openStandaloneEditor (processor);
+        const auto processor = makeStandaloneProcessor();
+        auto editor = openStandaloneEditor (*processor);
 
         editor->showBoxes (true);
         editor->boxesView.keepKnobs = box == 1;
         editor->boxesView.onPick (box, editor->boxesView.keepKnobs);
         editor->followBox (false);
         editor->showBoxes (true);
-        playAWhile (processor, *editor, 30 + 7 * box);
+        playAWhile (*processor, *editor, 30 + 7 * box);
+        editor->timerCallback(); // the flashes of the last blocks too
 
         const auto name = "boxes_pick" + juce::String (box) + "-" + boxShortNames[(size_t)box] + ".png";
-        if (!writePng (shotOf (*editor, 1.0f), folder.getChildFile (name)))
+        if (!writePng (pictureAt (*editor, 1.0f), folder.getChildFile (name)))
             return -1;
         ++written;
         editor.reset();
-        processor.releaseResources();
+        processor->releaseResources();
     }
 
     // The thanks page a moment into its fade-in, halfway and settled, at the design size and the smallest.
@@ -182,7 +157,7 @@ int paintPageShots (const juce::File& folder)
         for (const float age : {0.2f, 1.0f, 5.0f})
         {
             OrvoTorvenProcessor processor;
-            std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
+            const auto editor = openEditor (processor);
             editor->setSize (geometry::editorSize (scale).x, geometry::editorSize (scale).y);
             editor->nameSpot.onClick();
             editor->thanksPage.stopTimer();
@@ -190,13 +165,10 @@ int paintPageShots (const juce::File& folder)
 
             const auto name =
                 "thanks_" + juce::String (age, 1) + "s_" + juce::String (juce::roundToInt (scale * 100.0f)) + ".png";
-            if (!writePng (shotOf (*editor, scale), folder.getChildFile (name)))
+            if (!writePng (pictureAt (*editor, scale), folder.getChildFile (name)))
                 return -1;
             ++written;
         }
-
-    currentSkin = Skin::blanco;
-    currentPalette = nullptr;
     return written;
 }
 } // namespace orvo::snapshot

@@ -6,18 +6,10 @@
 
 namespace orvo::snapshot
 {
-namespace
-{
-    bool writeShot (OrvoTorvenEditor& editor, const juce::File& file)
-    {
-        return writePng (editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f), file);
-    }
-} // namespace
-
 int paintDockShots (OrvoTorvenEditor& editor, const juce::File& folder, const juce::String& look)
 {
     const auto shot = [&] (const char* name)
-    { return writeShot (editor, folder.getChildFile ("editor_" + look + "_" + name + ".png")); };
+    { return writePng (pictureOf (editor), folder.getChildFile ("editor_" + look + "_" + name + ".png")); };
 
     if (editor.randomDock == nullptr)
         editor.toggleRandomDock();

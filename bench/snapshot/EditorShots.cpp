@@ -1,10 +1,9 @@
 // The whole editor in every look and at three scales, with the default pattern playing.
 #include "EditorShots.h"
 #include "DockShots.h"
-#include "ShotFiles.h"
+#include "StandaloneEditor.h"
 
 #include "ui/editor/EditorGeometry.h"
-#include "ui/editor/OrvoTorvenEditor.h"
 #include "ui/kit/palette/SkinSwitching.h"
 
 namespace orvo::snapshot
@@ -25,16 +24,7 @@ namespace
         using namespace orvo::torven;
         processor.prepareToPlay (48000.0, 512);
         processor.tableParameters[(size_t)index::drum (openHat, index::mute)]->setValueNotifyingHost (1.0f);
-        processor.standalonePlaying = true;
-
-        juce::AudioBuffer<float> buffer (2, 512);
-        juce::MidiBuffer midi;
-        for (int block = 0; block < 100; ++block)
-        {
-            processor.processBlock (buffer, midi);
-            if (block % 3 == 0)
-                editor.timerCallback();
-        }
+        playAWhile (processor, editor, 100);
     }
 } // namespace
 
@@ -49,50 +39,44 @@ int paintEditorShots (const juce::File& folder)
                             geometry::maximumWidth / (float)geometry::designWidth};
 
     // The editors read and write their settings file: keep the user's own out of it.
-    const TemporaryHome home;
+    const EditorSession session;
 
     int written = 0;
     for (const auto& look : looks)
     {
-        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
-        OrvoTorvenProcessor processor;
-        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
-
+        const auto processor = makeStandaloneProcessor();
         if (look.box >= 0)
             for (int d = 0; d < numDrums; ++d)
-                processor.tableParameters[(size_t)index::model (d)]->setValueNotifyingHost (
-                    processor.tableParameters[(size_t)index::model (d)]->convertTo0to1 ((float)look.box));
+                processor->tableParameters[(size_t)index::model (d)]->setValueNotifyingHost (
+                    processor->tableParameters[(size_t)index::model (d)]->convertTo0to1 ((float)look.box));
 
-        std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
+        auto editor = openEditor (*processor);
         editor->skinFollowsBox = look.box >= 0;
         editor->applySkin (look.skin);
         editor->followBox (true);
-        play (processor, *editor);
+        play (*processor, *editor);
 
         for (const auto scale : scales)
         {
-            const auto size = geometry::editorSize (scale);
-            editor->setSize (size.x, size.y);
             const auto file = folder.getChildFile ("editor_" + look.name + "_" +
                                                    juce::String (juce::roundToInt (scale * 100.0f)) + ".png");
-            if (!writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
+            if (!writePng (pictureAt (*editor, scale), file))
                 return -1;
             ++written;
         }
 
         // Stopped, at the design size: the hint line and a status line instead of the readout.
         {
-            processor.standalonePlaying = false;
+            processor->standalonePlaying = false;
             juce::AudioBuffer<float> buffer (2, 512);
             juce::MidiBuffer midi;
             for (int block = 0; block < 4; ++block)
-                processor.processBlock (buffer, midi);
+                processor->processBlock (buffer, midi);
             const auto size = geometry::editorSize (1.0f);
             editor->setSize (size.x, size.y);
             editor->setStatus ("MIDI LEARN  |  KICK TUNE  |  MOVE A KNOB OR FADER ON YOUR CONTROLLER");
             editor->timerCallback();
-            const auto file = folder.getChildFile ("editor_" + look.name + "_stopped.png");
-            if (!writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
+            if (!writePng (pictureOf (*editor), folder.getChildFile ("editor_" + look.name + "_stopped.png")))
                 return -1;
             ++written;
         }
@@ -103,12 +87,8 @@ int paintEditorShots (const juce::File& folder)
         written += docks;
 
         editor.reset();
-        processor.releaseResources();
+        processor->releaseResources();
     }
-
-    // The skin and box override belong to the process; leave them as a new program has them.
-    currentSkin = Skin::blanco;
-    currentPalette = nullptr;
     return written;
 }
 } // namespace orvo::snapshot

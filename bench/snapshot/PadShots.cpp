@@ -1,13 +1,11 @@
 // The pad panel over the editor as the standalone program shows it, in each skin, with the dot moved by a hand
 // (a trail behind it) or by DRIVE, and with its TEMPLATES menu and save dialog drawn where they would open.
 #include "PadShots.h"
-#include "ShotFiles.h"
+#include "StandaloneEditor.h"
 
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadMenus.h"
 #include "pad/panel/PadNames.h"
-#include "ui/editor/OrvoTorvenEditor.h"
-#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::snapshot
 {
@@ -126,17 +124,12 @@ namespace
         displays.displays.add (monitor);
     }
 
-    juce::Image picture (OrvoTorvenEditor& editor)
-    {
-        return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-    }
-
     // The editor with a component drawn over it where the window would open it.
     juce::Image withOverlay (OrvoTorvenEditor& editor, juce::Component& overlay, juce::Point<int> at)
     {
-        auto image = picture (editor);
+        auto image = pictureOf (editor);
         juce::Graphics g (image);
-        g.drawImageAt (overlay.createComponentSnapshot (overlay.getLocalBounds(), true, 1.0f), at.x, at.y);
+        g.drawImageAt (pictureOf (overlay), at.x, at.y);
         return image;
     }
 
@@ -148,22 +141,22 @@ namespace
         const auto panelOrigin = panel.getPosition();
 
         drawLoop (editor, 0.3f);
-        shots.write (picture (editor), "axes");
+        shots.write (pictureOf (editor), "axes");
 
         engine.applyTemplate (engine.builtInTemplates[11], true);
         drawLoop (editor, 0.2f);
-        shots.write (picture (editor), "corners");
+        shots.write (pictureOf (editor), "corners");
 
         engine.setPadProperty ("on", false);
         editor.padPanel->timerCallback();
-        shots.write (picture (editor), "off");
+        shots.write (pictureOf (editor), "off");
         engine.setPadProperty ("on", true);
 
         engine.applyTemplate (engine.builtInTemplates[0], true);
         for (int shape = 0; shape <= orvo::pad::Shape::drift; ++shape)
         {
             drive (editor, shape);
-            shots.write (picture (editor),
+            shots.write (pictureOf (editor),
                          "drive_" +
                              juce::String (orvo::pad::shapeName (shape)).toLowerCase().replaceCharacter (' ', '-'));
         }
@@ -222,16 +215,13 @@ namespace
 
 int paintPadShots (const juce::File& folder)
 {
-    const TemporaryHome home;
+    const EditorSession session;
     int written = 0;
 
     for (int s = 0; s < numSkins; ++s)
     {
-        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
-        OrvoTorvenProcessor processor;
-        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
-
-        std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
+        const auto processor = makeStandaloneProcessor();
+        const auto editor = openEditor (*processor);
         editor->skinFollowsBox = false;
         editor->applySkin ((Skin)s);
 
@@ -241,9 +231,6 @@ int paintPadShots (const juce::File& folder)
             return -1;
         written += shots.written;
     }
-
-    currentSkin = Skin::blanco;
-    currentPalette = nullptr;
     return written;
 }
 } // namespace orvo::snapshot

@@ -1,4 +1,5 @@
-// What every picture of the snapshot tool needs: writing a PNG, and a home folder of its own while editors run.
+// What every picture of the snapshot tool needs: a component painted, written as a PNG, and a home folder of its own
+// while editors run.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,6 +18,12 @@ inline bool writePng (const juce::Image& image, const juce::File& file)
         return true;
     std::cerr << "cannot write " << file.getFullPathName() << "\n";
     return false;
+}
+
+// The component as it paints itself, at its own size.
+inline juce::Image pictureOf (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
 }
 
 // HOME in a new temporary folder while it lives: editors read and write their settings and user files there,
