@@ -5,80 +5,61 @@
 
 namespace orvo::snapshot
 {
+MenuPicture::MenuPicture (juce::PopupMenu m, int litRow) : menu (std::move (m)), lit (litRow) {}
+
+juce::Rectangle<int> MenuPicture::wantedSize()
+{
+    auto& lf = getLookAndFeel();
+    const int border = lf.getPopupMenuBorderSizeWithOptions (options);
+    int width = 0, height = 0;
+    rows.clear();
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        int w = 80, h = 16;
+        lf.getIdealPopupMenuItemSizeWithOptions (item.text, item.isSeparator, -1, w, h, options);
+        if (item.isSectionHeader)
+        {
+            h += h / 2;
+            w += w / 4;
+        }
+        rows.push_back ({item, h});
+        width = std::max (width, w);
+        height += h;
+    }
+    return {0, 0, width + 2 * border, height + 2 * border};
+}
+
+juce::Rectangle<int> MenuPicture::rowArea (int row) const
+{
+    const int border = getLookAndFeel().getPopupMenuBorderSizeWithOptions (options);
+    int y = border;
+    for (int i = 0; i < row && i < (int)rows.size(); ++i)
+        y += rows[(size_t)i].height;
+    return {0, y, getWidth(), row < (int)rows.size() ? rows[(size_t)row].height : 0};
+}
+
+void MenuPicture::paint (juce::Graphics& g)
+{
+    auto& lf = getLookAndFeel();
+    lf.drawPopupMenuBackgroundWithOptions (g, getWidth(), getHeight(), options);
+    const int border = lf.getPopupMenuBorderSizeWithOptions (options);
+
+    int y = border;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const auto& row = rows[i];
+        const juce::Rectangle<int> area (0, y, getWidth(), row.height);
+        if (row.item.isSectionHeader)
+            lf.drawPopupMenuSectionHeaderWithOptions (g, area.reduced (border, 0), row.item.text, options);
+        else
+            lf.drawPopupMenuItemWithOptions (g, area, (int)i == lit && row.item.isEnabled, row.item, options);
+        y += row.height;
+    }
+}
+
 namespace
 {
-    // One menu column: its rows measured and painted by the look-and-feel, one row lit as under the mouse.
-    class MenuPicture : public juce::Component
-    {
-    public:
-        MenuPicture (juce::PopupMenu m, int litRow) : menu (std::move (m)), lit (litRow) {}
-
-        // The size the framework's menu window would take for this column.
-        juce::Rectangle<int> wantedSize()
-        {
-            auto& lf = getLookAndFeel();
-            const int border = lf.getPopupMenuBorderSizeWithOptions (options);
-            int width = 0, height = 0;
-            rows.clear();
-            for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-            {
-                const auto& item = it.getItem();
-                int w = 80, h = 16;
-                lf.getIdealPopupMenuItemSizeWithOptions (item.text, item.isSeparator, -1, w, h, options);
-                if (item.isSectionHeader)
-                {
-                    h += h / 2;
-                    w += w / 4;
-                }
-                rows.push_back ({item, h});
-                width = std::max (width, w);
-                height += h;
-            }
-            return {0, 0, width + 2 * border, height + 2 * border};
-        }
-
-        // Where a row lies, to open its submenu beside it.
-        juce::Rectangle<int> rowArea (int row) const
-        {
-            const int border = getLookAndFeel().getPopupMenuBorderSizeWithOptions (options);
-            int y = border;
-            for (int i = 0; i < row && i < (int)rows.size(); ++i)
-                y += rows[(size_t)i].height;
-            return {0, y, getWidth(), row < (int)rows.size() ? rows[(size_t)row].height : 0};
-        }
-
-        void paint (juce::Graphics& g) override
-        {
-            auto& lf = getLookAndFeel();
-            lf.drawPopupMenuBackgroundWithOptions (g, getWidth(), getHeight(), options);
-            const int border = lf.getPopupMenuBorderSizeWithOptions (options);
-
-            int y = border;
-            for (size_t i = 0; i < rows.size(); ++i)
-            {
-                const auto& row = rows[i];
-                const juce::Rectangle<int> area (0, y, getWidth(), row.height);
-                if (row.item.isSectionHeader)
-                    lf.drawPopupMenuSectionHeaderWithOptions (g, area.reduced (border, 0), row.item.text, options);
-                else
-                    lf.drawPopupMenuItemWithOptions (g, area, (int)i == lit && row.item.isEnabled, row.item, options);
-                y += row.height;
-            }
-        }
-
-    private:
-        struct Row
-        {
-            juce::PopupMenu::Item item;
-            int height;
-        };
-
-        juce::PopupMenu menu;
-        int lit;
-        juce::PopupMenu::Options options;
-        std::vector<Row> rows;
-    };
-
     // The submenu of a menu's row, or an empty menu.
     juce::PopupMenu submenuAt (const juce::PopupMenu& menu, int row)
     {

@@ -1,5 +1,6 @@
 // The pad panel over the editor as the standalone program shows it, in each skin, with the dot moved by a hand
 // (a trail behind it) or by DRIVE, and with its TEMPLATES menu and save dialog drawn where they would open.
+#include "MenuPicture.h"
 #include "PadShots.h"
 #include "StandaloneEditor.h"
 
@@ -12,51 +13,6 @@ namespace orvo::snapshot
 namespace
 {
     using namespace orvo::torven;
-
-    // A popup menu as the look-and-feel draws one: its rows at their ideal sizes on the menu background.
-    class MenuPicture : public juce::Component
-    {
-    public:
-        explicit MenuPicture (const juce::PopupMenu& menuToDraw) : menu (menuToDraw) {}
-
-        void lookAndFeelChanged() override
-        {
-            auto& lf = getLookAndFeel();
-            int width = 0, height = 2 * lf.getPopupMenuBorderSize();
-            for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-            {
-                int w = 0, h = 0;
-                lf.getIdealPopupMenuItemSize (it.getItem().text, it.getItem().isSeparator, -1, w, h);
-                width = std::max (width, w + (it.getItem().subMenu != nullptr ? 24 : 0));
-                height += h;
-            }
-            setSize (width + 2 * lf.getPopupMenuBorderSize(), height);
-        }
-
-        void paint (juce::Graphics& g) override
-        {
-            auto& lf = getLookAndFeel();
-            lf.drawPopupMenuBackground (g, getWidth(), getHeight());
-            const int border = lf.getPopupMenuBorderSize();
-            int y = border;
-            for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-            {
-                const auto& item = it.getItem();
-                int w = 0, h = 0;
-                lf.getIdealPopupMenuItemSize (item.text, item.isSeparator, -1, w, h);
-                const juce::Rectangle<int> row (border, y, getWidth() - 2 * border, h);
-                if (item.isSectionHeader)
-                    lf.drawPopupMenuSectionHeader (g, row, item.text);
-                else
-                    lf.drawPopupMenuItem (g, row, item.isSeparator, item.isEnabled, false, item.isTicked,
-                                          item.subMenu != nullptr, item.text, {}, nullptr, nullptr);
-                y += h;
-            }
-        }
-
-    private:
-        juce::PopupMenu menu;
-    };
 
     struct Shots
     {
@@ -180,9 +136,9 @@ namespace
             choose = std::move (result);
         };
         panel.templatesKey.onClick();
-        MenuPicture menu (shown);
+        MenuPicture menu (shown, -1);
         editor.addChildComponent (menu); // takes the editor's look
-        menu.lookAndFeelChanged();
+        menu.setBounds (menu.wantedSize());
         // Below the key where it fits, else as low as the window lets it, as the framework places a menu.
         const auto key = panel.templatesKey.getBounds() + panelOrigin;
         const int top = std::min (key.getBottom() + 2, editor.getHeight() - menu.getHeight() - 4);
