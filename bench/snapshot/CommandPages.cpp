@@ -2,6 +2,7 @@
 // of the user's presets.
 #include "MenuPicture.h"
 #include "Pages.h"
+#include "ShotFiles.h"
 
 #include "ui/commands/PatternEdits.h"
 #include "ui/commands/PresetMenus.h"
@@ -57,18 +58,9 @@ namespace
     public:
         SaveDialogPage()
         {
-            folder = juce::File::createTempFile ("orvo-snapshot-presets");
-            folder.createDirectory();
             for (const auto* name : {"DUSTY ROOM", "late night v2", "MY BEAT", "THE HAMMER"})
-                folder.getChildFile (juce::String (name) + ".torven").replaceWithText ("<ORVO_TORVEN/>");
+                presets.folder.getChildFile (juce::String (name) + ".torven").replaceWithText ("<ORVO_TORVEN/>");
             setSize (640, 500);
-        }
-
-        ~SaveDialogPage() override
-        {
-            dialog.reset();
-            browser.reset();
-            folder.deleteRecursively();
         }
 
         void lookAndFeelChanged() override
@@ -77,7 +69,7 @@ namespace
             browser = std::make_unique<juce::FileBrowserComponent> (
                 juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
                     juce::FileBrowserComponent::warnAboutOverwriting,
-                folder.getChildFile ("RED IRON.torven"), &filter, nullptr);
+                presets.folder.getChildFile ("RED IRON.torven"), &filter, nullptr);
             dialog = std::make_unique<juce::FileChooserDialogBox> (
                 ui::presetFiles.dialogTitle, juce::String(), *browser, true,
                 browser->findColour (juce::AlertWindow::backgroundColourId), this);
@@ -91,7 +83,7 @@ namespace
         void paint (juce::Graphics& g) override { g.fillAll (paletteInForce().c0); }
 
     private:
-        juce::File folder;
+        TemporaryFolder presets{"orvo-snapshot-presets"}; // first made, last gone: the browser lists it to its end
         juce::WildcardFileFilter filter{"*.torven", "*", "presets"};
         std::unique_ptr<juce::FileBrowserComponent> browser;
         std::unique_ptr<juce::FileChooserDialogBox> dialog;

@@ -1,5 +1,5 @@
-// What every picture of the snapshot tool needs: a component painted, written as a PNG, and a home folder of its own
-// while editors run.
+// What every picture of the snapshot tool needs: a component painted, written as a PNG, and temporary folders for
+// the files its pages list and the home editors run in.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,26 +26,33 @@ inline juce::Image pictureOf (juce::Component& component)
     return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
 }
 
+// A new empty folder among the system's temporary files, deleted with all it holds when this goes.
+class TemporaryFolder
+{
+public:
+    explicit TemporaryFolder (const juce::String& nameEnding) : folder (juce::File::createTempFile (nameEnding))
+    {
+        folder.createDirectory();
+    }
+
+    ~TemporaryFolder() { folder.deleteRecursively(); }
+
+    const juce::File folder;
+
+    JUCE_DECLARE_NON_COPYABLE (TemporaryFolder)
+};
+
 // HOME in a new temporary folder while it lives: editors read and write their settings and user files there,
 // never in the user's own.
 class TemporaryHome
 {
 public:
-    TemporaryHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
-    {
-        folder.createDirectory();
-        ::setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~TemporaryHome()
-    {
-        ::setenv ("HOME", previous.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
+    TemporaryHome() { ::setenv ("HOME", home.folder.getFullPathName().toRawUTF8(), 1); }
+    ~TemporaryHome() { ::setenv ("HOME", previous.toRawUTF8(), 1); }
 
 private:
-    juce::String previous;
-    juce::File folder = juce::File::createTempFile ("orvo-snapshot-home");
+    juce::String previous = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    TemporaryFolder home{"orvo-snapshot-home"};
 
     JUCE_DECLARE_NON_COPYABLE (TemporaryHome)
 };
