@@ -36,27 +36,22 @@ int run (const juce::File& folder, float scale)
             component->sendLookAndFeelChange();
 
             const auto file = folder.getChildFile (juce::String (page.name) + "_" + look.name + ".png");
-            if (!orvo::snapshot::writePng (component->createComponentSnapshot (component->getLocalBounds(), true, scale),
-                                           file))
+            if (!orvo::snapshot::writePng (
+                    component->createComponentSnapshot (component->getLocalBounds(), true, scale), file))
                 return 1;
             ++written;
         }
     }
 
-    const auto editorShots = orvo::snapshot::paintEditorShots (folder);
-    if (editorShots < 0)
-        return 1;
-    written += editorShots;
-
-    const auto pageShots = orvo::snapshot::paintPageShots (folder);
-    if (pageShots < 0)
-        return 1;
-    written += pageShots;
-
-    const auto padShots = orvo::snapshot::paintPadShots (folder);
-    if (padShots < 0)
-        return 1;
-    written += padShots;
+    // The pictures only the open editor shows, each series writing its own files.
+    for (auto* paintSeries :
+         {orvo::snapshot::paintEditorShots, orvo::snapshot::paintPageShots, orvo::snapshot::paintPadShots})
+    {
+        const auto files = paintSeries (folder);
+        if (files < 0)
+            return 1;
+        written += files;
+    }
 
     std::cout << written << " files in " << folder.getFullPathName() << "\n";
     return 0;
