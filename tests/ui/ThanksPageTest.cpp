@@ -2,6 +2,7 @@
 // keys, closing and opening again, hover on names only, the fade-in clock, and the name spot's releases.
 #include <gtest/gtest.h>
 
+#include "model/UpperCase.h"
 #include "ui/KitLook.h"
 #include "ui/ViewTestSupport.h"
 #include "ui/kit/pages/ThanksCredits.h"
@@ -111,26 +112,6 @@ TEST (ThanksCredits, EveryNameHasAFileThatCreditsIt)
     EXPECT_GE (checkedInFiles, 5) << "at least the embedded fonts' names were checked";
 }
 
-TEST (ThanksCredits, UpperCaseReachesAccentedLetters)
-{
-    const struct
-    {
-        const char* text;
-        const char* upper;
-    } cases[] = {
-        {"Frédéric Wang", "FRÉDÉRIC WANG"},
-        {"IOhannes m zmölnig", "IOHANNES M ZMÖLNIG"},
-        {"Lars Næsbye Christensen", "LARS NÆSBYE CHRISTENSEN"},
-        {"Detlef Würkner", "DETLEF WÜRKNER"},
-        {"straße ÷ ÿ", "STRAßE ÷ Ÿ"},
-        {"łódź šč", "ŁÓDŹ ŠČ"},
-        {"D. R. Commander", "D. R. COMMANDER"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ (orvo::thanks::upperCase (juce::String::fromUTF8 (c.text)), juce::String::fromUTF8 (c.upper))
-            << c.text;
-}
-
 //==============================================================================
 struct PageRig
 {
@@ -212,7 +193,7 @@ TEST (ThanksPage, LaysOutTheListInTheEditorsContent)
     std::vector<juce::String> listed;
     for (const auto& entry : orvo::thanks::entries)
         if (entry.kind == EntryKind::name)
-            listed.push_back (orvo::thanks::upperCase (juce::String::fromUTF8 (entry.text)));
+            listed.push_back (orvo::torven::upperCase (juce::String::fromUTF8 (entry.text)));
     for (size_t i = 0; i < names.size() && i < listed.size(); ++i)
         EXPECT_EQ (names[i]->text, listed[i]);
     for (size_t i = 1; i < page.spots.size(); ++i)
