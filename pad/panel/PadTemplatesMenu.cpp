@@ -131,7 +131,10 @@ void Panel::askTemplateName()
 void Panel::saveTemplate (const juce::String& name)
 {
     if (name.isEmpty())
+    {
+        post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + "NO NAME GIVEN");
         return;
+    }
 
     const auto file = engine.userTemplatesFile;
     const auto store = [this, file, name]

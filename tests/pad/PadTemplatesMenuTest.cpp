@@ -189,15 +189,48 @@ TEST_F (PadTemplatesMenu, SavingAsksForANameAndKeepsItSafe)
     EXPECT_EQ (lastStatus(), "PAD  |  SAVED AS MY PAD");
     EXPECT_EQ (undoLabel(), "PAD  SAVED AS MY PAD");
 
-    // A name that would not make a file name loses the characters; cancelling and blank names save nothing.
-    saveAs ("a/b: c?");
-    EXPECT_EQ (savedNames(), (std::vector<juce::String>{"MY PAD", "AB C"}));
+    // A name is no file name: what was typed stays, in capitals.
+    saveAs (" a/b: c #2, d ");
+    EXPECT_EQ (savedNames(), (std::vector<juce::String>{"MY PAD", "A/B: C #2, D"}));
+    EXPECT_EQ (currentTemplateName (state()), "A/B: C #2, D");
+    EXPECT_EQ (lastStatus(), "PAD  |  SAVED AS A/B: C #2, D");
+
+    // Cancelling saves and says nothing; a name of blanks saves nothing and says why.
     const auto posted = statuses.size();
     choose (items::save);
     answer (false, "OTHER");
-    saveAs ("   ");
-    EXPECT_EQ (savedNames().size(), 2u);
     EXPECT_EQ (statuses.size(), posted);
+    saveAs ("  \t ");
+    EXPECT_EQ (savedNames().size(), 2u);
+    EXPECT_EQ (lastStatus(), "PAD  |  NOT SAVED  |  NO NAME GIVEN");
+    EXPECT_EQ (currentTemplateName (state()), "A/B: C #2, D");
+}
+
+TEST (PadTemplateName, KeepsWhatWasTypedInCapitals)
+{
+    const juce::String as (juce::String::repeatedString ("a", 63));
+    const juce::String capitalAs (juce::String::repeatedString ("A", 63));
+    const struct
+    {
+        juce::String typed, name;
+    } cases[] = {
+        {" a/b: c #2, d ", "A/B: C #2, D"},
+        {"50/50", "50/50"},
+        {"  /  ", "/"},
+        {"<pad & \"co\">", "<PAD & \"CO\">"},
+        {juce::String::fromUTF8 ("ærø straße"), juce::String::fromUTF8 ("ÆRØ STRASSE")},
+        {"tab\there\nand\x01there", "TAB HERE AND THERE"},
+        {"   ", ""},
+        {"\n\t", ""},
+        {"", ""},
+        // Cut at 64 characters, counted in capitals, and never ending in a blank.
+        {juce::String::repeatedString ("x", 300), juce::String::repeatedString ("X", pad::maxTemplateNameLength)},
+        {as + " b", capitalAs},
+        {as + juce::String::fromUTF8 ("ß"), capitalAs + "S"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (pad::templateNameFrom (c.typed), c.name) << c.typed;
+    EXPECT_EQ (pad::maxTemplateNameLength, 64);
 }
 
 TEST_F (PadTemplatesMenu, SavingOverANameAsksFirst)
