@@ -18,12 +18,6 @@ if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-if ! command -v twm > /dev/null; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends twm
-fi
-
 # The window manager first, then the program; the display closes when the program ends. twm runs with a
 # configuration of its own (scripts/twmrc says why): without it the window walks down the screen as it is used and
 # Alt-clicks never reach the program. In the C locale twm looks for no fonts beyond the display's built-in one.
