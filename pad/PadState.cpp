@@ -2,6 +2,7 @@
 #include "pad/PadState.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orvo::pad
 {
@@ -23,13 +24,57 @@ namespace props
 
 namespace
 {
-    // A stored number, or the fallback when it is missing or not finite: a damaged state must not reach DRIVE.
+    // Whether a text is a decimal number as the framework writes one ("2", "-0.5", "1e-05"), blanks around it
+    // allowed. The framework reads any other text as 0, which would pass for a real setting.
+    bool isNumberText (const juce::String& text)
+    {
+        auto p = text.trim().getCharPointer();
+        const auto digits = [&p]
+        {
+            int count = 0;
+            for (; juce::CharacterFunctions::isDigit (*p); ++p)
+                ++count;
+            return count;
+        };
+
+        if (*p == '-' || *p == '+')
+            ++p;
+        int mantissa = digits();
+        if (*p == '.')
+        {
+            ++p;
+            mantissa += digits();
+        }
+        if (mantissa == 0)
+            return false;
+        if (*p == 'e' || *p == 'E')
+        {
+            ++p;
+            if (*p == '-' || *p == '+')
+                ++p;
+            if (digits() == 0)
+                return false;
+        }
+        return p.isEmpty();
+    }
+
+    // A stored number, or NaN when it is missing, not finite or no number at all (a text, an object, a block).
+    double numberIn (const juce::var& value)
+    {
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        if (value.isString() && !isNumberText (value.toString()))
+            return none;
+        if (!(value.isString() || value.isInt() || value.isInt64() || value.isDouble() || value.isBool()))
+            return none;
+        const double number = value;
+        return std::isfinite (number) ? number : none;
+    }
+
+    // A stored number, or the fallback when there is none: a damaged state must not reach DRIVE.
     double finiteOr (const juce::var& value, double fallback)
     {
-        if (value.isVoid())
-            return fallback;
-        const double number = value;
-        return std::isfinite (number) ? number : fallback;
+        const double number = numberIn (value);
+        return std::isnan (number) ? fallback : number;
     }
 } // namespace
 
@@ -57,8 +102,8 @@ int getShape (juce::AudioProcessorValueTreeState& state)
     const auto stored = padTree (state).getProperty (props::shape);
     if (stored.isVoid())
         return Shape::circle;
-    const double shape = stored;
-    return std::isfinite (shape) && shape >= Shape::circle && shape <= Shape::drift ? (int)shape : noShape;
+    const double shape = numberIn (stored);
+    return shape >= Shape::circle && shape <= Shape::drift ? (int)shape : noShape;
 }
 
 float getSize (juce::AudioProcessorValueTreeState& state)

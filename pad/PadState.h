@@ -37,8 +37,8 @@ juce::ValueTree padTree (juce::AudioProcessorValueTreeState& state);
 // Each reads its property from the PAD child (creating the child) or gives the default when absent.
 bool isOn (juce::AudioProcessorValueTreeState& state);
 bool isDrive (juce::AudioProcessorValueTreeState& state);
-// Damaged values read safely: a rate clamped to 0..5, a shape outside 0..5 as noShape, a size within 0.1..1
-// (0.7 when it is not a number).
+// Damaged values read safely: a rate clamped to 0..5, a shape outside 0..5 as noShape, a size within 0.1..1. A
+// value that is no number (NaN, or a text such as "abc") reads as the rate's and the size's default and as noShape.
 int getRate (juce::AudioProcessorValueTreeState& state);
 int getShape (juce::AudioProcessorValueTreeState& state);
 float getSize (juce::AudioProcessorValueTreeState& state);

@@ -128,12 +128,21 @@ TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate
     if (contents.unreadable)
         return TemplateFileOutcome::unreadableFile;
 
-    removeNamed (contents.templates, tpl.name);
-    if (contents.templates.size() >= (size_t)maxUserTemplates)
+    auto& list = contents.templates;
+    const auto first =
+        std::find_if (list.begin(), list.end(), [&tpl] (const PadTemplate& t) { return t.name == tpl.name; });
+    const bool replaces = first != list.end();
+    const auto place = std::distance (list.begin(), first);
+    removeNamed (list, tpl.name);
+
+    if (list.size() < (size_t)maxUserTemplates)
+        list.push_back (tpl);
+    else if (replaces) // a file longer than the menu: the replacement keeps its place, where the menu shows it
+        list.insert (list.begin() + place, tpl);
+    else
         return TemplateFileOutcome::listFull;
 
-    contents.templates.push_back (tpl);
-    return saveUserTemplates (file, contents.templates);
+    return saveUserTemplates (file, list);
 }
 
 TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name)

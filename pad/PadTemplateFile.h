@@ -28,7 +28,7 @@ enum class TemplateFileOutcome
 {
     done,
     unreadableFile, // the existing file did not parse; nothing was written
-    listFull,       // saving would take the list past maxUserTemplates
+    listFull,       // a new name, and the file already holds maxUserTemplates or more
     writeFailed     // the folder or the file could not be written
 };
 
@@ -43,7 +43,9 @@ std::vector<PadTemplate> loadUserTemplates (const Engine& engine);
 TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list);
 TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list);
 
-// Stores a template under its name: one of the same name is replaced and the new one goes to the end.
+// Stores a template under its name: one of the same name is replaced and the new one goes to the end. In a file
+// that already holds maxUserTemplates or more, a replacement takes the place of the first it replaces (the end lies
+// past what the menu shows) and a new name is refused.
 TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl);
 
 // Removes every template of that name, keeping the others in order.

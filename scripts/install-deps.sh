@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, skipping what is already there.
+# Installs the Debian packages the build, the tests and looking at the window need, skipping what is already there.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,8 @@ packages=(
     libasound2-dev libfreetype-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev
     libxcursor-dev libxrender-dev libpng-dev libjpeg-dev zlib1g-dev
     xvfb xauth fonts-dejavu-core
+    # For looking at the window (README): a small window manager, a screenshot (xwd, convert) and clicks (xdotool).
+    twm x11-apps imagemagick xdotool
 )
 
 missing=()

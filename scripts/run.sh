@@ -4,6 +4,7 @@
 # needs one to open; a screenshot of that display shows the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 
 bash scripts/install-deps.sh
 
@@ -11,17 +12,11 @@ export CCACHE_BASEDIR="$PWD"
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVO_BUILD_TESTS=OFF -DORVO_BUILD_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(orvo_build_jobs)"
 
 program="$build/OrvoTorven_artefacts/Release/Standalone/ORVO TORVEN"
 if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
-fi
-
-if ! command -v twm > /dev/null; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends twm
 fi
 
 # The window manager first, then the program; the display closes when the program ends. twm runs with a

@@ -3,9 +3,11 @@
 #   bash scripts/sanitize.sh address   # AddressSanitizer with the undefined-behaviour checks (build/asan)
 #   bash scripts/sanitize.sh thread    # ThreadSanitizer (build/tsan)
 # The test binaries that count allocations replace malloc and new, which the sanitizer owns: that build leaves
-# them out. ORVO_SANITIZE_JOBS sets the build's and the suite's parallel jobs (4 by default).
+# them out. ORVO_SANITIZE_JOBS sets the build's and the suite's parallel jobs (4 by default, fewer when the memory
+# holds fewer compile jobs: scripts/build-jobs.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 
 mode="${1:-}"
 case "$mode" in
@@ -13,7 +15,7 @@ case "$mode" in
     thread) build=build/tsan ;;
     *) echo "usage: $0 address|thread" >&2; exit 2 ;;
 esac
-jobs="${ORVO_SANITIZE_JOBS:-4}"
+jobs="${ORVO_SANITIZE_JOBS:-$(orvo_build_jobs 4)}"
 
 bash scripts/install-deps.sh
 

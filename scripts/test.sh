@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything with the tests, and runs the whole suite through ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 
 bash scripts/install-deps.sh
 
@@ -10,7 +11,7 @@ export CCACHE_BASEDIR="$PWD"
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_BUILD_TESTS=ON -DORVO_BUILD_BENCH=ON
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(orvo_build_jobs)"
 
 # Tests are headless: no display, and every user file under a temporary HOME.
 export HOME="$(mktemp -d)"

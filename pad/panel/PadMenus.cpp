@@ -1,6 +1,7 @@
 // Building the pad panel's menus from the engine and the template file.
 #include "pad/panel/PadMenus.h"
 
+#include "model/UpperCase.h"
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadNames.h"
 
@@ -119,6 +120,13 @@ TemplatesMenu buildTemplatesMenu (Engine& engine)
 
 juce::String templateNameFrom (const juce::String& typed)
 {
-    return juce::File::createLegalFileName (typed.trim().toUpperCase()).trim();
+    juce::String name;
+    name.preallocateBytes (typed.getNumBytesAsUTF8());
+    for (auto p = typed.getCharPointer(); !p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        name += juce::String::charToString (c < 0x20 || c == 0x7f ? (juce::juce_wchar)' ' : c);
+    }
+    return torven::upperCase (name.trim()).substring (0, maxTemplateNameLength).trimEnd();
 }
 } // namespace orvo::pad

@@ -35,7 +35,11 @@ struct TemplatesMenu
 };
 TemplatesMenu buildTemplatesMenu (Engine& engine);
 
-// A name the user typed, as a template is saved under: trimmed, upper case, without the characters a file name
-// cannot hold. Empty when nothing is left.
+// The longest template name, in characters: a line of the menu, and room beside it in the pad's title.
+inline constexpr int maxTemplateNameLength = 64;
+
+// A name the user typed, as a template is saved under. It is an attribute in "Pad Templates.xml", never a file
+// name, so every character stays: trimmed, in capitals, control characters (which an XML attribute cannot carry)
+// as blanks, cut at maxTemplateNameLength. Empty when nothing is left.
 juce::String templateNameFrom (const juce::String& typed);
 } // namespace orvo::pad

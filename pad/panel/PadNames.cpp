@@ -1,6 +1,8 @@
 // The pad panel's name tables and target texts.
 #include "pad/panel/PadNames.h"
 
+#include "model/UpperCase.h"
+
 #include <array>
 
 namespace orvo::pad
@@ -46,7 +48,7 @@ juce::String targetName (const std::vector<juce::RangedAudioParameter*>& targets
 {
     if (!inList (targets, index))
         return "-";
-    return targets[(size_t)index]->getName (40).toUpperCase();
+    return torven::upperCase (targets[(size_t)index]->getName (40));
 }
 
 juce::String targetValueText (const std::vector<juce::RangedAudioParameter*>& targets, int index, float value)

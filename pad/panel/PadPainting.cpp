@@ -94,7 +94,7 @@ void Panel::paintFrame (juce::Graphics& g)
 
     g.setColour (style.dimText);
     g.setFont (style.fontOf (11.0f));
-    const auto templateName = currentTemplateName (engine.state);
+    const auto templateName = templateInUse();
     g.drawText ((templateName.isNotEmpty() ? templateName + "   " : juce::String()) + helpText,
                 juce::Rectangle<int> (64, 12, getWidth() - 150, 24), juce::Justification::centredLeft, true);
 

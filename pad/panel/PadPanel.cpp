@@ -22,6 +22,7 @@ Panel::Panel (Engine& engineToUse, Style styleToUse, MidiMenu midiMenuToUse, Sta
 {
     setUpKeys();
     setWantsKeyboardFocus (true);
+    learnUserTemplates();
     refresh();
     startTimer (refreshMs);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace orvo::pad
@@ -41,6 +42,11 @@ public:
 
     // Re-reads the PAD settings, updates every key and repaints.
     void refresh();
+
+    // The template the title names: the PAD's "template" while it names a built-in template or one that the user
+    // templates file held when the panel last read it, so a deleted template's name leaves the title (the property
+    // itself stays, and UNDO may bring it back). While the file cannot be read, every name shows.
+    juce::String templateInUse() const;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -118,6 +124,7 @@ private:
 
     // TEMPLATES, the save dialog and RANDOM.
     void showTemplates();
+    void learnUserTemplates();
     void templateChosen (int chosen, const std::vector<PadTemplate>& shown);
     void askTemplateName();
     void saveTemplate (const juce::String& name);
@@ -140,6 +147,9 @@ private:
     int wheelAxis = -1;
     juce::uint32 lastWheelMs = 0;
     int questionsAsked = 0; // numbers the questions, so a dismissed one cannot clear its successor
+    // The user templates' names as the file held them when the panel last read it.
+    std::set<juce::String> userTemplateNames;
+    bool userTemplatesUnreadable = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Panel)
 };

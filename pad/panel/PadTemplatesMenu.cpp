@@ -15,14 +15,15 @@ namespace
 {
     constexpr const char* separator = "  |  ";
 
-    juce::String reasonFor (TemplateFileOutcome outcome)
+    juce::String reasonFor (TemplateFileOutcome outcome, const juce::File& file)
     {
         switch (outcome)
         {
         case TemplateFileOutcome::unreadableFile:
             return "PAD TEMPLATES.XML CANNOT BE READ: IT IS LEFT AS IT IS";
         case TemplateFileOutcome::listFull:
-            return "YOU HAVE " + juce::String (maxUserTemplates) + " TEMPLATES ALREADY";
+            return "YOU HAVE " + juce::String (readTemplateFile (file).templates.size()) +
+                   " TEMPLATES: THE MENU HOLDS " + juce::String (maxUserTemplates);
         case TemplateFileOutcome::writeFailed:
         case TemplateFileOutcome::done:
             break;
@@ -53,6 +54,7 @@ void Panel::showTemplates()
         return;
 
     auto built = buildTemplatesMenu (engine);
+    learnUserTemplates();
     juce::Component::SafePointer<Panel> panel (this);
     // The answer uses the user templates as the menu showed them.
     showMenu (built.menu, &templatesKey,
@@ -61,6 +63,27 @@ void Panel::showTemplates()
                   if (panel != nullptr)
                       panel->templateChosen (chosen, shown);
               });
+}
+
+void Panel::learnUserTemplates()
+{
+    const auto contents = readTemplateFile (engine.userTemplatesFile);
+    userTemplatesUnreadable = contents.unreadable;
+    userTemplateNames.clear();
+    for (const auto& tpl : contents.templates)
+        userTemplateNames.insert (tpl.name);
+}
+
+juce::String Panel::templateInUse() const
+{
+    const auto name = currentTemplateName (engine.state);
+    if (name.isEmpty() || userTemplatesUnreadable || userTemplateNames.count (name) > 0)
+        return name;
+
+    const auto& builtIn = engine.builtInTemplates;
+    const bool isBuiltIn =
+        std::any_of (builtIn.begin(), builtIn.end(), [&name] (const PadTemplate& tpl) { return tpl.name == name; });
+    return isBuiltIn ? name : juce::String();
 }
 
 void Panel::templateChosen (int chosen, const std::vector<PadTemplate>& shown)
@@ -131,12 +154,16 @@ void Panel::askTemplateName()
 void Panel::saveTemplate (const juce::String& name)
 {
     if (name.isEmpty())
+    {
+        post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + "NO NAME GIVEN");
         return;
+    }
 
     const auto file = engine.userTemplatesFile;
     const auto store = [this, file, name]
     {
         const auto outcome = storeUserTemplate (file, templateOfPad (engine.state, name));
+        learnUserTemplates();
         if (outcome == TemplateFileOutcome::done)
         {
             beginStep ("SAVED AS " + name);
@@ -145,7 +172,7 @@ void Panel::saveTemplate (const juce::String& name)
         }
         else
         {
-            post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + reasonFor (outcome));
+            post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + reasonFor (outcome, file));
         }
         refresh();
     };
@@ -174,10 +201,11 @@ void Panel::askToDelete (const juce::String& name)
          [this, file, name] (const juce::String&)
          {
              const auto outcome = deleteUserTemplate (file, name);
+             learnUserTemplates();
              post ("PAD" + juce::String (separator) +
                    (outcome == TemplateFileOutcome::done
                         ? juce::String ("TEMPLATE DELETED")
-                        : "NOT DELETED" + juce::String (separator) + reasonFor (outcome)));
+                        : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, file)));
              refresh();
          });
 }

@@ -166,6 +166,9 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
     } cases[] = {
         {"a new name", [=] { return presets().getChildFile ("V1.2"); }, "SAVED  |  V1  |  MY PRESETS", "V1",
          "V1.torven"},
+        {"a name beyond ASCII, in capitals in any locale",
+         [=] { return presets().getChildFile (juce::String::fromUTF8 ("üNïCöDé straße")); },
+         "SAVED  |  ÜNÏCÖDÉ STRASSE  |  MY PRESETS", "üNïCöDé straße", "üNïCöDé straße.torven"},
         {"replacing a file the dialog warned of", [=] { return presets().getChildFile ("OLD.torven"); },
          "SAVED  |  OLD  |  MY PRESETS", "OLD", "OLD.torven"},
         {"another file that only the extension names", [=] { return presets().getChildFile ("OLD"); },
@@ -196,7 +199,7 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
 
         EXPECT_EQ (e.statusText, c.status);
         EXPECT_EQ (processor->held.presetName, c.heldAfter);
-        const juce::String writtenFile (c.writtenFile);
+        const auto writtenFile = juce::String::fromUTF8 (c.writtenFile);
         if (writtenFile.isNotEmpty())
         {
             EXPECT_TRUE (presetsFolder().getChildFile (writtenFile).loadFileAsString().contains ("<ORVO_TORVEN"));

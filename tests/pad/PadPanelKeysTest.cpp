@@ -205,17 +205,30 @@ TEST_F (PadPanelKeys, DamagedSettingsShowAndRunSafely)
         const char* shapeText;
         const char* rateText;
         float size;
+        int shape; // what the shape chooser ticks; noShape ticks none
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int none = pad::noShape, circle = pad::Shape::circle;
     const Case cases[] = {
-        {"a shape past the list", props::shape, 7, "CIRCLE", "1 BAR", 0.7f},
-        {"a negative shape", props::shape, -2, "CIRCLE", "1 BAR", 0.7f},
-        {"a shape that is not a number", props::shape, nan, "CIRCLE", "1 BAR", 0.7f},
-        {"a rate past the list", props::rate, 9, "CIRCLE", "8 BARS", 0.7f},
-        {"a rate that is not a number", props::rate, nan, "CIRCLE", "1 BAR", 0.7f},
-        {"a size that is not a number", props::size, nan, "CIRCLE", "1 BAR", 0.7f},
-        {"a size too large", props::size, 40.0, "CIRCLE", "1 BAR", 1.0f},
-        {"a size too small", props::size, -1.0, "CIRCLE", "1 BAR", 0.1f},
+        {"a shape past the list", props::shape, 7, "CIRCLE", "1 BAR", 0.7f, none},
+        {"a negative shape", props::shape, -2, "CIRCLE", "1 BAR", 0.7f, none},
+        {"a shape that is not a number", props::shape, nan, "CIRCLE", "1 BAR", 0.7f, none},
+        {"a shape that is a word", props::shape, "abc", "CIRCLE", "1 BAR", 0.7f, none},
+        {"a shape with a word after it", props::shape, "3 ways", "CIRCLE", "1 BAR", 0.7f, none},
+        {"a rate past the list", props::rate, 9, "CIRCLE", "8 BARS", 0.7f, circle},
+        {"a rate that is not a number", props::rate, nan, "CIRCLE", "1 BAR", 0.7f, circle},
+        {"a rate that is a word", props::rate, "abc", "CIRCLE", "1 BAR", 0.7f, circle},
+        {"an empty rate", props::rate, "", "CIRCLE", "1 BAR", 0.7f, circle},
+        {"a size that is not a number", props::size, nan, "CIRCLE", "1 BAR", 0.7f, circle},
+        {"a size that is a word", props::size, "abc", "CIRCLE", "1 BAR", 0.7f, circle},
+        {"a size of infinity as text", props::size, "inf", "CIRCLE", "1 BAR", 0.7f, circle},
+        {"a size too large", props::size, 40.0, "CIRCLE", "1 BAR", 1.0f, circle},
+        {"a size too small", props::size, -1.0, "CIRCLE", "1 BAR", 0.1f, circle},
+        // Numbers come back from a saved state as texts, and still count.
+        {"a shape as text", props::shape, " 3 ", "BOUNCE", "1 BAR", 0.7f, pad::Shape::bounce},
+        {"a rate as text", props::rate, "4", "CIRCLE", "4 BARS", 0.7f, circle},
+        {"a size as text with an exponent", props::size, "-5E-1", "CIRCLE", "1 BAR", 0.1f, circle},
+        {"a size as text", props::size, "0.25", "CIRCLE", "1 BAR", 0.25f, circle},
     };
 
     open();
@@ -231,6 +244,7 @@ TEST_F (PadPanelKeys, DamagedSettingsShowAndRunSafely)
         EXPECT_EQ (panel->shapeKey.getButtonText(), c.shapeText);
         EXPECT_EQ (panel->rateKey.getButtonText(), c.rateText);
         EXPECT_FLOAT_EQ ((float)panel->sizeSlider.getValue(), c.size);
+        EXPECT_EQ (pad::getShape (state()), c.shape);
 
         // DRIVE runs on it and writes only numbers.
         engine().setDrive (true);

@@ -198,6 +198,20 @@ TEST_F (PadTemplateFile, TheMenuListHoldsAtMostAThousand)
     many.push_back (named ("EXTRA"));
     ASSERT_EQ (pad::saveUserTemplates (file, many), Outcome::done);
     EXPECT_EQ (pad::loadUserTemplates (file).size(), (size_t)pad::maxUserTemplates);
+
+    // There a replacement keeps the place of the first one it replaces (the end lies past the menu), a new name
+    // is refused, and nothing is lost.
+    for (const auto* name : {"T7", "EXTRA"})
+    {
+        EXPECT_EQ (pad::storeUserTemplate (file, named (name, true)), Outcome::done) << name;
+        const auto list = pad::readTemplateFile (file).templates;
+        ASSERT_EQ (list.size(), many.size()) << name;
+        const auto at = std::find_if (list.begin(), list.end(), [name] (const auto& t) { return t.name == name; });
+        EXPECT_EQ (at - list.begin(), juce::String (name) == "T7" ? 7 : pad::maxUserTemplates) << name;
+        EXPECT_TRUE (at->corners) << name;
+    }
+    EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW")), Outcome::listFull);
+
     EXPECT_EQ (pad::deleteUserTemplate (file, "T0"), Outcome::done);
     EXPECT_EQ (pad::readTemplateFile (file).templates.back().name, "EXTRA");
 }

@@ -189,15 +189,49 @@ TEST_F (PadTemplatesMenu, SavingAsksForANameAndKeepsItSafe)
     EXPECT_EQ (lastStatus(), "PAD  |  SAVED AS MY PAD");
     EXPECT_EQ (undoLabel(), "PAD  SAVED AS MY PAD");
 
-    // A name that would not make a file name loses the characters; cancelling and blank names save nothing.
-    saveAs ("a/b: c?");
-    EXPECT_EQ (savedNames(), (std::vector<juce::String>{"MY PAD", "AB C"}));
+    // A name is no file name: what was typed stays, in capitals.
+    saveAs (" a/b: c #2, d ");
+    EXPECT_EQ (savedNames(), (std::vector<juce::String>{"MY PAD", "A/B: C #2, D"}));
+    EXPECT_EQ (currentTemplateName (state()), "A/B: C #2, D");
+    EXPECT_EQ (panel->templateInUse(), "A/B: C #2, D");
+    EXPECT_EQ (lastStatus(), "PAD  |  SAVED AS A/B: C #2, D");
+
+    // Cancelling saves and says nothing; a name of blanks saves nothing and says why.
     const auto posted = statuses.size();
     choose (items::save);
     answer (false, "OTHER");
-    saveAs ("   ");
-    EXPECT_EQ (savedNames().size(), 2u);
     EXPECT_EQ (statuses.size(), posted);
+    saveAs ("  \t ");
+    EXPECT_EQ (savedNames().size(), 2u);
+    EXPECT_EQ (lastStatus(), "PAD  |  NOT SAVED  |  NO NAME GIVEN");
+    EXPECT_EQ (currentTemplateName (state()), "A/B: C #2, D");
+}
+
+TEST (PadTemplateName, KeepsWhatWasTypedInCapitals)
+{
+    const juce::String as (juce::String::repeatedString ("a", 63));
+    const juce::String capitalAs (juce::String::repeatedString ("A", 63));
+    const struct
+    {
+        juce::String typed, name;
+    } cases[] = {
+        {" a/b: c #2, d ", "A/B: C #2, D"},
+        {"50/50", "50/50"},
+        {"  /  ", "/"},
+        {"<pad & \"co\">", "<PAD & \"CO\">"},
+        {juce::String::fromUTF8 ("ærø straße"), juce::String::fromUTF8 ("ÆRØ STRASSE")},
+        {"tab\there\nand\x01there", "TAB HERE AND THERE"},
+        {"   ", ""},
+        {"\n\t", ""},
+        {"", ""},
+        // Cut at 64 characters, counted in capitals, and never ending in a blank.
+        {juce::String::repeatedString ("x", 300), juce::String::repeatedString ("X", pad::maxTemplateNameLength)},
+        {as + " b", capitalAs},
+        {as + juce::String::fromUTF8 ("ß"), capitalAs + "S"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (pad::templateNameFrom (c.typed), c.name) << c.typed;
+    EXPECT_EQ (pad::maxTemplateNameLength, 64);
 }
 
 TEST_F (PadTemplatesMenu, SavingOverANameAsksFirst)
@@ -239,11 +273,38 @@ TEST_F (PadTemplatesMenu, DeletingAsksFirstAndRemovesEveryTemplateOfThatName)
     answer (false);
     EXPECT_EQ (savedNames().size(), 3u);
 
+    EXPECT_EQ (panel->templateInUse(), "X");
+
     choose (items::remove);
     answer (true);
     EXPECT_EQ (savedNames(), (std::vector<juce::String>{"KEEP"}));
     EXPECT_EQ (lastStatus(), "PAD  |  TEMPLATE DELETED");
     EXPECT_EQ (currentTemplateName (state()), "X") << "the pad keeps the name it had";
+    EXPECT_EQ (panel->templateInUse(), "") << "the title no longer names a template that is gone";
+}
+
+TEST_F (PadTemplatesMenu, TheTitleNamesOnlyATemplateThatExists)
+{
+    rig.make();
+    store ({named ("MINE")});
+    open();
+    EXPECT_EQ (panel->templateInUse(), "THE HAMMER");
+
+    rig.pad().setProperty (props::templateName, "MINE", nullptr);
+    EXPECT_EQ (panel->templateInUse(), "MINE");
+
+    // Deleted elsewhere (another instance, or by hand): the title lets go of it once the panel reads the file again.
+    store ({named ("OTHER")});
+    click (panel->templatesKey);
+    EXPECT_EQ (panel->templateInUse(), "");
+
+    // A file that cannot be read proves nothing gone: the name shows.
+    ASSERT_TRUE (file().replaceWithText ("<PADTEMPLATES><TEMPLATE name=\"half"));
+    click (panel->templatesKey);
+    EXPECT_EQ (panel->templateInUse(), "MINE");
+
+    rig.pad().setProperty (props::templateName, "", nullptr);
+    EXPECT_EQ (panel->templateInUse(), "");
 }
 
 TEST_F (PadTemplatesMenu, AFileThatCannotBeWrittenOrReadIsNeverReportedAsDoneNorOverwritten)
@@ -300,9 +361,21 @@ TEST_F (PadTemplatesMenu, TheMenuOffersAtMostAThousandAndNoIdReachesTheDeletions
     EXPECT_EQ (users, pad::maxUserTemplates);
     EXPECT_EQ (deletions, pad::maxUserTemplates);
 
-    // A full list saves nothing more, and says why.
+    // A full list takes no new name, and says how many it holds and how many the menu shows.
     saveAs ("ONE MORE");
-    EXPECT_EQ (lastStatus(), "PAD  |  NOT SAVED  |  YOU HAVE 1000 TEMPLATES ALREADY");
+    EXPECT_EQ (lastStatus(), "PAD  |  NOT SAVED  |  YOU HAVE 1005 TEMPLATES: THE MENU HOLDS 1000");
+    EXPECT_EQ (pad::readTemplateFile (file()).templates.size(), many.size());
+
+    // Replacing one still works, after the question, and the replacement stays where the menu shows it.
+    saveAs ("t3");
+    ASSERT_EQ (questions.back().request.title, "REPLACE T3?");
+    answer (true);
+    EXPECT_EQ (lastStatus(), "PAD  |  SAVED AS T3");
+    const auto after = pad::readTemplateFile (file()).templates;
+    ASSERT_EQ (after.size(), many.size());
+    EXPECT_EQ (after[3].name, "T3");
+    EXPECT_EQ (after[3].axisTargets[0], "kickDecay") << "the pad as it stands";
+    EXPECT_EQ (panel->templateInUse(), "T3");
 }
 
 TEST_F (PadTemplatesMenu, AnOpenQuestionGoesWithThePanel)

@@ -143,6 +143,7 @@ TEST (HistoryPanel, LabelsAndTimesOfStepNames)
         const char* time;
     } cases[] = {
         {nameAt ("kick  a1  on", someMoment), "KICK  A1  ON", "03:04:05"},
+        {nameAt (juce::String::fromUTF8 ("KIT  ærø straße"), someMoment), "KIT  ÆRØ STRASSE", "03:04:05"},
         {"", "CHANGE", ""},
         {nameAt ("", someMoment), "CHANGE", "03:04:05"},
         {"OUTS  KICK > OUT 2", "OUTS  KICK > OUT 2", ""},

@@ -2,11 +2,13 @@
 // keys, closing and opening again, hover on names only, the fade-in clock, and the name spot's releases.
 #include <gtest/gtest.h>
 
+#include "model/UpperCase.h"
 #include "ui/KitLook.h"
 #include "ui/ViewTestSupport.h"
 #include "ui/kit/pages/ThanksCredits.h"
 #include "ui/kit/pages/ThanksPage.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -76,10 +78,86 @@ TEST (ThanksCredits, TheListHasItsFixedShape)
     EXPECT_EQ (sections, expected);
 }
 
+// The packages scripts/install-deps.sh names in its list, comments left out.
+juce::StringArray scriptPackages()
+{
+    const auto script = repositoryFile ("scripts/install-deps.sh").loadFileAsString();
+    const auto lines = juce::StringArray::fromLines (script.fromFirstOccurrenceOf ("packages=(", false, false));
+    juce::StringArray names;
+    for (const auto& line : lines)
+    {
+        const auto code = line.upToFirstOccurrenceOf ("#", false, false);
+        names.addTokens (code.upToFirstOccurrenceOf (")", false, false), " \t", "");
+        if (code.contains (")"))
+            break;
+    }
+    names.removeEmptyStrings();
+    return names;
+}
+
+// The packages a machine set up by the scripts has for sure: those they name, everything those depend on, and the
+// essential ones of every Debian system, as dpkg records them here. A package installed by hand is not among them.
+std::set<juce::String> packagesTheScriptsInstall()
+{
+    juce::ChildProcess dpkg;
+    if (!dpkg.start (juce::StringArray{"dpkg-query", "-W",
+                                       "-f=${Package}\t${db:Status-Abbrev}\t${Essential}\t${Provides}\t"
+                                       "${Pre-Depends}, ${Depends}\n"},
+                     juce::ChildProcess::wantStdOut))
+        return {};
+
+    // A field of package names: alternatives count alike; versions and architectures go.
+    const auto namesIn = [] (const juce::String& field)
+    {
+        juce::StringArray names;
+        names.addTokens (field, ",|", "");
+        for (auto& name : names)
+            name = name.trim().initialSectionNotContaining (" (:");
+        names.removeEmptyStrings();
+        return names;
+    };
+
+    std::map<juce::String, juce::StringArray> depends, providers;
+    juce::StringArray wanted = scriptPackages();
+    for (const auto& line : juce::StringArray::fromLines (dpkg.readAllProcessOutput()))
+    {
+        juce::StringArray fields;
+        fields.addTokens (line, "\t", "");
+        if (fields.size() < 5 || !fields[1].startsWith ("ii"))
+            continue;
+        depends[fields[0]].addArray (namesIn (fields[4]));
+        for (const auto& provided : namesIn (fields[3]))
+            providers[provided].add (fields[0]);
+        if (fields[2] == "yes")
+            wanted.add (fields[0]);
+    }
+
+    std::set<juce::String> installed;
+    while (!wanted.isEmpty())
+    {
+        const auto name = wanted[wanted.size() - 1];
+        wanted.remove (wanted.size() - 1);
+        if (installed.count (name) > 0)
+            continue;
+        if (const auto found = depends.find (name); found != depends.end())
+        {
+            installed.insert (name);
+            wanted.addArray (found->second);
+        }
+        else if (const auto virtualOne = providers.find (name); virtualOne != providers.end())
+        {
+            wanted.addArray (virtualOne->second);
+        }
+    }
+    return installed;
+}
+
 TEST (ThanksCredits, EveryNameHasAFileThatCreditsIt)
 {
+    const auto installed = packagesTheScriptsInstall();
+    ASSERT_GT (installed.count ("libc6"), 0u) << "dpkg's records: this is a Debian machine set up by the scripts";
+
     std::set<juce::String> seen;
-    int checkedInFiles = 0;
     for (const auto& entry : orvo::thanks::entries)
     {
         ASSERT_TRUE (juce::CharPointer_UTF8::isValidString (entry.text, 1000));
@@ -93,42 +171,26 @@ TEST (ThanksCredits, EveryNameHasAFileThatCreditsIt)
         const auto name = juce::String::fromUTF8 (entry.text);
         EXPECT_TRUE (seen.insert (name.toLowerCase()).second) << name << " twice";
 
+        // The repository's own file, or a package's documentation that the scripts install.
         const auto source = juce::String::fromUTF8 (entry.source);
-        ASSERT_TRUE (source.startsWith ("/usr/share/") || source.startsWith ("resources/"))
-            << name << ": credited by \"" << source << "\"";
-
-        // The repository's own files are always there; a package's file only where the package is installed.
-        const auto file = source.startsWith ("/") ? juce::File (source) : repositoryFile (source);
-        if (source.startsWith ("resources/"))
+        const bool own = source.startsWith ("resources/");
+        ASSERT_TRUE (own || source.startsWith ("/usr/share/doc/")) << name << ": credited by \"" << source << "\"";
+        if (!own)
         {
-            ASSERT_TRUE (file.existsAsFile()) << source;
+            const auto package = source.fromFirstOccurrenceOf ("/usr/share/doc/", false, false)
+                                     .upToFirstOccurrenceOf ("/", false, false);
+            EXPECT_GT (installed.count (package), 0u)
+                << name << ": no project script installs " << package << ", so a fresh machine lacks " << source;
         }
-        if (!file.existsAsFile())
-            continue;
-        EXPECT_TRUE (fileNames (file, name)) << source << " does not name " << name;
-        ++checkedInFiles;
-    }
-    EXPECT_GE (checkedInFiles, 5) << "at least the embedded fonts' names were checked";
-}
 
-TEST (ThanksCredits, UpperCaseReachesAccentedLetters)
-{
-    const struct
-    {
-        const char* text;
-        const char* upper;
-    } cases[] = {
-        {"Frédéric Wang", "FRÉDÉRIC WANG"},
-        {"IOhannes m zmölnig", "IOHANNES M ZMÖLNIG"},
-        {"Lars Næsbye Christensen", "LARS NÆSBYE CHRISTENSEN"},
-        {"Detlef Würkner", "DETLEF WÜRKNER"},
-        {"straße ÷ ÿ", "STRAßE ÷ Ÿ"},
-        {"łódź šč", "ŁÓDŹ ŠČ"},
-        {"D. R. Commander", "D. R. COMMANDER"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ (orvo::thanks::upperCase (juce::String::fromUTF8 (c.text)), juce::String::fromUTF8 (c.upper))
-            << c.text;
+        const auto file = own ? repositoryFile (source) : juce::File (source);
+        if (!file.existsAsFile())
+        {
+            ADD_FAILURE() << name << ": " << source << " is missing";
+            continue;
+        }
+        EXPECT_TRUE (fileNames (file, name)) << source << " does not name " << name;
+    }
 }
 
 //==============================================================================
@@ -212,7 +274,7 @@ TEST (ThanksPage, LaysOutTheListInTheEditorsContent)
     std::vector<juce::String> listed;
     for (const auto& entry : orvo::thanks::entries)
         if (entry.kind == EntryKind::name)
-            listed.push_back (orvo::thanks::upperCase (juce::String::fromUTF8 (entry.text)));
+            listed.push_back (orvo::torven::upperCase (juce::String::fromUTF8 (entry.text)));
     for (size_t i = 0; i < names.size() && i < listed.size(); ++i)
         EXPECT_EQ (names[i]->text, listed[i]);
     for (size_t i = 1; i < page.spots.size(); ++i)

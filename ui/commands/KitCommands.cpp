@@ -4,6 +4,7 @@
 
 #include "model/BasicsTemplates.h"
 #include "model/FactoryPresets.h"
+#include "model/UpperCase.h"
 #include "ui/commands/PresetMenus.h"
 #include "ui/commands/UserFiles.h"
 
@@ -78,7 +79,7 @@ void OrvoTorvenEditor::applyHalf (bool sequences, const float* values, const juc
 
     const auto status = sequences ? "SEQUENCE  |  " + p.held.sequenceName + "  |  THE KIT STAYS"
                                   : "KIT  |  " + p.held.kitName + "  |  THE BEAT STAYS";
-    setStatus (status.toUpperCase() + "  |  UNDO BRINGS BACK WHAT YOU HAD");
+    setStatus (upperCase (status) + "  |  UNDO BRINGS BACK WHAT YOU HAD");
 }
 
 void OrvoTorvenEditor::saveHalf (bool sequences)

@@ -4,6 +4,7 @@
 
 #include "model/FactoryPresets.h"
 #include "model/UndoNames.h"
+#include "model/UpperCase.h"
 #include "ui/commands/PresetMenus.h"
 #include "ui/commands/UserFiles.h"
 
@@ -35,7 +36,7 @@ void OrvoTorvenEditor::presetMenuChosen (int chosen, const juce::Array<juce::Fil
 void OrvoTorvenEditor::pickFactoryPreset (int index)
 {
     processorRef.loadFactoryPreset (index);
-    setStatus ("PRESET  |  " + processorRef.held.presetName.toUpperCase() + "  |  UNDO BRINGS BACK WHAT YOU HAD");
+    setStatus ("PRESET  |  " + upperCase (processorRef.held.presetName) + "  |  UNDO BRINGS BACK WHAT YOU HAD");
 }
 
 void OrvoTorvenEditor::stepPreset (int delta)
@@ -65,7 +66,7 @@ void OrvoTorvenEditor::loadUserPreset (const juce::File& file)
     p.addHeldStep (before);
     p.hasOriginal = p.showingOriginal = false;
 
-    setStatus ("PRESET  |  " + name.toUpperCase());
+    setStatus ("PRESET  |  " + upperCase (name));
 }
 
 void OrvoTorvenEditor::savePreset()

@@ -3,6 +3,7 @@
 
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/UserFolders.h"
+#include "model/UpperCase.h"
 
 namespace orvo::torven::ui
 {
@@ -71,7 +72,7 @@ juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::Fil
 
 juce::String notLoadedStatus (const juce::File& file, const juce::String& why)
 {
-    return "NOT LOADED  |  " + file.getFileNameWithoutExtension().toUpperCase() + "  |  " + why;
+    return "NOT LOADED  |  " + upperCase (file.getFileNameWithoutExtension()) + "  |  " + why;
 }
 
 juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension)
@@ -116,11 +117,11 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
     const bool folderReady = !inUserFolder || file.getParentDirectory().createDirectory().wasOk();
     if (xml == nullptr || !folderReady || !xml->writeTo (file))
     {
-        status ("NOT SAVED  |  " + name.toUpperCase());
+        status ("NOT SAVED  |  " + upperCase (name));
         return {};
     }
 
-    status ("SAVED  |  " + name.toUpperCase() + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : ""));
+    status ("SAVED  |  " + upperCase (name) + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : ""));
     return name;
 }
 } // namespace orvo::torven::ui

@@ -3,6 +3,7 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "model/UndoNames.h"
+#include "model/UpperCase.h"
 
 using namespace orvo::torven;
 
@@ -117,12 +118,12 @@ void OrvoTorvenEditor::nameGesture()
     {
         const int i = changed.front();
         const auto& parameter = *processorRef.tableParameters[(size_t)i];
-        label = paramSpecs()[(size_t)i].name.toUpperCase() + "  " + valueText (parameter, gestureStart[(size_t)i]) +
+        label = upperCase (paramSpecs()[(size_t)i].name) + "  " + valueText (parameter, gestureStart[(size_t)i]) +
                 " > " + valueText (parameter, now[(size_t)i]);
     }
     else if (changed.size() > 1)
     {
-        label = paramSpecs()[(size_t)changed.front()].name.toUpperCase() + " + " +
+        label = upperCase (paramSpecs()[(size_t)changed.front()].name) + " + " +
                 juce::String ((int)changed.size() - 1) + " MORE";
     }
 

@@ -2,9 +2,11 @@
 // them in a file installed with it. A name that no such file carries does not go in.
 //
 // FAMILY: the framework and the libraries the instrument links (fonts, images, compression, sound, windows, the
-// C and C++ runtimes). FRIENDS: the compiler, build and test tools and the operating system. COMMUNITY: three
-// projects whose communities keep those libraries alive. INSPIRATION: the designers of the faces the window is
-// drawn in. Paths under resources/ are this repository's own; every other path is a Debian package's file.
+// C and C++ runtimes). FRIENDS: the compiler, build and test tools, the tools the window is looked at with, and the
+// operating system. COMMUNITY: three projects whose communities keep those libraries alive. INSPIRATION: the
+// designers of the faces the window is drawn in. Paths under resources/ are this repository's own; every other
+// path is a file of a Debian package that scripts/install-deps.sh installs (or that one of those depends on), so a
+// machine set up by the README holds it.
 #include "ui/kit/pages/ThanksCredits.h"
 
 #include <iterator>

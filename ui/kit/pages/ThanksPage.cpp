@@ -1,6 +1,7 @@
 // The thanks page: its layout, fade-in clock, scrolling, hover, keys and painting; and the name spot.
 #include "ui/kit/pages/ThanksPage.h"
 
+#include "model/UpperCase.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/pages/ThanksCredits.h"
 
@@ -10,6 +11,8 @@ namespace orvo::thanks
 {
 namespace
 {
+    using torven::upperCase;
+
     // The page keeps its own colours: it does not follow the skin.
     const juce::Colour groundTop (0xff161615), groundBottom (0xff0c0c0b);
     const juce::Colour lightCentre (0x12fff4dc), lightEdge (0x00fff4dc);
@@ -37,22 +40,6 @@ namespace
             return dimText;
         }
         return greyText;
-    }
-
-    juce::juce_wchar upperCaseOf (juce::juce_wchar c)
-    {
-        // Latin-1 letters a-grave to thorn (not the division sign), and the Latin Extended-A pairs.
-        if (c >= 0xe0 && c <= 0xfe && c != 0xf7)
-            return c - 0x20;
-        if (c == 0xff)
-            return 0x178;
-        if (c >= 0x100 && c <= 0x17f && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17f)
-        {
-            const bool oddIsUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e);
-            const bool isLower = oddIsUpper ? (c % 2 == 0) : (c % 2 == 1);
-            return isLower ? c - 1 : c;
-        }
-        return juce::CharacterFunctions::toUpperCase (c);
     }
 
     // Builds the list of spots for one font size of the names; returns the content's height.
@@ -160,15 +147,6 @@ namespace
         float rowWidth = 0.0f;
     };
 } // namespace
-
-juce::String upperCase (const juce::String& text)
-{
-    juce::String result;
-    result.preallocateBytes (text.getNumBytesAsUTF8() + 8);
-    for (auto p = text.getCharPointer(); !p.isEmpty();)
-        result += juce::String::charToString (upperCaseOf (p.getAndAdvance()));
-    return result;
-}
 
 //==============================================================================
 void NameSpot::mouseUp (const juce::MouseEvent& e)

@@ -85,7 +85,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
 };
-
-// Upper case that does not depend on the process's locale (the C locale leaves accented letters alone).
-juce::String upperCase (const juce::String& text);
 } // namespace orvo::thanks

@@ -2,6 +2,7 @@
 #include "ui/kit/views/HistoryPanel.h"
 
 #include "model/UndoNames.h"
+#include "model/UpperCase.h"
 #include "ui/kit/palette/Contrast.h"
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
@@ -120,7 +121,7 @@ HistoryPanel::Row HistoryPanel::rowAt (int row) const
     }
 
     const auto& name = result.isRedo ? redoNames[redoCount - 1 - row] : undoNames[row - redoCount];
-    result.label = transactionLabel (name).toUpperCase();
+    result.label = upperCase (transactionLabel (name));
     result.time = timeText (name);
     return result;
 }
