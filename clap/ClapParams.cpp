@@ -234,6 +234,7 @@ void ClapPlugin::applyParamValue (const clap_event_param_value_t& event)
 
     auto& parameter = *entry->parameter;
     const auto normalised = parameter.convertTo0to1 (clampedPlain (parameter, event.value));
+    loadRescan.hostWrote ((size_t) (entry - paramEntries.data()));
 
     // The framework's listeners (the parameter state, the editor) must hear it; the host must not hear it back.
     const ScopedThreadMark hostChange (calls.hostValues);
@@ -258,6 +259,7 @@ void ClapPlugin::flushParams (const clap_input_events_t* in, const clap_output_e
         }
     }
 
+    noteHostCallAfterLoad();
     drainOutgoing (out);
 }
 

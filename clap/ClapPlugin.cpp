@@ -80,6 +80,7 @@ bool ClapPlugin::init()
         return false;
 
     buildParamTable();
+    loadRescan.prepare (paramEntries.size());
     applyBusLayout();
     processor->setPlayHead (&playHead);
     processor->addListener (this);
@@ -174,7 +175,12 @@ void ClapPlugin::onMainThread()
     if (hostLoop != nullptr)
         hostLoop->onMainThread();
 
-    if (const auto flags = pendingRescan.exchange (0); flags != 0)
+    auto flags = pendingRescan.exchange (0);
+
+    if (loadRescan.rescanDue (active))
+        flags |= CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_TEXT;
+
+    if (flags != 0)
         if (const auto* params = hostExtension<clap_host_params_t> (CLAP_EXT_PARAMS); params != nullptr && params->rescan != nullptr)
             params->rescan (&host, flags);
 
@@ -183,6 +189,13 @@ void ClapPlugin::onMainThread()
     if (pendingLatencyChange.exchange (false) && active && latencySamples() != reportedLatency
         && host.request_restart != nullptr)
         host.request_restart (&host);
+}
+
+void ClapPlugin::noteHostCallAfterLoad() noexcept
+{
+    // The host allows this call from any thread, its audio thread included.
+    if (loadRescan.hostCalledAfterLoad() && host.request_callback != nullptr)
+        host.request_callback (&host);
 }
 
 void ClapPlugin::reportLatencyChange()

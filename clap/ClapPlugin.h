@@ -5,6 +5,7 @@
 
 #include "clap/ClapAbi.h"
 #include "clap/ClapCallContext.h"
+#include "clap/ClapLoadRescan.h"
 #include "clap/ClapParamQueue.h"
 #include "clap/ClapPlayHead.h"
 
@@ -113,6 +114,8 @@ private:
     const ParamEntry* findParam (clap_id id, const void* cookie) const noexcept;
     const ParamEntry* entryForProcessorIndex (int index) const noexcept;
     void applyParamValue (const clap_event_param_value_t& event);
+    // After the host's block or flush: the first one after a state load asks for the main-thread callback.
+    void noteHostCallAfterLoad() noexcept;
     void queueOutgoing (OutgoingParamEvent::Kind kind, int processorIndex, float normalisedValue);
     void drainOutgoing (const clap_output_events_t* out);
     void requestFlush();
@@ -138,6 +141,7 @@ private:
     ParamEventQueue<4096> outgoing;
     CallContext calls;
     std::atomic<uint32_t> pendingRescan { 0 };
+    LoadRescan loadRescan;
     std::atomic<bool> pendingLatencyChange { false };
     uint32_t reportedLatency = 0; // what the host last heard, or 0 before it heard anything
 

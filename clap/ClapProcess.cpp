@@ -42,6 +42,7 @@ clap_process_status ClapPlugin::process (const clap_process_t& block)
     midi.clear();
     midiEventsThisBlock = 0;
     handleInputEvents (block.in_events, frames);
+    noteHostCallAfterLoad();
     playHead.update (block.transport, sampleRate);
 
     if (frames > 0)

@@ -117,8 +117,12 @@ bool ClapPlugin::loadState (const clap_istream_t& stream)
     if (queries != nullptr && queries->statesTaken() == takenBefore)
         return false;
 
-    if (const auto* params = hostExtension<clap_host_params_t> (CLAP_EXT_PARAMS); params != nullptr && params->rescan != nullptr)
-        params->rescan (&host, CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_TEXT);
+    // No rescan from in here: the host is in the middle of its own restore. It is told from a main-thread callback
+    // once it has had the chance to write back values of its own, and only when it did not write back all of them.
+    loadRescan.loaded();
+
+    if (host.request_callback != nullptr)
+        host.request_callback (&host);
 
     return true;
 }

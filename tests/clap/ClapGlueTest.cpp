@@ -336,9 +336,16 @@ TEST_F (ClapGlue, StateTravelsFramedAndACutStreamChangesNothing)
         EXPECT_FALSE (load (cut)) << cut;
 
     EXPECT_EQ (recorder->restoreCount, 0);
+    wrapper->onMainThread();
+    EXPECT_EQ (testHost.rescanCalls, 0) << "a refused load has nothing for the host to read again";
     ASSERT_TRUE (load (bytes.size()));
     EXPECT_EQ (recorder->restoreCount, 1);
     EXPECT_EQ (recorder->restored, "hello");
+
+    // The host reads the values again from the callback it is asked for, never from inside its own load call.
+    EXPECT_EQ (testHost.rescanCalls, 0);
+    EXPECT_GT (testHost.callbackRequests, 0);
+    wrapper->onMainThread();
     EXPECT_NE (testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
 }
 

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 using namespace orvo::test;
 
@@ -424,11 +430,14 @@ TEST (ClapState, SavesAndLoadsTheProcessorsBlockWhole)
     auto garbageReader = garbage.reader();
     EXPECT_FALSE (state->load (instance.plugin, &garbageReader));
 
-    // The whole stream loads, and the host is told to read the values again.
+    // The whole stream loads, and the host is told to read the values again from the callback it is asked for.
     saved.readLimit = SIZE_MAX;
     instance.testHost.rescanFlags = 0;
+    instance.testHost.callbackRequests = 0;
     auto reader = saved.reader();
     ASSERT_TRUE (state->load (instance.plugin, &reader));
+    EXPECT_GT (instance.testHost.callbackRequests, 0);
+    instance.plugin->on_main_thread (instance.plugin);
     EXPECT_NE (instance.testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
 
     EXPECT_NEAR (valueOf (instance, tempo.id), 150.0, valueTolerance);
@@ -439,6 +448,114 @@ TEST (ClapState, SavesAndLoadsTheProcessorsBlockWhole)
     auto freshReader = saved.reader();
     ASSERT_TRUE (restored.extension<clap_plugin_state_t> (CLAP_EXT_STATE)->load (restored.plugin, &freshReader));
     EXPECT_NEAR (valueOf (restored, tempo.id), 150.0, valueTolerance);
+}
+
+// A project host reopening a session: it creates the plug-in and holds its defaults, activates it, loads the saved
+// state and writes back the values it saved itself (into its copy at once, into the plug-in with the next block).
+// Only then does its main loop run: the callback the plug-in asked for, blocks and the plug-in's timers. A values
+// rescan that finds a difference, or a value event sent back, is an edit that marks the project modified.
+TEST (ClapState, AReopenedSessionStaysUnmodifiedAndAHostKeepingValuesLearnsTheRestoredOnes)
+{
+    // The session: the plug-in's state with values away from the defaults, and the host's own copy of every value,
+    // stored as text with six significant digits as such hosts keep them.
+    Instance source;
+    ASSERT_NE (source.plugin, nullptr);
+    const auto byName = paramsByName (source);
+    const std::pair<const char*, double> edits[] { { "TEMPO", 150.0 },   { "KICK TUNE", 66.3465347 }, { "KICK DECAY", 1234.5 },
+                                                   { "KICK PAN", -0.37 }, { "SWING", 0.5731 },        { "SEQUENCER", 0.0 },
+                                                   { "RATE", 2.0 } };
+
+    for (const auto& [name, value] : edits)
+        setViaFlush (source, byName.at (name).id, value);
+
+    MemoryStream saved;
+    auto writer = saved.writer();
+    ASSERT_TRUE (source.extension<clap_plugin_state_t> (CLAP_EXT_STATE)->save (source.plugin, &writer));
+    std::map<clap_id, double> savedValues;
+
+    for (const auto& [name, info] : byName)
+    {
+        char text[32];
+        std::snprintf (text, sizeof (text), "%g", (float) valueOf (source, info.id));
+        savedValues[info.id] = std::strtof (text, nullptr);
+    }
+
+    enum class Writes
+    {
+        everyValue,
+        tempoOnly,
+        nothing
+    };
+
+    const auto tempo = byName.at ("TEMPO").id;
+    const struct
+    {
+        const char* what;
+        Writes writes;
+    } cases[] { { "a host that writes back every value it saved", Writes::everyValue },
+                { "a host that writes back one value (its automation of TEMPO)", Writes::tempoOnly },
+                { "a host that keeps a copy but saved no values", Writes::nothing } };
+
+    for (const auto& c : cases)
+    {
+        Instance reopened;
+        ASSERT_NE (reopened.plugin, nullptr);
+        auto& host = reopened.testHost;
+        host.holdDefaults();
+        ASSERT_TRUE (reopened.activate (48000.0, 256));
+
+        host.restoring = true;
+        auto reader = saved.reader();
+        ASSERT_TRUE (reopened.extension<clap_plugin_state_t> (CLAP_EXT_STATE)->load (reopened.plugin, &reader)) << c.what;
+        EventList hostWrites;
+
+        for (const auto& [id, value] : savedValues)
+        {
+            if (c.writes == Writes::everyValue || (c.writes == Writes::tempoOnly && id == tempo))
+            {
+                host.heldValues[id] = value;
+                hostWrites.add (makeParamValue (0, id, value));
+            }
+        }
+
+        host.restoring = false;
+
+        // The callback runs first, before the block that carries the host's writes: the order hardest on the host.
+        const auto* timers = reopened.extension<clap_plugin_timer_support_t> (CLAP_EXT_TIMER_SUPPORT);
+        const EventList none;
+        OutputBuffers buffers (256);
+        OutputEvents sent;
+
+        for (int tick = 0; tick < 20; ++tick)
+        {
+            if (std::exchange (host.callbackRequests, 0) > 0)
+                reopened.plugin->on_main_thread (reopened.plugin);
+
+            runBlock (reopened.plugin, buffers, tick == 0 ? hostWrites : none, nullptr, &sent);
+
+            for (auto timer : host.timers)
+                timers->on_timer (reopened.plugin, timer);
+
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        }
+
+        EXPECT_EQ (host.rescansWhileRestoring, 0) << c.what;
+
+        for (size_t i = 0; i < sent.events().size(); ++i)
+            EXPECT_NE (sent.header (i).type, CLAP_EVENT_PARAM_VALUE) << c.what;
+
+        if (c.writes == Writes::everyValue)
+            EXPECT_EQ (host.projectEdits, 0) << c.what;
+        else
+            EXPECT_NE (host.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u) << c.what << ": the host must learn the other values";
+
+        // Either way the host ends up holding the values the plug-in plays.
+        for (const auto& [name, info] : byName)
+        {
+            const auto playing = valueOf (reopened, info.id);
+            EXPECT_NEAR (host.heldValues.at (info.id), playing, 1.0e-5 * std::max (1.0, std::abs (playing))) << c.what << ": " << name;
+        }
+    }
 }
 
 TEST (ClapLifecycle, ActivatesAgainAfterDeactivationAndShutsDownCleanly)

@@ -33,6 +33,8 @@ struct Instance
             plugin->destroy (plugin);
             plugin = nullptr;
         }
+
+        testHost.plugin = plugin;
     }
 
     ~Instance()

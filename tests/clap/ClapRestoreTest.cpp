@@ -37,6 +37,7 @@ protected:
     {
         wrapper = makeWrapper (testHost);
         ASSERT_TRUE (wrapper->init());
+        testHost.plugin = wrapper->clapPlugin();
         processor = dynamic_cast<OrvoTorvenProcessor*> (wrapper->getProcessor());
         ASSERT_NE (processor, nullptr);
     }
@@ -169,28 +170,36 @@ TEST_F (ClapRestore, ARestoreIsRescannedNeverSentAsParameterEvents)
 
     // As a host opens a session: the state first, then activation, the window and the host's main loop.
     testHost.rescanFlags = 0;
+    testHost.restoring = true;
     ASSERT_TRUE (load (saved));
-    EXPECT_NE (testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
+    testHost.restoring = false;
     activate();
     const std::unique_ptr<juce::AudioProcessorEditor> window (processor->createEditor());
     runMainThread (300);
 
-    // Through the timers of the pad, the processor and the window, a flush and a block, nothing goes back.
+    // Through the timers of the pad, the processor and the window, a flush and a block, nothing goes back; after
+    // the host's first block the host is told to read the values again.
     OutputEvents flushed, processed;
     wrapper->flushParams (nullptr, flushed.output());
     EXPECT_EQ (runBlock (processed), CLAP_PROCESS_CONTINUE);
     runMainThread (50);
+    EXPECT_NE (testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
     wrapper->flushParams (nullptr, flushed.output());
     EXPECT_EQ (parameterValueEvents (flushed), 0);
     EXPECT_EQ (parameterValueEvents (processed), 0);
 
     // A restore while it runs is the same.
     testHost.rescanFlags = 0;
+    testHost.restoring = true;
     ASSERT_TRUE (load (saved));
-    EXPECT_NE (testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
+    testHost.restoring = false;
+    EXPECT_EQ (runBlock (processed), CLAP_PROCESS_CONTINUE);
     runMainThread (100);
+    EXPECT_NE (testHost.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
+    EXPECT_EQ (testHost.rescansWhileRestoring, 0);
     wrapper->flushParams (nullptr, flushed.output());
     EXPECT_EQ (parameterValueEvents (flushed), 0);
+    EXPECT_EQ (parameterValueEvents (processed), 0);
 
     // The host reads the restored values, and the sound plays them.
     double value = 0.0;
@@ -265,6 +274,7 @@ TEST_F (ClapRestore, HostileStreamsAreRefusedWithNothingChanged)
     }
 
     EXPECT_TRUE (processorState() == before);
+    wrapper->onMainThread();
     EXPECT_EQ (testHost.rescanCalls, 0);
 
     // The whole stream is taken.

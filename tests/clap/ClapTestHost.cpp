@@ -51,11 +51,38 @@ void ClapModule::unload()
 
 namespace
 {
+    const clap_plugin_params_t* pluginParams (const clap_plugin_t* plugin)
+    {
+        return plugin != nullptr ? static_cast<const clap_plugin_params_t*> (plugin->get_extension (plugin, CLAP_EXT_PARAMS))
+                                 : nullptr;
+    }
+
     void rescanParams (const clap_host_t* host, clap_param_rescan_flags flags)
     {
         auto& self = TestHost::of (host);
         self.rescanFlags |= flags;
         ++self.rescanCalls;
+
+        if ((flags & CLAP_PARAM_RESCAN_VALUES) == 0)
+            return;
+
+        if (self.restoring)
+            ++self.rescansWhileRestoring;
+
+        // Hosts keep single-precision copies and compare them exactly.
+        if (const auto* params = pluginParams (self.plugin))
+        {
+            for (auto& [id, held] : self.heldValues)
+            {
+                double value = 0.0;
+
+                if (params->get_value (self.plugin, id, &value) && (float) value != (float) held)
+                {
+                    held = value;
+                    ++self.projectEdits;
+                }
+            }
+        }
     }
 
     void clearParam (const clap_host_t*, clap_id, clap_param_clear_flags) {}
@@ -148,6 +175,22 @@ TestHost::TestHost()
     host.request_restart = requestRestart;
     host.request_process = requestNothing;
     host.request_callback = requestCallback;
+}
+
+void TestHost::holdDefaults()
+{
+    heldValues.clear();
+
+    if (const auto* params = pluginParams (plugin))
+    {
+        for (uint32_t i = 0; i < params->count (plugin); ++i)
+        {
+            clap_param_info_t info {};
+
+            if (params->get_info (plugin, i, &info))
+                heldValues[info.id] = info.default_value;
+        }
+    }
 }
 
 EventList::EventList()

@@ -4,6 +4,7 @@
 #include "clap/ClapAbi.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ struct TestHost
     bool activating = false;
     int latencyChanges = 0;
     int latencyChangesOutsideActivate = 0;
+
+    // A project host's own copy of the values (empty: a host that keeps none). A values rescan reads every value
+    // into it, and each one that differs is an edit that marks the project modified. Restoring a project, the host
+    // loads the state and then writes back the values it saved itself; until it has, its copy is stale, so a values
+    // rescan in between is counted as a fault (and still dirties the project, as it does in such a host).
+    const clap_plugin_t* plugin = nullptr;
+    std::map<clap_id, double> heldValues;
+    bool restoring = false;
+    int rescansWhileRestoring = 0;
+    int projectEdits = 0;
+
+    // Every parameter at its default, as a host holds them for a plug-in it has just created.
+    void holdDefaults();
 
     static TestHost& of (const clap_host_t* host) { return *static_cast<TestHost*> (host->host_data); }
 };
