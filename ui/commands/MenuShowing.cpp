@@ -1,6 +1,8 @@
 // The one place that puts a popup menu on the screen.
 #include "ui/commands/MenuShowing.h"
 
+#include "ui/kit/look/MenuWindows.h"
+
 namespace orvo::torven::ui
 {
 void showMenuOnScreen (const juce::PopupMenu& menu, juce::Component* target, MenuResult result)
@@ -9,11 +11,11 @@ void showMenuOnScreen (const juce::PopupMenu& menu, juce::Component* target, Men
     if (target != nullptr)
         options = options.withTargetComponent (target);
 
-    juce::PopupMenu (menu).showMenuAsync (options,
-                                          [result = std::move (result)] (int chosen)
-                                          {
-                                              if (result)
-                                                  result (chosen);
-                                          });
+    juce::PopupMenu (menu).showMenuAsync (options, repaintingWindowFirst (target,
+                                                                          [result = std::move (result)] (int chosen)
+                                                                          {
+                                                                              if (result)
+                                                                                  result (chosen);
+                                                                          }));
 }
 } // namespace orvo::torven::ui
