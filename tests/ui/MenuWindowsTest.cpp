@@ -1,4 +1,5 @@
-// Menu windows on the screen: the window under a closed menu repainted before the answer.
+// Menu windows on the screen: the window under a closed menu repainted before the answer, and a submenu beside
+// its menu's columns.
 #include "support/HeadlessWindow.h"
 
 #include "ui/kit/look/MenuWindows.h"
@@ -34,4 +35,28 @@ TEST (MenuWindows, TheWindowUnderAClosedMenuIsRepaintedBeforeTheAnswer)
     late.reset();
     lateAnswer (3);
     EXPECT_EQ (answered, 3);
+}
+
+TEST (MenuWindows, ASubmenuOpensBesideItsMenu)
+{
+    const juce::Rectangle<int> screen (0, 0, 1280, 1024);
+    const juce::Rectangle<int> menu (600, 100, 560, 700); // two columns, the first 300 wide
+    const struct
+    {
+        const char* what;
+        juce::Rectangle<int> parent, submenu, placed;
+    } cases[] = {
+        {"beside a one-column menu already", {600, 100, 300, 700}, {900, 120, 200, 300}, {900, 120, 200, 300}},
+        {"over the second column: to the right of the menu",
+         {500, 100, 560, 700},
+         {800, 120, 200, 300},
+         {1060, 120, 200, 300}},
+        {"no room on the right: to the left", menu, {900, 120, 200, 300}, {400, 120, 200, 300}},
+        {"room on neither side: where the framework put it",
+         {100, 100, 1100, 700},
+         {400, 120, 200, 300},
+         {400, 120, 200, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (ui::submenuBeside (c.submenu, c.parent, screen), c.placed) << c.what;
 }
