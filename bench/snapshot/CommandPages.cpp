@@ -17,6 +17,9 @@ namespace
 
     constexpr int gap = 12;
 
+    // The long menus as they open on a 1280 x 1024 screen at the design size: in columns.
+    const juce::Rectangle<int> screen (0, 0, 1280, 1024);
+
     juce::Array<juce::File> filesNamed (std::initializer_list<const char*> names, const char* extension)
     {
         juce::Array<juce::File> files;
@@ -29,21 +32,21 @@ namespace
     {
         const auto menu =
             ui::buildPresetMenu (2, "RED IRON", filesNamed ({"DUSTY ROOM", "late night v2", "MY BEAT"}, "torven"));
-        return makeMenuPage (menu, rowNamed (menu, "MY PRESETS"), 2);
+        return makeMenuPage (menu, rowNamed (menu, "MY PRESETS"), 2, screen);
     }
 
     std::unique_ptr<juce::Component> makeKitMenuPage()
     {
         const auto menu = ui::buildKitMenu (false, "FLINT", filesNamed ({"BRIGHT KIT", "TIN"}, "torvenkit"),
                                             filesNamed ({"DUSTY ROOM", "MY BEAT"}, "torven"));
-        return makeMenuPage (menu, rowNamed (menu, "FROM MY PRESETS (THEIR KIT)"), 1);
+        return makeMenuPage (menu, rowNamed (menu, "FROM MY PRESETS (THEIR KIT)"), 1, screen);
     }
 
     std::unique_ptr<juce::Component> makeSequenceMenuPage()
     {
         const auto menu = ui::buildKitMenu (true, "HALF TIME", filesNamed ({"ROLLER"}, "torvenseq"),
                                             filesNamed ({"MY BEAT"}, "torven"));
-        return makeMenuPage (menu, firstSubmenuRow (menu), 10);
+        return makeMenuPage (menu, firstSubmenuRow (menu), 10, screen);
     }
 
     std::unique_ptr<juce::Component> makeCopyMenuPage()

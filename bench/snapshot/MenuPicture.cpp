@@ -1,19 +1,26 @@
 // Menus measured and painted row by row through the look-and-feel, one column and one open submenu.
 #include "MenuPicture.h"
 
+#include "ui/commands/MenuColumns.h"
 #include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::snapshot
 {
-MenuPicture::MenuPicture (juce::PopupMenu m, int litRow) : menu (std::move (m)), lit (litRow) {}
+MenuPicture::MenuPicture (juce::PopupMenu m, int litRow, juce::Rectangle<int> shownOn)
+    : menu (std::move (m)), lit (litRow), screen (shownOn)
+{
+}
 
 juce::Rectangle<int> MenuPicture::wantedSize()
 {
     auto& lf = getLookAndFeel();
     const int border = lf.getPopupMenuBorderSizeWithOptions (options);
-    int width = 0, height = 0;
+    const auto shown = screen.isEmpty() ? menu : orvo::torven::ui::withColumnsFor (menu, screen, lf);
+
+    // Rows measured as the framework's menu window measures them, a separator at the end left out.
     rows.clear();
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    std::vector<int> widths;
+    for (juce::PopupMenu::MenuItemIterator it (shown); it.next();)
     {
         const auto& item = it.getItem();
         int w = 80, h = 16;
@@ -23,20 +30,41 @@ juce::Rectangle<int> MenuPicture::wantedSize()
             h += h / 2;
             w += w / 4;
         }
-        rows.push_back ({item, h});
-        width = std::max (width, w);
-        height += h;
+        rows.push_back ({item, {0, 0, 0, h}});
+        widths.push_back (w);
     }
-    return {0, 0, width + 2 * border, height + 2 * border};
+    if (!rows.empty() && rows.back().item.isSeparator)
+    {
+        rows.pop_back();
+        widths.pop_back();
+    }
+
+    // Column by column: each as wide as its widest row, the rows from the top border down.
+    int x = 0, height = 0;
+    for (size_t first = 0; first < rows.size();)
+    {
+        size_t last = first;
+        while (last + 1 < rows.size() && !rows[last].item.shouldBreakAfter)
+            ++last;
+
+        int width = 0, y = border;
+        for (size_t i = first; i <= last; ++i)
+            width = std::max (width, widths[i] + 2 * border);
+        for (size_t i = first; i <= last; ++i)
+        {
+            rows[i].area = {x, y, width, rows[i].area.getHeight()};
+            y += rows[i].area.getHeight();
+        }
+        x += width;
+        height = std::max (height, y + border);
+        first = last + 1;
+    }
+    return {0, 0, x, height};
 }
 
 juce::Rectangle<int> MenuPicture::rowArea (int row) const
 {
-    const int border = getLookAndFeel().getPopupMenuBorderSizeWithOptions (options);
-    int y = border;
-    for (int i = 0; i < row && i < (int)rows.size(); ++i)
-        y += rows[(size_t)i].height;
-    return {0, y, getWidth(), row < (int)rows.size() ? rows[(size_t)row].height : 0};
+    return juce::isPositiveAndBelow (row, (int)rows.size()) ? rows[(size_t)row].area : juce::Rectangle<int>();
 }
 
 void MenuPicture::paint (juce::Graphics& g)
@@ -45,16 +73,13 @@ void MenuPicture::paint (juce::Graphics& g)
     lf.drawPopupMenuBackgroundWithOptions (g, getWidth(), getHeight(), options);
     const int border = lf.getPopupMenuBorderSizeWithOptions (options);
 
-    int y = border;
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const auto& row = rows[i];
-        const juce::Rectangle<int> area (0, y, getWidth(), row.height);
         if (row.item.isSectionHeader)
-            lf.drawPopupMenuSectionHeaderWithOptions (g, area.reduced (border, 0), row.item.text, options);
+            lf.drawPopupMenuSectionHeaderWithOptions (g, row.area.reduced (border, 0), row.item.text, options);
         else
-            lf.drawPopupMenuItemWithOptions (g, area, (int)i == lit && row.item.isEnabled, row.item, options);
-        y += row.height;
+            lf.drawPopupMenuItemWithOptions (g, row.area, (int)i == lit && row.item.isEnabled, row.item, options);
     }
 }
 
@@ -73,8 +98,8 @@ namespace
     class MenuPage : public juce::Component
     {
     public:
-        MenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow = -1)
-            : main (menu, litRow), submenu (submenuAt (menu, litRow), submenuLitRow), mainLit (litRow)
+        MenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow, juce::Rectangle<int> screen)
+            : main (menu, litRow, screen), submenu (submenuAt (menu, litRow), submenuLitRow, screen), mainLit (litRow)
         {
             addAndMakeVisible (main);
             addChildComponent (submenu);
@@ -95,8 +120,9 @@ namespace
             int width = main.getRight(), height = main.getBottom();
             if (submenu.isVisible())
             {
+                // Beside the menu, over none of its columns, at the height of its row.
                 const auto row = main.rowArea (mainLit);
-                submenu.setBounds (submenu.wantedSize().withPosition (main.getRight() - 4, main.getY() + row.getY()));
+                submenu.setBounds (submenu.wantedSize().withPosition (main.getRight(), main.getY() + row.getY()));
                 width = std::max (width, submenu.getRight());
                 height = std::max (height, submenu.getBottom());
             }
@@ -108,9 +134,10 @@ namespace
     };
 } // namespace
 
-std::unique_ptr<juce::Component> makeMenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow)
+std::unique_ptr<juce::Component> makeMenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow,
+                                               juce::Rectangle<int> screen)
 {
-    return std::make_unique<MenuPage> (menu, litRow, submenuLitRow);
+    return std::make_unique<MenuPage> (menu, litRow, submenuLitRow, screen);
 }
 
 int firstSubmenuRow (const juce::PopupMenu& menu)

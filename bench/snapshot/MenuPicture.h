@@ -9,11 +9,13 @@
 
 namespace orvo::snapshot
 {
-// One menu column: its rows measured and painted by the look-and-feel, one row lit as under the mouse (none: -1).
+// One menu window: its rows measured and painted by the look-and-feel, in the columns its breaks make, one row lit
+// as under the mouse (none: -1).
 class MenuPicture : public juce::Component
 {
 public:
-    MenuPicture (juce::PopupMenu menu, int litRow);
+    // With a screen, the menu is split into columns as the program splits it on a screen of that size.
+    MenuPicture (juce::PopupMenu menu, int litRow, juce::Rectangle<int> screen = {});
 
     // The size the framework's menu window would take for this column, with the look this component has now.
     juce::Rectangle<int> wantedSize();
@@ -27,17 +29,20 @@ private:
     struct Row
     {
         juce::PopupMenu::Item item;
-        int height;
+        juce::Rectangle<int> area;
     };
 
     juce::PopupMenu menu;
     int lit;
+    juce::Rectangle<int> screen;
     juce::PopupMenu::Options options;
     std::vector<Row> rows;
 };
 
-// A menu with one row lit; when that row holds a submenu, the submenu is open beside it with its own lit row.
-std::unique_ptr<juce::Component> makeMenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow = -1);
+// A menu with one row lit; when that row holds a submenu, the submenu is open beside the menu with its own lit row.
+// With a screen, both are split into columns as on a screen of that size.
+std::unique_ptr<juce::Component> makeMenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow = -1,
+                                               juce::Rectangle<int> screen = {});
 
 // The row that holds a menu's first submenu, or -1.
 int firstSubmenuRow (const juce::PopupMenu& menu);

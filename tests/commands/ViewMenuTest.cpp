@@ -1,5 +1,5 @@
 // The VIEW menu of the skin key: its rows as the look stands, the skins, the box the look follows and the sizes,
-// each kept in the settings file.
+// each kept in the settings file; the sizes that fit the screen the window is on, and the window kept on it.
 #include "editor/LiveEditorRig.h"
 
 #include "ui/commands/ViewMenu.h"
@@ -166,4 +166,207 @@ TEST_F (ViewMenu, OtherAnswersChangeNothing)
     close();
     late (items::noche);
     EXPECT_EQ (currentSkin, Skin::blanco);
+}
+
+// The screen the window is on: which sizes fit its user area with the window's frame, the size a window opens at
+// and where a window goes to lie on it.
+namespace
+{
+ScreenRoom roomOf (int width, int height, int frameWidth = 0, int frameHeight = 0)
+{
+    return {{0, 0, width, height}, {frameWidth, frameHeight}};
+}
+
+// The standalone program's window on a 1280 x 1024 screen: a title bar and borders make it 8 x 34 larger than
+// the editor.
+const ScreenRoom standaloneOn1280x1024 = roomOf (1280, 1024, 8, 34);
+} // namespace
+
+TEST (ViewSizes, WhichFitTheScreen)
+{
+    const struct
+    {
+        const char* screen;
+        ScreenRoom room;
+        ui::FittingSizes fits; // 70, 85, 100, 115, 130, 150, 175 %
+    } cases[] = {
+        {"1280 x 1024, standalone: 115 % is 4 px too tall",
+         standaloneOn1280x1024,
+         {true, true, true, false, false, false, false}},
+        {"1280 x 1024, no frame: 115 % fits exactly",
+         roomOf (1280, 1024),
+         {true, true, true, true, false, false, false}},
+        {"1920 x 1080, standalone", roomOf (1920, 1080, 8, 34), {true, true, true, true, false, false, false}},
+        {"2560 x 1600", roomOf (2560, 1600, 8, 34), {true, true, true, true, true, true, true}},
+        {"a narrow screen: the width decides", roomOf (1100, 2000), {true, true, true, false, false, false, false}},
+        {"800 x 600: not even the smallest", roomOf (800, 600), {false, false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (fittingViewSizes (c.room), c.fits) << c.screen;
+}
+
+TEST (ViewSizes, AWindowOpensAtTheLargestThatFits)
+{
+    const struct
+    {
+        const char* what;
+        double wanted;
+        ScreenRoom room;
+        double opens;
+    } cases[] = {
+        {"175 % on 1280 x 1024", 1.75, standaloneOn1280x1024, 1.0},
+        {"115 % on 1280 x 1024", 1.15, standaloneOn1280x1024, 1.0},
+        {"a free drag that fits stays", 1.12, standaloneOn1280x1024, 1.12},
+        {"a free drag too large falls to a size below it", 1.2, roomOf (1280, 1024), 1.15},
+        {"175 % where it fits", 1.75, roomOf (2560, 1600), 1.75},
+        {"nothing fits: the smallest", 1.0, roomOf (800, 600), 0.7},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ (scaleThatFits (c.wanted, c.room), c.opens) << c.what;
+}
+
+TEST (ViewSizes, AWindowIsPlacedOnTheScreen)
+{
+    const juce::Rectangle<int> screen (0, 0, 1280, 1024), second (1280, 0, 1920, 1080);
+    const struct
+    {
+        const char* what;
+        juce::Rectangle<int> window, area, placed;
+    } cases[] = {
+        {"inside: stays", {100, 50, 1008, 898}, screen, {100, 50, 1008, 898}},
+        {"past the bottom right: back by as much", {600, 400, 1008, 898}, screen, {272, 126, 1008, 898}},
+        {"past the top left", {-30, -5, 500, 400}, screen, {0, 0, 500, 400}},
+        {"larger than the screen: its top left corner on it", {200, 100, 1758, 1546}, screen, {0, 0, 1758, 1546}},
+        {"on a second display", {3000, 500, 1008, 898}, second, {2192, 182, 1008, 898}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (placedWithin (c.window, c.area), c.placed) << c.what;
+}
+
+namespace
+{
+// A window around the editor that follows its size: the standalone program's has a title bar and borders, a
+// host's window here has none.
+class FramedWindow : public orvo::test::HeadlessWindow, private juce::ComponentListener
+{
+public:
+    FramedWindow (juce::Component& e, int borderWidth, int titleHeight)
+        : HeadlessWindow (e.getWidth() + 2 * borderWidth, e.getHeight() + titleHeight + borderWidth), editor (e),
+          border (borderWidth), titleBar (titleHeight)
+    {
+        addAndMakeVisible (editor);
+        editor.setTopLeftPosition (border, titleBar);
+        editor.addComponentListener (this);
+    }
+
+    ~FramedWindow() override { editor.removeComponentListener (this); }
+
+private:
+    void componentMovedOrResized (juce::Component& c, bool, bool wasResized) override
+    {
+        if (wasResized)
+            setSize (c.getWidth() + 2 * border, c.getHeight() + titleBar + border);
+    }
+
+    juce::Component& editor;
+    const int border, titleBar;
+};
+
+class ViewOnScreen : public LiveEditorTest
+{
+protected:
+    // The editor in its window on a screen of this user area, once the window has settled on it.
+    OrvoTorvenEditor& openOn (juce::Rectangle<int> userArea, bool standalone, juce::Point<int> at = {})
+    {
+        window.reset();
+        editor.reset();
+        processor.reset();
+        menus.clear();
+        storeSettings ({{"boxesSeen", true}});
+
+        auto& e = open (standalone);
+        e.userAreaAt = [userArea] (juce::Rectangle<int>) { return userArea; };
+        e.showMenu = [this] (const juce::PopupMenu& menu, juce::Component* target, ui::MenuResult r) {
+            menus.push_back ({menu, target, std::move (r)});
+        };
+        // The standalone program's window is 8 x 34 larger than the editor, as measured on this platform.
+        window = standalone ? std::make_unique<FramedWindow> (e, 4, 30) : std::make_unique<FramedWindow> (e, 0, 0);
+        window->setTopLeftPosition (at);
+        runPostedCalls();
+        return e;
+    }
+
+    std::vector<int> disabledSizes()
+    {
+        menus.clear();
+        editor->showViewMenu();
+        std::vector<int> ids;
+        for (const auto& row : orvo::test::rowsOf (menus.at (0).menu))
+            if (!row.enabled && row.id >= items::firstSize)
+                ids.push_back (row.id);
+        return ids;
+    }
+};
+} // namespace
+
+TEST_F (ViewOnScreen, SizesThatDoNotFitCannotBeChosen)
+{
+    storeSettings ({{"scale", 1.0}});
+    auto& e = openOn ({0, 0, 1280, 1024}, true);
+    EXPECT_EQ (disabledSizes(), (std::vector<int>{13, 14, 15, 16})) << "115 % and more are too tall with the title bar";
+
+    // An answer for a size that does not fit (the screen changed while the menu was open) is not taken.
+    menus[0].choose (16);
+    EXPECT_EQ (e.getWidth(), 1000);
+    EXPECT_DOUBLE_EQ (readSettings()->getDoubleValue ("scale", -1.0), 1.0);
+
+    // Inside a host the window is the editor alone: 115 % fits there.
+    openOn ({0, 0, 1280, 1024}, false);
+    EXPECT_EQ (disabledSizes(), (std::vector<int>{14, 15, 16}));
+}
+
+TEST_F (ViewOnScreen, ASavedSizeTooLargeOpensSmallerAndIsKept)
+{
+    storeSettings ({{"scale", 1.75}});
+    const struct
+    {
+        bool standalone;
+        int width, height;
+    } cases[] = {{true, 1000, 864}, {false, 1150, 994}}; // a host's window has no title bar of the editor's
+    for (const auto& c : cases)
+    {
+        auto& e = openOn ({0, 0, 1280, 1024}, c.standalone);
+        EXPECT_EQ (e.getWidth(), c.width) << c.standalone;
+        EXPECT_EQ (e.getHeight(), c.height) << c.standalone;
+        EXPECT_DOUBLE_EQ (readSettings()->getDoubleValue ("scale", -1.0), 1.75) << "the saved size is not forgotten";
+    }
+
+    // On a screen where it fits, the saved size comes back.
+    auto& e = openOn ({0, 0, 2560, 1600}, true);
+    EXPECT_EQ (e.getWidth(), 1750);
+}
+
+TEST_F (ViewOnScreen, TheStandaloneWindowStaysOnTheScreenItsOwnerPutItOn)
+{
+    const juce::Rectangle<int> screen (0, 0, 1280, 1024);
+
+    // Opening too large, centred by its owner partly off the screen: smaller, about the same centre, on the screen.
+    storeSettings ({{"scale", 1.75}});
+    openOn (screen, true, {-239, -261});
+    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (136, 63, 1008, 898));
+
+    // A larger size chosen near the bottom right corner: the window comes back onto the screen.
+    storeSettings ({{"scale", 0.85}});
+    auto& e = openOn (screen, true, {400, 250});
+    ASSERT_EQ (e.getWidth(), 850);
+    e.showViewMenu();
+    menus.at (0).choose (12);
+    EXPECT_EQ (e.getWidth(), 1000);
+    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (272, 126, 1008, 898));
+
+    // Inside a host the window is the host's to place: the editor only takes its size.
+    auto& hosted = openOn (screen, false, {400, 250});
+    hosted.showViewMenu();
+    menus.back().choose (12);
+    EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (400, 250, 1000, 864));
 }

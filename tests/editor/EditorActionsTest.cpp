@@ -26,6 +26,41 @@ int soloMask (const OrvoTorvenProcessor& processor)
 }
 } // namespace
 
+TEST_F (EditorActions, WithoutAnAudioOutputNothingSaysItPlays)
+{
+    auto& e = openLive (true);
+    bool outputOpen = false;
+    e.audioOutputOpen = [&outputOpen] { return outputOpen; };
+
+    // What the window says about the transport: the clock, the key, its text, the hint.
+    const auto shown = [&]
+    {
+        e.timerCallback();
+        return juce::String (processor->standalonePlaying.load() ? "running" : "stopped") + ", " +
+               (e.playKey.getToggleState() ? "lit" : "dark") + ", " + e.playKey.getButtonText() + ", " + e.hintText;
+    };
+    const juce::String noOutput = "stopped, dark, PLAY, NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE";
+
+    EXPECT_EQ (shown(), noOutput);
+    window->click (centreOf (e.playKey));
+    EXPECT_EQ (e.statusText, "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE");
+    EXPECT_EQ (shown(), noOutput);
+    now += 6000;
+    EXPECT_EQ (shown(), noOutput) << "after the status line has gone";
+    EXPECT_EQ (e.statusText, "");
+
+    // An output opens (MIDI > PORTS): PLAY starts the clock.
+    outputOpen = true;
+    EXPECT_EQ (shown(), "stopped, dark, PLAY, PRESS PLAY (OR SPACE)");
+    window->click (centreOf (e.playKey));
+    EXPECT_TRUE (processor->standalonePlaying.load());
+    EXPECT_EQ (e.playKey.getButtonText(), "STOP");
+
+    // The output goes while it plays: the clock it drove stops, and the window says so.
+    outputOpen = false;
+    EXPECT_EQ (shown(), noOutput);
+}
+
 TEST_F (EditorActions, EachActionAndItsStatus)
 {
     const struct
@@ -111,10 +146,13 @@ TEST_F (EditorActions, EachActionAndItsStatus)
          "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE",
          [this] (OrvoTorvenEditor& e)
          {
-             EXPECT_TRUE (processor->standalonePlaying.load()) << "it still starts, for when a device opens";
+             EXPECT_FALSE (processor->standalonePlaying.load()) << "no clock runs without a device";
+             EXPECT_FALSE (e.playKey.getToggleState());
+             EXPECT_EQ (e.playKey.getButtonText(), "PLAY");
              e.setStatus ({});
              e.togglePlay();
-             EXPECT_EQ (e.statusText, "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE") << "STOP says it too";
+             EXPECT_EQ (e.statusText, "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE") << "every press says it";
+             EXPECT_FALSE (processor->standalonePlaying.load());
          }},
         {"SPACE with no audio output open",
          true,

@@ -195,6 +195,11 @@ TEST_F (EditorBindings, HeaderAndPatternKeys)
         EXPECT_FALSE (key->getClickingTogglesState()) << key->getName();
 
     EXPECT_EQ (e.randomKey.getTooltip(), tips::random);
+    // UNDO and REDO name the keys that undo and redo on this platform (Ctrl here, Cmd on a Mac).
+    EXPECT_EQ (e.undoKey.getTooltip(), "UNDO (Ctrl+Z)");
+    EXPECT_EQ (e.redoKey.getTooltip(), "REDO (Ctrl+Shift+Z or Ctrl+Y)");
+    EXPECT_EQ (juce::String (tips::undoOn (true)), "UNDO (cmd-Z)");
+    EXPECT_EQ (juce::String (tips::redoOn (true)), "REDO (cmd-shift-Z)");
     EXPECT_EQ (e.midiKey.getName(), "MIDI");
     EXPECT_EQ (e.midiKey.getTooltip(), tips::midi);
     EXPECT_EQ (e.skinKey.getName(), "skin");

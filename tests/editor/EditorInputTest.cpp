@@ -313,6 +313,42 @@ TEST_F (EditorInput, ModuleMenuChoices)
     EXPECT_FLOAT_EQ (value (index::drum (kick, index::decay)), before);
 }
 
+TEST_F (EditorInput, TheValueBubbleIsPaintedInsideTheWindow)
+{
+    auto& e = openLive();
+    auto& knob = e.strips[kick].knobs[0];
+    const int windowsBefore = juce::Desktop::getInstance().getNumComponents();
+
+    const auto c = centreOf (knob);
+    window->press (c);
+    window->drag (c + juce::Point<float> (0, -20));
+    auto* bubble = knob.getCurrentPopupDisplay();
+    ASSERT_NE (bubble, nullptr);
+    EXPECT_TRUE (bubble->isShowing());
+
+    // No window of its own, whose transparent corners a display without a compositor shows black: a part of the
+    // window's content, painted over it.
+    EXPECT_FALSE (bubble->isOnDesktop());
+    EXPECT_EQ (bubble->getParentComponent(), &e.content);
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), windowsBefore);
+
+    const auto withBubble = e.createComponentSnapshot (e.getLocalBounds());
+    bubble->setVisible (false);
+    const auto without = e.createComponentSnapshot (e.getLocalBounds());
+    bubble->setVisible (true);
+    const auto area = e.getLocalArea (bubble, bubble->getLocalBounds());
+    for (const auto corner :
+         {area.getTopLeft(), area.getTopRight() - juce::Point<int> (1, 0),
+          area.getBottomLeft() - juce::Point<int> (0, 1), area.getBottomRight() - juce::Point<int> (1, 1)})
+    {
+        const auto shown = withBubble.getPixelAt (corner.x, corner.y), under = without.getPixelAt (corner.x, corner.y);
+        EXPECT_GT (shown.getBrightness(), 0.5f * under.getBrightness())
+            << "the corner at " << corner.toString() << " shows " << shown.toDisplayString (true) << " over "
+            << under.toDisplayString (true);
+    }
+    window->release (c + juce::Point<float> (0, -20));
+}
+
 TEST_F (EditorInput, GesturesNameTheirUndoSteps)
 {
     const int tune = index::drum (kick, index::tune), level = index::drum (kick, index::level),
@@ -349,9 +385,6 @@ TEST_F (EditorInput, GesturesNameTheirUndoSteps)
     {
         SCOPED_TRACE (c.what);
         auto& e = reopenLive();
-        // The value bubble is a desktop window of its own: none without a display.
-        for (auto& knob : e.strips[kick].knobs)
-            knob.setPopupDisplayEnabled (false, false, nullptr);
 
         if (!std::isnan (c.before))
         {
@@ -641,13 +674,7 @@ TEST_F (EditorInput, KeysKnobsAndBoxesTakeNoKeyboardFocus)
     } cases[] = {
         {"nothing clicked", {}},
         {"a MUTE key clicked", [this] (OrvoTorvenEditor& e) { window->click (centreOf (e.strips[kick].muteKey)); }},
-        {"a knob clicked",
-         [this] (OrvoTorvenEditor& e)
-         {
-             // The value bubble is a desktop window of its own: none without a display.
-             e.lengthKnob.setPopupDisplayEnabled (false, false, nullptr);
-             window->click (centreOf (e.lengthKnob));
-         }},
+        {"a knob clicked", [this] (OrvoTorvenEditor& e) { window->click (centreOf (e.lengthKnob)); }},
         {"THE BOXES opened and closed by their key",
          [this] (OrvoTorvenEditor& e)
          {

@@ -230,6 +230,12 @@ TEST_F (EditorRefresh, HintPriorities)
         EXPECT_EQ (hintFor (values.data(), c.running, c.standalone), c.hint) << c.state;
     }
 
+    // The standalone program without an audio output: nothing can be heard, whatever else holds; a host plays.
+    auto values = base;
+    values[index::output] = -23.9f;
+    EXPECT_EQ (hintFor (values.data(), false, true, false), "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE");
+    EXPECT_EQ (hintFor (base.data(), false, false, false), "THE SONG IS STOPPED  |  PRESS PLAY IN YOUR DAW");
+
     // Through the parameter: OUT set to exactly -23.9 dB.
     auto& e = openLive (true);
     setValue (index::output, -23.9f);

@@ -63,6 +63,8 @@ protected:
     {
         storeSettings ({{"boxesSeen", true}});
         auto& e = open (standalone);
+        // No screen to fit: without a display the framework reports a made-up one, which would resize the window.
+        e.userAreaAt = {};
         window = std::make_unique<HeadlessWindow> (e.getWidth(), e.getHeight());
         window->addAndMakeVisible (e);
         e.showMenu = [this] (const juce::PopupMenu& menu, juce::Component* target, orvo::torven::ui::MenuResult r) {

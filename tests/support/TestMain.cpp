@@ -31,7 +31,9 @@ int main (int argc, char** argv)
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
     ::unsetenv ("XDG_MUSIC_DIR");
     ::unsetenv ("XDG_CONFIG_HOME");
-    ::unsetenv ("DISPLAY");
+    // No display at all: with DISPLAY unset or empty the framework opens ":0", which reaches any X server running on
+    // the machine; a display number that no server has keeps every test headless.
+    ::setenv ("DISPLAY", ":65535", 1);
 
     ::testing::InitGoogleTest (&argc, argv);
 

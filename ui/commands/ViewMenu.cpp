@@ -14,7 +14,7 @@ juce::String sizeText (double scale)
     return juce::String (juce::roundToInt (scale * 100.0)) + " %";
 }
 
-juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth)
+juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth, const FittingSizes& fits)
 {
     juce::PopupMenu menu;
     menu.addSectionHeader ("SKIN");
@@ -26,7 +26,7 @@ juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth)
     menu.addSectionHeader ("SIZE  (or drag the bottom-right corner)");
     const double widthScale = editorWidth / (double)geometry::designWidth;
     for (size_t i = 0; i < viewScales.size(); ++i)
-        menu.addItem (viewItems::firstSize + (int)i, sizeText (viewScales[i]), true,
+        menu.addItem (viewItems::firstSize + (int)i, sizeText (viewScales[i]), fits[i],
                       std::abs (widthScale - viewScales[i]) <= 0.02 + 1e-9);
     return menu;
 }
@@ -37,7 +37,10 @@ using namespace orvo::torven;
 void OrvoTorvenEditor::showViewMenu()
 {
     juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
-    showMenu (ui::buildViewMenu (currentSkin, skinFollowsBox, getWidth()), &skinKey,
+    const auto room = screenRoom();
+    showMenu (ui::buildViewMenu (currentSkin, skinFollowsBox, getWidth(),
+                                 room ? fittingViewSizes (*room) : ui::everySizeFits),
+              &skinKey,
               [editor] (int chosen)
               {
                   if (editor != nullptr)
@@ -74,10 +77,15 @@ void OrvoTorvenEditor::viewMenuChosen (int chosen)
     if (!juce::isPositiveAndBelow (size, (int)ui::viewScales.size()))
         return;
 
-    // The host owns where the window sits; the editor only asks for its size.
     const double scale =
         juce::jlimit ((double)minimumEditorScale, (double)maximumEditorScale, ui::viewScales[(size_t)size]);
+    // A size the menu showed as too large for the screen is never taken.
+    if (const auto room = screenRoom(); room && !sizeFits (scale, *room))
+        return;
+
     const auto wanted = geometry::editorSize ((float)scale);
     setSize (wanted.x, wanted.y);
     writeEditorSetting (settingsFile.get(), settingsKeys::scale, scale);
+    // The window grew from its top left corner: back onto the screen where it went past an edge.
+    keepWindowOnScreen();
 }

@@ -20,7 +20,12 @@ inline constexpr std::array<double, 7> viewScales{0.7, 0.85, 1.0, 1.15, 1.3, 1.5
 // "115 %": the scale as a rounded percentage.
 juce::String sizeText (double scale);
 
+// Which sizes fit the screen, in the order of viewScales.
+using FittingSizes = std::array<bool, viewScales.size()>;
+inline constexpr FittingSizes everySizeFits{true, true, true, true, true, true, true};
+
 // The menu as the look stands: the current skin, the follow flag and the editor's width (a size is ticked when the
-// width lies within 0.02 of its scale).
-juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth);
+// width lies within 0.02 of its scale); a size that does not fit the screen is shown and cannot be chosen.
+juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth,
+                               const FittingSizes& fits = everySizeFits);
 } // namespace orvo::torven::ui

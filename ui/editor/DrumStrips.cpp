@@ -12,11 +12,13 @@ const ParamSpec& entryAt (int index)
     return paramSpecs()[(size_t)juce::jlimit (0, numParams - 1, index)];
 }
 
-// The value popup shows while dragging and while the mouse rests on the control; no text box.
-void showValueOnlyInPopup (juce::Slider& slider)
+// The value popup shows while dragging and while the mouse rests on the control; no text box. It is a child of
+// the window's content, never a window of its own: a display without a compositor shows a window's transparent
+// corners black.
+void showValueOnlyInPopup (juce::Slider& slider, juce::Component& content)
 {
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    slider.setPopupDisplayEnabled (true, true, nullptr, 2000);
+    slider.setPopupDisplayEnabled (true, true, &content, 2000);
 }
 } // namespace
 
@@ -33,7 +35,7 @@ void OrvoTorvenEditor::attachKnob (Knob& knob, int index, const juce::String& ca
 
 void OrvoTorvenEditor::attachSlider (Knob& slider, int index, const juce::String& tooltip)
 {
-    showValueOnlyInPopup (slider);
+    showValueOnlyInPopup (slider, content);
     slider.setTooltip (tooltip);
     slider.getProperties().set ("midiTarget", index);
     // A press can move a slider before the editor hears of it (Alt-click, a click on a fader's track).

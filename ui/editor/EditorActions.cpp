@@ -3,6 +3,7 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/editor/EditorGeometry.h"
+#include "ui/editor/EditorHint.h"
 #include "ui/editor/EditorSettings.h"
 #include "model/UndoNames.h"
 
@@ -85,14 +86,15 @@ void OrvoTorvenEditor::showBoxes (bool show)
 
 void OrvoTorvenEditor::togglePlay()
 {
-    const bool playing = !processorRef.standalonePlaying.load();
+    // The program's own clock runs only while a device plays: without one it does not start (the key would say
+    // STOP over a clock standing still), and the status says why.
+    const bool playing = !processorRef.standalonePlaying.load() && (!isStandalone() || audioOutputOpen());
     processorRef.standalonePlaying.store (playing);
     playKey.setToggleState (playing, juce::dontSendNotification);
     playKey.setButtonText (playing ? "STOP" : "PLAY");
 
-    // The program's own clock runs only while a device plays: without one, say why nothing moves.
     if (isStandalone() && !audioOutputOpen())
-        setStatus ("NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE");
+        setStatus (noAudioOutputText);
 }
 
 void OrvoTorvenEditor::soloAlone (int drum)

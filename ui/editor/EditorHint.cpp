@@ -31,8 +31,10 @@ namespace
     }
 } // namespace
 
-juce::String hintFor (const float* values, bool running, bool standalone)
+juce::String hintFor (const float* values, bool running, bool standalone, bool outputOpen)
 {
+    if (standalone && !outputOpen)
+        return noAudioOutputText;
     if (values[index::output] <= outFloorDb)
         return "OUT IS ALL THE WAY DOWN  |  NOTHING IS HEARD";
     if (values[index::seqOn] < 0.5f)

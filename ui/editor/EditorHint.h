@@ -7,9 +7,13 @@
 
 namespace orvo::torven
 {
-// The first hint that holds for a value array (real values, table order): OUT all the way down, the sequencer
-// off, an empty pattern, every drum muted; nothing while the sequencer runs; else how to start it.
-juce::String hintFor (const float* values, bool running, bool standalone);
+// What the standalone program says while it has no audio output open: nothing can play then.
+inline constexpr const char* noAudioOutputText = "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE";
+
+// The first hint that holds for a value array (real values, table order): the standalone program without an audio
+// output, OUT all the way down, the sequencer off, an empty pattern, every drum muted; nothing while the sequencer
+// runs; else how to start it.
+juce::String hintFor (const float* values, bool running, bool standalone, bool outputOpen = true);
 
 // A 32-bit stamp over the integer parts of every step mask, LENGTH, the song, the models and the solos; equal
 // values give equal stamps.

@@ -68,7 +68,9 @@ void OrvoTorvenEditor::mouseUp (const juce::MouseEvent& e)
 bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)
 {
     using Mods = juce::ModifierKeys;
-    const int held = key.getModifiers().getRawFlags() & (Mods::shiftModifier | Mods::ctrlModifier | Mods::altModifier);
+    // Undo and redo take the platform's command key, as their tooltips say: Cmd on a Mac, Ctrl elsewhere.
+    const int held = key.getModifiers().getRawFlags() &
+                     (Mods::shiftModifier | Mods::ctrlModifier | Mods::commandModifier | Mods::altModifier);
     const int code = key.getKeyCode();
     const auto letter = juce::CharacterFunctions::toUpperCase ((juce::juce_wchar)code);
 
@@ -87,14 +89,14 @@ bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)
         return true;
     }
 
-    if (letter == 'Z' && held == Mods::ctrlModifier)
+    if (letter == 'Z' && held == Mods::commandModifier)
     {
         processorRef.undo();
         return true;
     }
 
-    if ((letter == 'Z' && held == (Mods::ctrlModifier | Mods::shiftModifier)) ||
-        (letter == 'Y' && held == Mods::ctrlModifier))
+    if ((letter == 'Z' && held == (Mods::commandModifier | Mods::shiftModifier)) ||
+        (letter == 'Y' && held == Mods::commandModifier))
     {
         processorRef.redo();
         return true;

@@ -154,7 +154,7 @@ void OrvoTorvenEditor::refreshHint()
     std::array<float, numParams> values;
     processorRef.readCurrentValues (values.data());
 
-    const auto hint = hintFor (values.data(), snapshot.running, isStandalone());
+    const auto hint = hintFor (values.data(), snapshot.running, isStandalone(), !isStandalone() || audioOutputOpen());
     if (hint == hintText)
         return;
 

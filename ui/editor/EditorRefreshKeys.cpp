@@ -59,6 +59,10 @@ void OrvoTorvenEditor::refreshKeyLamps()
     if (!isStandalone())
         return;
 
+    // An output that closed (its device gone, or another one picked in PORTS) stops the clock it drove.
+    if (processorRef.standalonePlaying.load() && !audioOutputOpen())
+        processorRef.standalonePlaying.store (false);
+
     const bool playing = processorRef.standalonePlaying.load();
     if (playKey.getToggleState() != playing)
     {

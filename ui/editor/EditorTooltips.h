@@ -1,6 +1,8 @@
 // The tooltips of the header, THE PATTERN and THE BELLOWS: what the player reads when resting on a control.
 #pragma once
 
+#include <juce_core/system/juce_TargetPlatform.h>
+
 namespace orvo::torven::tips
 {
 // Header and shell.
@@ -31,8 +33,22 @@ inline constexpr const char* skin =
 inline constexpr const char* random =
     "RANDOM: pick what changes (each drum, the GROOVE, THE BELLOWS, the PATTERN) and how much, then ROLL. ORIGINAL "
     "takes you back";
-inline constexpr const char* undo = "UNDO (cmd-Z)";
-inline constexpr const char* redo = "REDO (cmd-shift-Z)";
+// UNDO and REDO name their keys as the platform does: Cmd on a Mac, Ctrl elsewhere.
+inline constexpr const char* undoOn (bool mac)
+{
+    return mac ? "UNDO (cmd-Z)" : "UNDO (Ctrl+Z)";
+}
+inline constexpr const char* redoOn (bool mac)
+{
+    return mac ? "REDO (cmd-shift-Z)" : "REDO (Ctrl+Shift+Z or Ctrl+Y)";
+}
+#if JUCE_MAC
+inline constexpr bool macKeys = true;
+#else
+inline constexpr bool macKeys = false;
+#endif
+inline constexpr const char* undo = undoOn (macKeys);
+inline constexpr const char* redo = redoOn (macKeys);
 inline constexpr const char* history = "HISTORY: every change, newest at the top; click one to go back to it";
 inline constexpr const char* reset =
     "RESET: choose what goes back to the start, part by part. Everything else stays; UNDO takes it back";

@@ -10,6 +10,7 @@
 #include "model/ParamSpec.h"
 #include "ui/editor/EditorTooltips.h"
 #include "ui/editor/LateCall.h"
+#include "ui/editor/WindowOnScreen.h"
 #include "pad/panel/PadPanel.h"
 #include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
@@ -61,6 +62,7 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     void resized() override;
     void timerCallback() override;
+    void parentHierarchyChanged() override;
 
     //==============================================================================
     // The content component: the 1000 x 864 design space that holds every visible child, scaled to the window.
@@ -113,6 +115,14 @@ public:
     static juce::Rectangle<int> glowingWordArea();
     // The transport readout of the scope title row, from a snapshot and the SEQUENCE value.
     static juce::String transportReadout (const orvo::torven::ScopeSnapshot& snapshot, bool sequencerOn);
+
+    // The window on its screen: the room the display it is on leaves (none before it is on one), opening at a
+    // size that fits there, and the standalone program's window kept on that display.
+    std::optional<orvo::torven::ScreenRoom> screenRoom();
+    void fitToScreen();
+    void keepWindowOnScreen();
+    // The user area of the display a window (in screen coordinates) is on, or an empty one.
+    static juce::Rectangle<int> displayUserArea (juce::Rectangle<int> window);
 
     // The look.
     void applySkin (orvo::torven::Skin skin);
@@ -289,6 +299,9 @@ public:
     // Seam: how a save dialog reaches the screen (the chooser it opens lives in fileChooser). Tests replace it.
     orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
     { orvo::torven::ui::askForSaveFileOnScreen (fileChooser, dialog, std::move (answer)); };
+    // The user area of the display a window is on. Tests replace it.
+    std::function<juce::Rectangle<int> (juce::Rectangle<int>)> userAreaAt = displayUserArea;
+    bool screenFitAsked = false;
     // Whether the standalone program has an audio output open to play through. Tests replace it.
     std::function<bool()> audioOutputOpen = [] { return orvo::torven::ui::standaloneOutputOpen(); };
 

@@ -1,6 +1,8 @@
 // The choice box's menu: the framework's own, shown through a replaceable function, its answer marked as a pick.
 #include "ui/kit/controls/ChoiceBox.h"
 
+#include "ui/kit/look/MenuWindows.h"
+
 namespace orvo::torven::ui
 {
 namespace
@@ -44,7 +46,7 @@ void ChoiceBox::showPopup()
     if (showMenu)
         showMenu (menu, options, std::move (answer));
     else
-        menu.showMenuAsync (options, std::move (answer));
+        menu.showMenuAsync (options, repaintingWindowFirst (this, std::move (answer)));
 }
 
 void ChoiceBox::menuAnswered (int chosenId)

@@ -30,6 +30,8 @@ public:
 
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
     juce::Font getPopupMenuFont() override;
+    // A submenu opens beside its menu, never over the menu's other columns (MenuWindows.cpp).
+    void preparePopupMenuWindow (juce::Component& window) override;
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
                        int buttonH, juce::ComboBox&) override;
@@ -55,6 +57,8 @@ public:
 private:
     // Keeps the embedded faces alive while this look is in use.
     juce::SharedResourcePointer<EmbeddedFonts> fonts;
+    // The menu windows this look has prepared that may still be open, oldest first.
+    std::vector<juce::Component::SafePointer<juce::Component>> openMenuWindows;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LookAndFeel)
 };
