@@ -5,6 +5,7 @@
 #include "editor/LiveEditorRig.h"
 
 #include "model/StepStorage.h"
+#include "pad/PadState.h"
 #include "support/TextProbe.h"
 #include "ui/kit/palette/SkinSwitching.h"
 
@@ -270,6 +271,50 @@ TEST_F (TextContrast, HistoryBoxesAndThanks)
             }
         expectReadable (e, "thanks page");
         e.thanksPage.setVisible (false);
+    }
+}
+
+TEST_F (TextContrast, ThePadPanelWhereverTheDotIs)
+{
+    auto& e = openAtDesignSize();
+    for (const auto& look : everyLook())
+    {
+        use (look);
+        e.toggleOrvoPad();
+        ASSERT_NE (e.padPanel, nullptr);
+        auto& engine = *processor->padEngine;
+        expectKeysReadable ("pad panel");
+
+        // The dot put in place, its fading wake gone (a moving hand leaves one for a moment over whatever lies there).
+        const auto moveDot = [&] (float x, float y)
+        {
+            engine.axes[0]->setValueNotifyingHost (x);
+            engine.axes[1]->setValueNotifyingHost (y);
+            engine.timerCallback();
+            e.padPanel->timerCallback();
+            for (auto& point : e.padPanel->trail)
+                point.age = 1.0f;
+        };
+
+        for (const bool corners : {false, true})
+        {
+            engine.setPadProperty ("corners", corners);
+            for (const float x : {0.0f, 0.5f, 1.0f})
+                for (const float y : {0.0f, 0.5f, 1.0f})
+                {
+                    moveDot (x, y);
+                    expectReadable (e, juce::String (corners ? "CORNERS" : "AXES") + " with the dot at " +
+                                           juce::String (x) + ", " + juce::String (y));
+                }
+        }
+        engine.setPadProperty ("corners", false);
+
+        engine.setPadProperty ("on", false);
+        e.padPanel->timerCallback();
+        expectReadable (e, "pad off");
+        engine.setPadProperty ("on", true);
+
+        e.toggleOrvoPad();
     }
 }
 
