@@ -192,8 +192,12 @@ namespace
                     auto& key = place (std::make_unique<ui::Learnable<juce::TextButton>> (texts[row]),
                                        {x0 + 60 + s * 92, y, 84, 24});
                     key.getProperties().set ("style", styles[row]);
+                    // The PRESET key stands on its face-coloured frame, as in the window.
                     if (juce::String (styles[row]) == "preset")
+                    {
                         presetFrames.push_back (key.getBounds().expanded (4, 2));
+                        key.getProperties().set ("ground", "face");
+                    }
                     key.setToggleState (s == 2 || s == 3 || s == 5, juce::dontSendNotification);
                     key.setEnabled (s < 4);
                     if (s == 1 || s == 3)

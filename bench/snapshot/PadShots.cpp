@@ -8,6 +8,8 @@
 #include "pad/panel/PadMenus.h"
 #include "pad/panel/PadNames.h"
 
+#include <tuple>
+
 namespace orvo::snapshot
 {
 namespace
@@ -98,6 +100,16 @@ namespace
 
         drawLoop (editor, 0.3f);
         shots.write (pictureOf (editor), "axes");
+
+        // The dot held in two corners of the pad, where the readout, the labels and the gauges crowd each other.
+        for (const auto& [x, y, name] : {std::tuple (0.0f, 1.0f, "axes_top-left"), std::tuple (1.0f, 0.0f, "axes_bottom-right")})
+        {
+            engine.axes[0]->setValueNotifyingHost (x);
+            engine.axes[1]->setValueNotifyingHost (y);
+            engine.timerCallback();
+            panel.timerCallback();
+            shots.write (pictureOf (editor), name);
+        }
 
         engine.applyTemplate (engine.builtInTemplates[11], true);
         drawLoop (editor, 0.2f);

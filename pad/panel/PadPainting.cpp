@@ -2,7 +2,9 @@
 // or the axis labels and gauges, the readout, the dot, and the veil over a pad that is off.
 #include "pad/panel/PadPanel.h"
 
+#include "pad/panel/PadMarks.h"
 #include "pad/panel/PadNames.h"
+#include "ui/kit/palette/ReadableText.h"
 
 #include <cmath>
 
@@ -48,11 +50,7 @@ void Panel::paint (juce::Graphics& g)
     paintFrame (g);
     paintPad (g);
 
-    const auto inner = innerArea();
-    const auto labels =
-        juce::Rectangle<float> (inner.getX() + 4.0f, inner.getY() + 4.0f, std::max (0.0f, inner.getWidth() - 8.0f),
-                                std::max (0.0f, inner.getHeight() - 8.0f))
-            .toNearestInt();
+    const auto labels = marks::labelBox (padArea);
     g.setFont (style.fontOf (10.5f));
     if (isCorners (engine.state))
         paintCorners (g, dot, labels);
@@ -64,10 +62,12 @@ void Panel::paint (juce::Graphics& g)
 
     if (!isOn (engine.state))
     {
-        g.setColour (style.background.withAlpha ((juce::uint8)0xb2));
+        const auto veil = style.background.withAlpha ((juce::uint8)0xb2);
+        g.setColour (veil);
         g.fillRoundedRectangle (padArea.toFloat(), 3.0f);
-        g.setColour (style.dimText);
-        g.setFont (style.fontOf (14.0f));
+        const auto font = style.fontOf (14.0f);
+        g.setColour (torven::readableText (style.dimText, style.padFill.overlaidWith (veil), font.getHeight()));
+        g.setFont (font);
         g.drawText ("PAD OFF  |  press ON", padArea, juce::Justification::centred, true);
     }
 }
@@ -87,13 +87,15 @@ void Panel::paintFrame (juce::Graphics& g)
     {
         g.setColour (style.line);
         g.drawRoundedRectangle (0.5f, 0.5f, std::max (0.0f, w - 1.0f), std::max (0.0f, h - 1.0f), 3.0f, 1.0f);
-        g.setColour (style.text);
-        g.setFont (style.fontOf (14.0f));
+        const auto font = style.fontOf (14.0f);
+        g.setColour (torven::readableText (style.text, style.background, font.getHeight()));
+        g.setFont (font);
         g.drawText (style.title, juce::Rectangle<int> (14, 12, 200, 24), juce::Justification::centredLeft, true);
     }
 
-    g.setColour (style.dimText);
-    g.setFont (style.fontOf (11.0f));
+    const auto helpFont = style.fontOf (11.0f);
+    g.setColour (torven::readableText (style.dimText, style.background, helpFont.getHeight()));
+    g.setFont (helpFont);
     const auto templateName = templateInUse();
     g.drawText ((templateName.isNotEmpty() ? templateName + "   " : juce::String()) + helpText,
                 juce::Rectangle<int> (64, 12, getWidth() - 150, 24), juce::Justification::centredLeft, true);
@@ -166,23 +168,44 @@ void Panel::paintCorners (juce::Graphics& g, juce::Point<float> dot, juce::Recta
     const float x = engine.axisValue (0), y = engine.axisValue (1);
     const float weights[numSlots] = {(1.0f - x) * y, x * y, (1.0f - x) * (1.0f - y), x * (1.0f - y)};
 
-    const auto inner = innerArea();
+    // The pulls run to the pad's corners, just outside the labels there.
+    const auto inner = marks::cornerBox (padArea);
     const juce::Point<float> places[numSlots] = {inner.getTopLeft(), inner.getTopRight(), inner.getBottomLeft(),
                                                  inner.getBottomRight()};
     const juce::Justification aligns[numSlots] = {juce::Justification::topLeft, juce::Justification::topRight,
                                                   juce::Justification::bottomLeft, juce::Justification::bottomRight};
 
-    // The nearer the dot, the thicker and brighter a corner's pull.
+    // The labels, each where its alignment puts it in the label box.
+    const auto font = g.getCurrentFont();
+    juce::String texts[numSlots];
+    juce::Rectangle<float> areas[numSlots];
     for (int i = 0; i < numSlots; ++i)
     {
-        const float w = weights[i];
-        g.setColour (withAlpha (style.accent, 0.08f + 0.6f * w));
-        g.drawLine ({dot, places[i]}, 1.0f + 2.0f * w);
+        texts[i] = juce::String (slotLabel (true, i)) + (isDown (engine.state, i) ? " - " : " + ") +
+                   targetName (engine.targets, engine.cornerTarget (i));
+        areas[i] = marks::labelArea (labels, font.getStringWidthFloat (texts[i]) + 1.0f, font.getHeight(), aligns[i]);
+    }
 
-        g.setColour (withAlpha (style.text, 0.4f + 0.6f * w));
-        const auto text = juce::String (slotLabel (true, i)) + (isDown (engine.state, i) ? " - " : " + ") +
-                          targetName (engine.targets, engine.cornerTarget (i));
-        g.drawText (text, labels, aligns[i], true);
+    // The nearer the dot, the thicker and brighter a corner's pull. The pulls stop at the labels: no line runs under
+    // their text.
+    {
+        const juce::Graphics::ScopedSaveState state (g);
+        for (const auto& area : areas)
+            g.excludeClipRegion (area.getSmallestIntegerContainer());
+        for (int i = 0; i < numSlots; ++i)
+        {
+            const float w = weights[i];
+            g.setColour (withAlpha (style.accent, 0.08f + 0.6f * w));
+            g.drawLine ({dot, places[i]}, 1.0f + 2.0f * w);
+        }
+    }
+
+    for (int i = 0; i < numSlots; ++i)
+    {
+        // Fainter the further the dot, but never below what reads on the pad.
+        g.setColour (torven::readableText (withAlpha (style.text, 0.4f + 0.6f * weights[i]), style.padFill,
+                                           font.getHeight()));
+        g.drawText (texts[i], areas[i], aligns[i], true);
     }
 }
 
@@ -195,32 +218,45 @@ void Panel::paintAxes (juce::Graphics& g, juce::Point<float> dot, juce::Rectangl
     if (inner.getWidth() > 0.0f)
         fillBar (g, inner.getX(), std::floor (dot.y), inner.getWidth(), 1.0f);
 
-    g.setColour (style.dimText);
-    g.drawText ("X  " + targetName (engine.targets, engine.axisTarget (0)), labels, juce::Justification::bottomRight,
-                true);
-    g.drawText ("Y  " + targetName (engine.targets, engine.axisTarget (1)), labels, juce::Justification::topLeft, true);
+    // Every text here lies on the pad.
+    const auto font = g.getCurrentFont();
+    const float h = font.getHeight();
+    const auto onPad = [&] (juce::Colour c) { return torven::readableText (c, style.padFill, h); };
+
+    const auto xLabel = "X  " + targetName (engine.targets, engine.axisTarget (0));
+    const auto yLabel = "Y  " + targetName (engine.targets, engine.axisTarget (1));
+    // The labels keep out of the gauges' way.
+    const auto gauges = marks::gaugeBounds (dot);
+    const auto xArea = marks::axisLabelArea (labels, font.getStringWidthFloat (xLabel) + 1.0f, h,
+                                             juce::Justification::bottomRight, gauges);
+    const auto yArea =
+        marks::axisLabelArea (labels, font.getStringWidthFloat (yLabel) + 1.0f, h, juce::Justification::topLeft, gauges);
+    g.setColour (onPad (style.dimText));
+    g.drawText (xLabel, xArea, juce::Justification::bottomLeft, true);
+    g.drawText (yLabel, yArea, juce::Justification::topLeft, true);
 
     // Z on the right of the dot, W on its left; both fill upwards as their value grows.
-    paintGauge (g, dot, 0.85f * pi, -0.7f * pi, engine.axisValue (2), "Z");
-    paintGauge (g, dot, 1.15f * pi, 0.7f * pi, engine.axisValue (3), "W");
-    paintReadout (g, dot);
+    const auto ink = onPad (style.text);
+    paintGauge (g, dot, 0.85f * pi, -0.7f * pi, engine.axisValue (2), "Z", ink);
+    paintGauge (g, dot, 1.15f * pi, 0.7f * pi, engine.axisValue (3), "W", ink);
+    g.setColour (ink);
+    paintReadout (g, dot, labels, {marks::ringBounds (dot), marks::letterBox (dot, true),
+                                   marks::letterBox (dot, false), xArea, yArea});
 }
 
 void Panel::paintGauge (juce::Graphics& g, juce::Point<float> dot, float start, float sweep, float value,
-                        const juce::String& letter)
+                        const juce::String& letter, juce::Colour ink)
 {
-    constexpr float radius = 16.0f;
     g.setColour (style.text.withAlpha ((juce::uint8)0x4c));
-    g.strokePath (arc (dot, radius, start, start + sweep), juce::PathStrokeType (2.5f));
-    g.setColour (style.text);
-    g.strokePath (arc (dot, radius, start, start + juce::jlimit (0.0f, 1.0f, value) * sweep),
-                  juce::PathStrokeType (3.5f));
-
-    const float x = sweep < 0.0f ? dot.x + 25.0f - 5.0f : dot.x - 25.0f - 5.0f;
-    g.drawText (letter, juce::Rectangle<float> (x, dot.y - 6.0f, 10.0f, 12.0f), juce::Justification::centred, true);
+    g.strokePath (arc (dot, marks::ringRadius, start, start + sweep), juce::PathStrokeType (2.5f));
+    g.setColour (ink);
+    g.strokePath (arc (dot, marks::ringRadius, start, start + juce::jlimit (0.0f, 1.0f, value) * sweep),
+                  juce::PathStrokeType (marks::valueStroke));
+    g.drawText (letter, marks::letterBox (dot, sweep < 0.0f), juce::Justification::centred, true);
 }
 
-void Panel::paintReadout (juce::Graphics& g, juce::Point<float> dot)
+void Panel::paintReadout (juce::Graphics& g, juce::Point<float> dot, juce::Rectangle<int> labels,
+                          const std::vector<juce::Rectangle<float>>& clearOf)
 {
     juce::String text;
     const int xTarget = engine.axisTarget (0), yTarget = engine.axisTarget (1);
@@ -231,14 +267,11 @@ void Panel::paintReadout (juce::Graphics& g, juce::Point<float> dot)
         text << "   " << targetName (engine.targets, yTarget) << " "
              << targetValueText (engine.targets, yTarget, engine.targets[(size_t)yTarget]->getValue());
 
-    const auto inner = innerArea();
-    const bool rightHalf = dot.x > inner.getX() + inner.getWidth() / 2.0f;
-    const float x = rightHalf ? dot.x - 262.0f : dot.x + 26.0f;
-    // The lower bound wins when the pad is too short for both.
-    const float y = std::max (std::min (dot.y - 34.0f, inner.getBottom() - 30.0f), inner.getY() + 14.0f);
-
-    g.setColour (style.text);
-    g.drawText (text, juce::Rectangle<int> (juce::roundToInt (x), juce::roundToInt (y), 236, 12),
-                rightHalf ? juce::Justification::centredRight : juce::Justification::centredLeft, true);
+    const auto font = g.getCurrentFont();
+    const auto area = marks::readoutArea (labels, dot, font.getStringWidthFloat (text) + 1.0f, font.getHeight(), clearOf);
+    // Aligned towards the dot, so a shortened text keeps its near end.
+    g.drawText (text, area, area.getCentreX() < dot.x ? juce::Justification::centredRight
+                                                      : juce::Justification::centredLeft,
+                true);
 }
 } // namespace orvo::pad

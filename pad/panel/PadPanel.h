@@ -57,7 +57,8 @@ public:
     void resized() override;
     void timerCallback() override;
 
-    // The pad's inner area, where pad points 0..1 lie: padArea less 8 on every side.
+    // The pad's inner area, where pad points 0..1 lie: padArea less the margins that keep the marks around the dot
+    // whole on the pad (marks::marginX at the sides, marks::marginY at the top and bottom).
     juce::Rectangle<float> innerArea() const;
     // A pad point's place in the panel, and the pad point of a place (clamped to 0..1; nothing for an empty area).
     juce::Point<float> placeOf (float x, float y) const;
@@ -139,8 +140,9 @@ private:
     void paintCorners (juce::Graphics& g, juce::Point<float> dot, juce::Rectangle<int> labels);
     void paintAxes (juce::Graphics& g, juce::Point<float> dot, juce::Rectangle<int> labels);
     void paintGauge (juce::Graphics& g, juce::Point<float> dot, float start, float sweep, float value,
-                     const juce::String& letter);
-    void paintReadout (juce::Graphics& g, juce::Point<float> dot);
+                     const juce::String& letter, juce::Colour ink);
+    void paintReadout (juce::Graphics& g, juce::Point<float> dot, juce::Rectangle<int> labels,
+                       const std::vector<juce::Rectangle<float>>& clearOf);
 
     juce::String sizeStep;  // the name of the SIZE step a slider drag has open
     juce::String wheelStep; // the name of the last wheel step, which further turns of its axis join

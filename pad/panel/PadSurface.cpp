@@ -2,18 +2,20 @@
 // targets back, leaves them (HOLD) or hands the dot back to DRIVE. The timer keeps the trail and repaints.
 #include "pad/panel/PadPanel.h"
 
+#include "pad/panel/PadMarks.h"
+
 namespace orvo::pad
 {
 namespace
 {
-    constexpr int inset = 8;
     constexpr float ageStep = 0.04f; // a trail point fades out in 25 ticks
 } // namespace
 
 juce::Rectangle<float> Panel::innerArea() const
 {
-    return {(float)(padArea.getX() + inset), (float)(padArea.getY() + inset),
-            (float)std::max (0, padArea.getWidth() - 2 * inset), (float)std::max (0, padArea.getHeight() - 2 * inset)};
+    using marks::marginX, marks::marginY;
+    return {(float)(padArea.getX() + marginX), (float)(padArea.getY() + marginY),
+            (float)std::max (0, padArea.getWidth() - 2 * marginX), (float)std::max (0, padArea.getHeight() - 2 * marginY)};
 }
 
 juce::Point<float> Panel::placeOf (float x, float y) const

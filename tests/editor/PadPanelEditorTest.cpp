@@ -5,10 +5,15 @@
 
 #include "model/UndoNames.h"
 #include "pad/panel/PadMenus.h"
+#include "pad/PadState.h"
+#include "pad/panel/PadNames.h"
 #include "support/PadRig.h"
+#include "support/TextProbe.h"
 #include "ui/commands/MidiMenus.h"
 #include "ui/editor/PadLook.h"
 #include "ui/kit/palette/Contrast.h"
+
+#include <numeric>
 
 using namespace orvo::torven;
 using orvo::test::LiveEditorTest;
@@ -44,6 +49,11 @@ protected:
     }
 
     float padValue (const char* id) const { return processor->parameterState.getParameter (id)->getValue(); }
+
+    static juce::String targetNameOf (orvo::pad::Engine& engine, int index)
+    {
+        return orvo::pad::targetName (engine.targets, index);
+    }
 };
 } // namespace
 
@@ -207,4 +217,48 @@ TEST_F (PadPanelInEditor, ClosingTheWindowMidDragLeavesNoGestureOpen)
     EXPECT_TRUE (gestures.balanced());
     EXPECT_NEAR (processor->padEngine->driveCentre.x, 0.9f, 1.0e-3f);
     processor->removeListener (&gestures);
+}
+
+// Wherever the dot is, the marks around it stay whole on the pad and nothing of the pad lies over a text: the gauges'
+// ring (radius 16, its value arc stroked 3.5 wide) and the Z and W letters, the dot, the readout and the axis labels,
+// with the two longest target names on X and Y.
+TEST_F (PadPanelInEditor, TheMarksAroundTheDotStayWholeAndApartAllOverThePad)
+{
+    auto& panel = openPad();
+    auto& engine = *processor->padEngine;
+    std::vector<int> byLength ((size_t)engine.targets.size());
+    std::iota (byLength.begin(), byLength.end(), 0);
+    std::stable_sort (byLength.begin(), byLength.end(), [&] (int a, int b)
+                      { return targetNameOf (engine, a).length() > targetNameOf (engine, b).length(); });
+    engine.setPadProperty (orvo::pad::props::axisTarget (0).toString(), byLength[0]);
+    engine.setPadProperty (orvo::pad::props::axisTarget (1).toString(), byLength[1]);
+    engine.setPadProperty (orvo::pad::props::corners.toString(), false);
+    panel.refresh();
+
+    const auto pad = panel.padArea.toFloat().reduced (1.0f); // inside its outline
+    constexpr float ringReach = 16.0f + 3.5f / 2.0f;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j)
+        {
+            const float x = (float)i / 8.0f, y = (float)j / 8.0f;
+            SCOPED_TRACE ("dot at " + juce::String (x) + ", " + juce::String (y));
+            engine.axes[0]->setValueNotifyingHost (x);
+            engine.axes[1]->setValueNotifyingHost (y);
+            panel.timerCallback();
+
+            const auto dot = panel.placeOf (x, y);
+            EXPECT_TRUE (pad.contains (juce::Rectangle<float> (2.0f * ringReach, 2.0f * ringReach).withCentre (dot)))
+                << "the ring";
+
+            const auto glyphs = orvo::test::paintGlyphs (panel);
+            for (const auto& glyph : glyphs)
+                if (glyph.box.toFloat().intersects (panel.padArea.toFloat()))
+                {
+                    EXPECT_TRUE (pad.contains (glyph.box.toFloat()))
+                        << "a glyph at " << glyph.box.toString() << " runs off the pad";
+                    EXPECT_FALSE (glyph.overdrawn) << "the dot or its marks over a text at " << glyph.box.toString();
+                }
+            for (const auto& [a, b] : orvo::test::overlappingGlyphs (glyphs))
+                ADD_FAILURE() << "texts over each other at " << a.box.toString() << " and " << b.box.toString();
+        }
 }

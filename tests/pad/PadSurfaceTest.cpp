@@ -16,8 +16,9 @@ using PadSurface = PadPanelTest;
 const auto alt = juce::ModifierKeys (juce::ModifierKeys::altModifier);
 const auto shift = juce::ModifierKeys (juce::ModifierKeys::shiftModifier);
 
-// The editor's panel: the pad at (218, 42, 332, 246), its inner area at (226, 50, 316, 230).
-constexpr float innerLeft = 226.0f, innerTop = 50.0f, centreX = 384.0f, centreY = 165.0f;
+// The editor's panel: the pad at (218, 42, 332, 246), its inner area at (250, 62, 268, 206): 32 in at the sides and
+// 20 at the top and bottom, where the marks around the dot still fit on the pad.
+constexpr float innerLeft = 250.0f, innerTop = 62.0f, centreX = 384.0f, centreY = 165.0f;
 } // namespace
 
 TEST_F (PadSurface, APressPutsTheDotUnderThePointerOnlyInsideThePad)
@@ -35,6 +36,7 @@ TEST_F (PadSurface, APressPutsTheDotUnderThePointerOnlyInsideThePad)
         {"the middle", {centreX, centreY}, 0.5f, 0.5f},
         {"the inner left edge", {innerLeft, centreY}, 0.0f, 0.5f},
         {"the inner top edge", {centreX, innerTop}, 0.5f, 1.0f},
+        {"a quarter of the inner area in from its left and bottom", {innerLeft + 67.0f, innerTop + 154.5f}, 0.25f, 0.25f},
         {"the pad's rim, outside the inner area", {219.0f, 43.0f}, 0.0f, 1.0f},
         {"the column just right of the pad", {550.0f, centreY}, 0.3f, 0.3f},
         {"the row just below the pad", {centreX, 288.0f}, 0.3f, 0.3f},

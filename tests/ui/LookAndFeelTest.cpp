@@ -89,9 +89,13 @@ TEST (LookAndFeel, KeyTextColours)
     plain.getProperties().set ("style", "shiny");
     EXPECT_EQ (keyStyleOf (plain), KeyStyle::pill);
 
-    // A bright accent takes dark text, a dark accent light text.
+    // A bright accent takes dark text, a dark accent light text. BLANCO's red needs its light text lifted to white
+    // to read on it, on its own red.
     EXPECT_EQ (keyTextColour (orvo, KeyStyle::pill, true, false, true), orvo.c3);
-    EXPECT_EQ (keyTextColour (blanco, KeyStyle::pill, true, false, true), blanco.c12);
+    const auto blancoLit = keyTextColour (blanco, KeyStyle::pill, true, false, true);
+    EXPECT_EQ (blancoLit, juce::Colours::white);
+    EXPECT_EQ (litKey (blanco, KeyStyle::pill).fill, blanco.c9);
+    EXPECT_GE (contrastRatio (blancoLit, blanco.c1.overlaidWith (blanco.c9.withAlpha ((juce::uint8)0xd9))), 4.5f);
     EXPECT_EQ (keyTextColour (orvo, KeyStyle::solo, true, false, true), juce::Colour (0xff1c1708));
     EXPECT_EQ (keyAccent (orvo, KeyStyle::solo), juce::Colour (0xffffc23a));
 
@@ -101,6 +105,7 @@ TEST (LookAndFeel, KeyTextColours)
     EXPECT_GE (contrastRatio (keyTextColour (orvo, KeyStyle::pill, false, false, true), orvo.c4), 5.0f);
 }
 
+// Against what it lies on: an unlit key's face and the button colour, a lit key's fill, a bare key's panel.
 TEST (LookAndFeel, DisabledKeyTextKeepsContrastThreeInEveryPalette)
 {
     std::vector<const SkinPalette*> palettes{&skinPalette (Skin::orvo), &skinPalette (Skin::noche),
@@ -109,10 +114,21 @@ TEST (LookAndFeel, DisabledKeyTextKeepsContrastThreeInEveryPalette)
         palettes.push_back (&p);
 
     for (const auto* p : palettes)
-        for (auto style : {KeyStyle::pill, KeyStyle::solo, KeyStyle::light, KeyStyle::tab, KeyStyle::icon})
+    {
+        for (auto style : {KeyStyle::pill, KeyStyle::solo, KeyStyle::light})
+        {
+            const auto unlit = keyTextColour (*p, style, false, false, false);
+            EXPECT_GE (contrastRatio (unlit, p->c4), 3.0f) << p->c4.toDisplayString (true);
+            EXPECT_GE (contrastRatio (unlit, p->c3), 3.0f) << p->c3.toDisplayString (true);
+            const auto fill = p->c1.overlaidWith (litKey (*p, style).fill.withAlpha (0.85f));
+            EXPECT_GE (contrastRatio (keyTextColour (*p, style, true, false, false), fill), 3.0f)
+                << fill.toDisplayString (true);
+        }
+        for (auto style : {KeyStyle::tab, KeyStyle::icon})
             for (bool lit : {false, true})
-                EXPECT_GE (contrastRatio (keyTextColour (*p, style, lit, false, false), p->c4), 3.0f)
-                    << p->c4.toDisplayString (true);
+                EXPECT_GE (contrastRatio (keyTextColour (*p, style, lit, false, false), p->c1), 3.0f)
+                    << p->c1.toDisplayString (true);
+    }
 }
 
 TEST (LookAndFeel, TooltipOpensAwayFromTheNearEdgesInsideTheParent)

@@ -4,7 +4,9 @@
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/palette/Contrast.h"
+#include "ui/kit/look/TextGrounds.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::torven::ui
 {
@@ -19,10 +21,17 @@ namespace
         return sansFont (14.0f, 0.06f);
     }
 
+    // The dock's plate, laid over its own face (the window colour at 0xF0) over the window.
+    std::vector<juce::Colour> plate (const SkinPalette& p)
+    {
+        return overlaid (overlaid (grounds::panel (p), p.c0.withAlpha ((juce::uint8)0xf0)),
+                         p.c1.withAlpha ((juce::uint8)0xdb));
+    }
+
     // Dim text that still reads on the panel: light palettes ask for more.
     juce::Colour dimText (const SkinPalette& p)
     {
-        return ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f);
+        return readableText (ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f), plate (p), 14.0f);
     }
 
     // A key that never takes the keyboard, so RETURN and ESC always reach the dock.
@@ -386,12 +395,12 @@ void RandomDock::paint (juce::Graphics& g)
         }
 
         const int value = (int)amount.getValue();
-        g.setColour (p.c8);
+        g.setColour (readableText (p.c8, plate (p), 14.0f));
         g.drawText (amountWord (value) + "  " + juce::String (value) + "%", slider.getRight() + 8, slider.getY(), 90,
                     slider.getHeight(), juce::Justification::centredLeft, true);
     }
 
-    g.setColour (textLine.isNotEmpty() ? p.c8.withAlpha ((juce::uint8)0xcc) : dimText (p));
+    g.setColour (textLine.isNotEmpty() ? readableText (p.c8.withAlpha ((juce::uint8)0xcc), plate (p), 14.0f) : dimText (p));
     g.drawText (textLine.isNotEmpty() ? textLine : words.hint, textLineArea(), juce::Justification::centredLeft, true);
 }
 } // namespace orvo::torven::ui

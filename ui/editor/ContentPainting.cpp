@@ -8,6 +8,8 @@
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/look/SkinBackground.h"
+#include "ui/kit/look/TextGrounds.h"
+#include "ui/kit/palette/ReadableText.h"
 
 #include <cmath>
 
@@ -74,7 +76,12 @@ juce::String OrvoTorvenEditor::transportReadout (const ScopeSnapshot& s, bool se
 void OrvoTorvenEditor::paintContent (juce::Graphics& g)
 {
     const auto& p = paletteInForce();
-    const auto labels = dimPanelText (p);
+    const auto header = grounds::header (p);
+    const auto panels = grounds::panel (p);
+    // Captions and labels of a muted strip lie on its shade.
+    auto panelsAndShade = overlaid (panels, p.c0.withAlpha ((juce::uint8)0x59));
+    panelsAndShade.insert (panelsAndShade.end(), panels.begin(), panels.end());
+    const auto labels = readableText (dimPanelText (p), panelsAndShade, 14.0f);
     const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
     const bool sequencerOn = raw (index::seqOn) > 0.5f;
 
@@ -82,19 +89,20 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
 
     // Wordmark: the second word glows with the master level, except on a light skin.
     {
-        g.setFont (titleFont (24.0f));
-        g.setColour (brightenedBySixth (p.c7));
+        const auto font = titleFont (24.0f);
+        g.setFont (font);
+        g.setColour (readableText (brightenedBySixth (p.c7), header, font.getHeight()));
         g.drawText ("ORVO", juce::Rectangle<int> (24, 12, 120, 32), juce::Justification::centredLeft, true);
 
         const auto glow = juce::jmax (0.0f, juce::jmin (0.6f, 0.8f * snapshot.masterLevel));
-        g.setColour (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow));
+        g.setColour (readableText (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow), header, font.getHeight()));
         g.drawText ("TORVEN", glowingWordArea().withWidth (260), juce::Justification::centredLeft, true);
     }
 
     if (statusText.isNotEmpty())
     {
         g.setFont (sansFont (14.0f, 0.06f));
-        g.setColour (p.c8.withAlpha ((juce::uint8)0xd9));
+        g.setColour (readableText (p.c8.withAlpha ((juce::uint8)0xd9), header, 14.0f));
         g.drawFittedText (statusText, {200, 49, 600, 13}, juce::Justification::centred, 1, 0.7f);
     }
 
@@ -148,7 +156,7 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
     if (hintText.isNotEmpty())
     {
         g.setFont (sansFont (14.0f, 0.06f));
-        g.setColour (p.c11);
+        g.setColour (readableText (p.c11, panels, 14.0f));
         g.drawText (hintText, titleRow.withTrimmedLeft (160).withTrimmedRight (14), juce::Justification::centredRight,
                     true);
     }

@@ -90,6 +90,11 @@ OrvoTorvenEditor::~OrvoTorvenEditor()
 //==============================================================================
 void OrvoTorvenEditor::setUpHeaderKeys()
 {
+    // The PRESET key and ">" stand on the PRESET frame, a face; "<" just left of it on the window's ground. Their
+    // bare text reads against what they stand on.
+    previousPresetKey.getProperties().set ("ground", "window");
+    nextPresetKey.getProperties().set ("ground", "face");
+    presetKey.getProperties().set ("ground", "face");
     previousPresetKey.getProperties().set ("style", "icon");
     nextPresetKey.getProperties().set ("style", "icon");
     content.addAndMakeVisible (previousPresetKey);

@@ -6,6 +6,7 @@
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/palette/Contrast.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::torven
 {
@@ -25,8 +26,9 @@ namespace
         g.setColour (p.c5);
         g.drawRoundedRectangle (area.getX() + 0.5f, area.getY() + 0.5f, std::max (0.0f, area.getWidth() - 1.0f),
                                 std::max (0.0f, area.getHeight() - 1.0f), 4.0f, 1.0f);
-        g.setColour (p.c12.withAlpha ((juce::uint8)0xd9));
-        g.setFont (titleFont (10.5f));
+        const auto font = titleFont (10.5f);
+        g.setColour (readableText (p.c12.withAlpha ((juce::uint8)0xd9), p.c4, font.getHeight()));
+        g.setFont (font);
         g.drawText (title,
                     juce::Rectangle<float> (area.getX() + 12.0f, area.getY() + 9.0f,
                                             std::max (0.0f, area.getWidth() - 24.0f), 15.0f),

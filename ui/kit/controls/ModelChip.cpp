@@ -6,6 +6,7 @@
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/controls/Learnable.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::torven::ui
 {
@@ -45,7 +46,10 @@ void ModelChip::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlight
     if (box < 0 || box >= numBoxes)
         return;
 
-    g.setColour (juce::Colour (fill.getPerceivedBrightness() > 0.55f ? 0xff141516 : 0xfff0efea));
+    // Dark text on a bright chip, light on a dark one; on a mid-tone chip whichever reads.
+    const juce::Colour dark (0xff141516), light (0xfff0efea);
+    const bool bright = fill.getPerceivedBrightness() > 0.55f;
+    g.setColour (readableOfTwo (bright ? dark : light, bright ? light : dark, {fill}, 10.5f));
     g.setFont (monoFont (10.5f, 0.04f));
     g.drawText (boxShortNames[(size_t)box], getLocalBounds(), juce::Justification::centred, true);
 }

@@ -3,7 +3,9 @@
 
 #include "ui/kit/palette/Contrast.h"
 #include "ui/kit/look/Fonts.h"
+#include "ui/kit/look/TextGrounds.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::torven
 {
@@ -16,9 +18,10 @@ namespace
                           const juce::String& number, bool active)
     {
         const juce::Rectangle<float> badge (area.getX() + 12.0f, area.getY() + 10.0f, 20.0f, 13.0f);
-        g.setColour (active ? p.c8.withAlpha ((juce::uint8)0xd1) : p.c7.withAlpha ((juce::uint8)0x99));
+        const auto fill = active ? p.c8.withAlpha ((juce::uint8)0xd1) : p.c7.withAlpha ((juce::uint8)0x99);
+        g.setColour (fill);
         g.fillRoundedRectangle (badge, 2.0f);
-        g.setColour (p.lightSkin ? p.c1 : p.c3);
+        g.setColour (readableText (p.lightSkin ? p.c1 : p.c3, overlaid (grounds::panel (p), fill), 10.0f));
         g.setFont (monoFont (10.0f, 0.04f));
         g.drawText (number, badge, juce::Justification::centred, true);
     }
@@ -74,8 +77,10 @@ void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, const juce::Stri
         titleX += 26.0f;
     }
 
-    g.setColour (active ? p.c8.withAlpha ((juce::uint8)0xd9) : dimPanelText (p));
-    g.setFont (titleFont (10.5f));
+    const auto font = titleFont (10.5f);
+    g.setColour (readableText (active ? p.c8.withAlpha ((juce::uint8)0xd9) : dimPanelText (p), grounds::panel (p),
+                               font.getHeight()));
+    g.setFont (font);
     g.drawText (parts.rest, juce::Rectangle<float> (titleX, area.getY() + 9.0f, 300.0f, 15.0f),
                 juce::Justification::centredLeft, true);
 

@@ -2,17 +2,13 @@
 #include "ui/kit/look/FrameworkColours.h"
 
 #include "ui/kit/palette/Contrast.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::torven
 {
 juce::Colour readableOn (juce::Colour text, std::initializer_list<juce::Colour> grounds)
 {
-    // The grounds of one palette lie close together, so a second pass settles what a step for one ground undid.
-    auto colour = text;
-    for (int pass = 0; pass < 2; ++pass)
-        for (const auto ground : grounds)
-            colour = ensureContrast (colour, ground, minimumTextContrast);
-    return colour;
+    return readableAtRatio (text.withAlpha ((juce::uint8)0xff), std::vector<juce::Colour> (grounds), minimumTextContrast);
 }
 
 juce::Colour listGround (const SkinPalette& p)

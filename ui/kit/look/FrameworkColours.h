@@ -2,6 +2,7 @@
 // choosers, text fields, list boxes, labels, tick boxes) coloured from a palette, every text readable on its ground.
 #pragma once
 
+#include "ui/kit/palette/ReadableText.h"
 #include "ui/kit/palette/SkinPalette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,7 +12,7 @@
 namespace orvo::torven
 {
 // The least contrast any text the framework draws keeps against the ground it is drawn on.
-constexpr float minimumTextContrast = 4.5f;
+constexpr float minimumTextContrast = leastTextContrast;
 
 // The text colour, lifted or lowered as little as needed to reach minimumTextContrast on every ground given.
 juce::Colour readableOn (juce::Colour text, std::initializer_list<juce::Colour> grounds);

@@ -50,6 +50,13 @@ public:
     // The file chooser's "up" key: its arrow in the key text colour, so it reads on the key face of every look.
     juce::Button* createFileBrowserGoUpButton() override;
 
+    // A row of the file chooser's list, laid out as the framework lays it out, with the size and date in the row's
+    // own text colour, dimmed as far as they still read (the framework draws them in a fixed dark grey).
+    void drawFileBrowserRow (juce::Graphics&, int width, int height, const juce::File&, const juce::String& filename,
+                             juce::Image* icon, const juce::String& fileSizeDescription,
+                             const juce::String& fileTimeDescription, bool isDirectory, bool isItemSelected,
+                             int itemIndex, juce::DirectoryContentsDisplayComponent&) override;
+
     juce::Rectangle<int> getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos,
                                            juce::Rectangle<int> parentArea) override;
     void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;

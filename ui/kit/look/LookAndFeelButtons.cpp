@@ -69,7 +69,7 @@ void LookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
     const auto accent = keyAccent (p, style);
     if (lit)
     {
-        g.setColour (accent.withAlpha ((juce::uint8)0xd9));
+        g.setColour (litKey (p, style).fill.withAlpha ((juce::uint8)0xd9));
         g.fillRoundedRectangle (insetOf (button), 3.0f);
     }
     else
@@ -89,7 +89,8 @@ void LookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, b
     const auto& p = paletteInForce();
     const auto style = keyStyleOf (button);
 
-    g.setColour (keyTextColour (p, style, button.getToggleState(), shouldDrawButtonAsHighlighted, button.isEnabled()));
+    g.setColour (keyTextColour (p, style, button.getToggleState(), shouldDrawButtonAsHighlighted, button.isEnabled(),
+                                keyGroundOf (button)));
     g.setFont (keyFont (p, style));
 
     auto area = button.getLocalBounds();

@@ -38,14 +38,27 @@ namespace
     }
 } // namespace
 
+juce::Colour backgroundTop (const SkinPalette& p)
+{
+    return scaledChannels (p.c0, [] (float v) { return 255.0f - (255.0f - v) * 0.9433962f; });
+}
+
+juce::Colour backgroundBottom (const SkinPalette& p)
+{
+    return scaledChannels (p.c0, [] (float v) { return v * 0.8f; });
+}
+
+juce::Colour backgroundLine (const SkinPalette& p)
+{
+    return p.c8.withAlpha ((juce::uint8)6);
+}
+
 void drawSkinBackground (juce::Graphics& g, juce::Rectangle<int> area)
 {
     const auto& p = paletteInForce();
     const auto x = (float)area.getX(), y = (float)area.getY(), w = (float)area.getWidth(), h = (float)area.getHeight();
 
-    const auto top = scaledChannels (p.c0, [] (float v) { return 255.0f - (255.0f - v) * 0.9433962f; });
-    const auto bottom = scaledChannels (p.c0, [] (float v) { return v * 0.8f; });
-    g.setGradientFill ({top, 0.0f, 0.0f, bottom, 0.0f, y + h, false});
+    g.setGradientFill ({backgroundTop (p), 0.0f, 0.0f, backgroundBottom (p), 0.0f, y + h, false});
     g.fillRect (area);
 
     if (p.lightSkin)
@@ -55,7 +68,7 @@ void drawSkinBackground (juce::Graphics& g, juce::Rectangle<int> area)
             if (area.getWidth() > 0)
             {
                 const auto t = (juce::int64)23757 * k;
-                g.setColour (p.c8.withAlpha ((juce::uint8) (t % 13 < 4 ? 6 : 3)));
+                g.setColour (t % 13 < 4 ? backgroundLine (p) : p.c8.withAlpha ((juce::uint8)3));
                 g.fillRect (area.getX(), 3 * k, area.getWidth(), 1);
             }
     }

@@ -6,8 +6,10 @@
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/look/SkinBackground.h"
+#include "ui/kit/look/TextGrounds.h"
 #include "ui/kit/palette/BoxChipColours.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::torven::ui
 {
@@ -46,11 +48,11 @@ namespace
                        const juce::String& subtitle)
     {
         const float th = std::min (0.55f * 44.0f, area.getHeight());
-        g.setColour (p.c12);
+        g.setColour (readableText (p.c12, p.c3, cardFont().getHeight()));
         g.setFont (cardFont());
         g.drawText (title, Rect (area.getX(), area.getY() + 4.0f, area.getWidth(), std::max (0.0f, th - 4.0f)),
                     juce::Justification::bottomLeft, true);
-        g.setColour (p.c12.withAlpha ((juce::uint8)0x99));
+        g.setColour (readableText (p.c12.withAlpha ((juce::uint8)0x99), p.c3, smallFont().getHeight()));
         g.setFont (smallFont());
         g.drawText (subtitle, Rect (area.getX(), area.getY() + th, area.getWidth(), area.getHeight() - th),
                     juce::Justification::topLeft, true);
@@ -73,12 +75,12 @@ void BoxesView::paint (juce::Graphics& g)
         page.mixLit = page.mixLit && models[d] == mixBoxes[d];
     }
 
-    g.setColour (p.c8);
+    g.setColour (readableText (p.c8, grounds::panel (p), cardFont().getHeight()));
     g.setFont (cardFont());
     g.drawText ("TEN BOXES OF ONE LINE, 1996 TO 2025. PICK ONE TO PLAY IT; EACH DRUM CAN COME FROM ANY OF THEM "
                 "(MODEL ON ITS STRIP).",
                 Rect (20.0f, 32.0f, w - 40.0f, 16.0f), juce::Justification::centredLeft, true);
-    g.setColour (dimPanelText (p));
+    g.setColour (readableText (dimPanelText (p), grounds::panel (p), smallFont().getHeight()));
     g.setFont (smallFont());
     g.drawText ("MODELLED CIRCUITS, NO SAMPLES OF THEIRS. EACH BOX HONOURED BY ITS YEAR.",
                 Rect (20.0f, 50.0f, w - 40.0f, 14.0f), juce::Justification::centredLeft, true);
@@ -129,35 +131,36 @@ void BoxesView::paint (juce::Graphics& g)
         g.fillRect (Rect (x + 8.0f, y + 140.0f, std::max (0.0f, cw - 16.0f), 1.0f));
 
         const float tw = std::max (0.0f, cw - 24.0f), tx = x + 12.0f;
-        g.setColour (p.c12);
+        g.setColour (readableText (p.c12, p.c3, titleFont (22.0f).getHeight()));
         g.setFont (titleFont (22.0f));
         g.drawText (boxShortNames[(size_t)box], Rect (tx, y + 148.0f, tw, 26.0f), juce::Justification::centredLeft,
                     true);
 
-        g.setColour (p.c12.withAlpha ((juce::uint8)0xe6));
+        g.setColour (readableText (p.c12.withAlpha ((juce::uint8)0xe6), p.c3, cardFont().getHeight()));
         g.setFont (cardFont());
         g.drawText (after (boxName (box), " "), Rect (tx, y + 174.0f, tw, 15.0f), juce::Justification::centredLeft,
                     true);
 
-        g.setColour (p.c12.withAlpha ((juce::uint8)0x9e));
+        g.setColour (readableText (p.c12.withAlpha ((juce::uint8)0x9e), p.c3, cardFont().getHeight()));
         g.drawFittedText (after (boxTip (box), ": "), Rect (tx, y + 192.0f, tw, 78.0f).toNearestInt(),
                           juce::Justification::topLeft, 6, 0.9f);
 
         juce::String status;
         g.setFont (smallFont());
+        const auto onCard = [&p] (juce::Colour c) { return readableText (c, p.c3, smallFont().getHeight()); };
         if (on == numDrums)
         {
-            g.setColour (p.c10);
+            g.setColour (onCard (p.c10));
             status = "PLAYING: THE WHOLE KIT";
         }
         else if (on > 0)
         {
-            g.setColour (p.c12.withAlpha ((juce::uint8)0xd9));
+            g.setColour (onCard (p.c12.withAlpha ((juce::uint8)0xd9)));
             status = juce::String (on) + (on == 1 ? " DRUM IN THE KIT" : " DRUMS IN THE KIT");
         }
         else
         {
-            g.setColour (p.c12.withAlpha ((juce::uint8)0x73));
+            g.setColour (onCard (p.c12.withAlpha ((juce::uint8)0x73)));
             if (hovered)
                 status = keepKnobs ? "CLICK: ITS CIRCUITS, YOUR KNOBS" : "CLICK: PLAY THIS BOX";
         }

@@ -4,6 +4,7 @@
 #include "model/UpperCase.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/pages/ThanksCredits.h"
+#include "ui/kit/palette/ReadableText.h"
 
 #include <cmath>
 
@@ -40,6 +41,17 @@ namespace
             return dimText;
         }
         return greyText;
+    }
+
+    // The page's ground at its brightest under a box: the gradient at the box's middle height with the light as
+    // strong as it is at the box's nearest point. Texts are lifted to read on it.
+    juce::Colour groundUnder (juce::Rectangle<float> box, juce::Point<float> light, float lightReach, float height)
+    {
+        const float share = height > 0.0f ? juce::jlimit (0.0f, 1.0f, box.getCentreY() / height) : 0.0f;
+        const auto nearest = box.getConstrainedPoint (light);
+        const float strength = lightReach > 0.0f ? std::max (0.0f, 1.0f - nearest.getDistanceFrom (light) / lightReach) : 0.0f;
+        return groundTop.interpolatedWith (groundBottom, share)
+            .overlaidWith (lightCentre.withMultipliedAlpha (strength));
     }
 
     // Builds the list of spots for one font size of the names; returns the content's height.
@@ -323,6 +335,7 @@ void Page::paint (juce::Graphics& g)
 
     // A soft light that swings from side to side about every 90 s.
     const float gx = width * (0.5f + 0.42f * std::sin (0.07f * age));
+    const juce::Point<float> light (gx, 0.35f * height);
     g.setGradientFill ({lightCentre, gx, 0.35f * height, lightEdge, gx + 0.55f * width, 0.35f * height, true});
     g.fillAll();
 
@@ -356,7 +369,10 @@ void Page::paint (juce::Graphics& g)
             brightness = 1.25f;
         else
             brightness = 0.86f + 0.2f * (1.0f - std::min (1.0f, std::abs (centreX - gx) / (0.5f * width)));
-        const auto colour = baseColour (spot.kind).withMultipliedBrightness (brightness);
+        // Lifted as far as it must be to read where it stands, then faded in.
+        const auto colour = orvo::torven::readableText (
+            baseColour (spot.kind).withMultipliedBrightness (brightness),
+            groundUnder ({spot.x, top, spot.w, spot.h}, light, 0.55f * width, height), spot.font.getHeight());
 
         g.setFont (spot.font);
         const auto box = [&] (float dy)
@@ -380,9 +396,13 @@ void Page::paint (juce::Graphics& g)
         }
     }
 
-    g.setColour (dimText.withAlpha (juce::jlimit (0.0f, 0.8f, age - 1.5f)));
-    g.setFont (pageFont (10.0f, 0.0f));
-    g.drawText (hintText(), juce::Rectangle<float> (0.0f, height - 24.0f, width, 16.0f), juce::Justification::centred,
-                true);
+    // The hint fades in to its full colour from 1.5 s.
+    const juce::Rectangle<float> hintArea (0.0f, height - 24.0f, width, 16.0f);
+    const auto hintFont = pageFont (10.0f, 0.0f);
+    const auto hintColour = orvo::torven::readableText (
+        dimText.withAlpha (0.8f), groundUnder (hintArea, light, 0.55f * width, height), hintFont.getHeight());
+    g.setColour (hintColour.withMultipliedAlpha (juce::jlimit (0.0f, 0.8f, age - 1.5f) / 0.8f));
+    g.setFont (hintFont);
+    g.drawText (hintText(), hintArea, juce::Justification::centred, true);
 }
 } // namespace orvo::thanks

@@ -1,16 +1,30 @@
 // Contrast search over lightness, in single precision.
 #include "ui/kit/palette/Contrast.h"
 
+#include <array>
 #include <cmath>
 
 namespace orvo::torven
 {
 namespace
 {
-    float linearChannel (juce::uint8 channel) noexcept
+    float computeLinearChannel (int channel) noexcept
     {
         const float v = (float)channel / 255.0f;
         return v <= 0.03928f ? v / 12.92f : std::pow ((v + 0.055f) / 1.055f, 2.4f);
+    }
+
+    // Painters measure text colours at every paint: the 256 values are worked out once.
+    float linearChannel (juce::uint8 channel) noexcept
+    {
+        static const auto table = []
+        {
+            std::array<float, 256> values{};
+            for (int c = 0; c < 256; ++c)
+                values[(size_t)c] = computeLinearChannel (c);
+            return values;
+        }();
+        return table[channel];
     }
 
     // A background at or above this luminance counts as light: text on it gets darker.

@@ -6,16 +6,26 @@
 #include "ui/kit/palette/Contrast.h"
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
+#include "ui/kit/look/TextGrounds.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::torven::ui
 {
 namespace
 {
-    // Steps that can still be redone: the dim text made opaque, a third of the way into the panel colour.
+    // The panel's plate, laid over its own face (the window colour, nearly opaque) over the window.
+    std::vector<juce::Colour> plate (const SkinPalette& p)
+    {
+        return overlaid (overlaid (grounds::panel (p), p.c0.withAlpha ((juce::uint8)0xf5)),
+                         p.c1.withAlpha ((juce::uint8)0xdb));
+    }
+
+    // Steps that can still be redone: the dim text made opaque, a third of the way into the panel colour, as far as
+    // it still reads.
     juce::Colour redoColour (const SkinPalette& p)
     {
-        return ensureContrast (p.c7.withAlpha ((juce::uint8)255).interpolatedWith (p.c1, 0.35f), p.c1, 3.0f);
+        return readableText (p.c7.withAlpha ((juce::uint8)255).interpolatedWith (p.c1, 0.35f), plate (p), 14.0f);
     }
 
     juce::String countText (int n)
@@ -143,13 +153,17 @@ void HistoryPanel::paintListBoxItem (int row, juce::Graphics& g, int width, int 
         g.fillRect (juce::Rectangle<float> (2.0f, 5.0f, 2.0f, std::max (0.0f, rowH - 8.0f)));
     }
 
+    // NOW's row lies on its signal-coloured plate.
+    const auto ground = shown.isNow ? overlaid (plate (p), p.c9.withAlpha ((juce::uint8) (p.titleFontEmbedded ? 0x29 : 0x38)))
+                                    : plate (p);
     g.setFont (sansFont (14.0f, 0.06f));
-    g.setColour (shown.isNow ? p.c8 : (shown.isRedo ? redoColour (p) : p.c8.withAlpha ((juce::uint8)0xcc)));
+    g.setColour (readableText (shown.isNow ? p.c8 : (shown.isRedo ? redoColour (p) : p.c8.withAlpha ((juce::uint8)0xcc)),
+                               ground, 14.0f));
     g.drawText (shown.isNow ? "NOW   " + shown.label : shown.label,
                 juce::Rectangle<float> (12.0f, 1.0f, std::max (0.0f, std::max (0.0f, rowW - 20.0f) - 64.0f), rowH),
                 juce::Justification::centredLeft, true);
 
-    g.setColour (shown.isRedo ? redoColour (p) : dimPanelText (p));
+    g.setColour (shown.isRedo ? redoColour (p) : readableText (dimPanelText (p), ground, 14.0f));
     g.drawText (shown.time, juce::Rectangle<float> (10.0f, 1.0f, std::max (0.0f, rowW - 16.0f), rowH),
                 juce::Justification::centredRight, true);
 }
@@ -202,7 +216,7 @@ void HistoryPanel::paint (juce::Graphics& g)
     g.fillRoundedRectangle (area, 3.0f);
     drawPanel (g, area, "HISTORY", true);
 
-    g.setColour (dimPanelText (p));
+    g.setColour (readableText (dimPanelText (p), plate (p), 14.0f));
     g.setFont (sansFont (14.0f, 0.06f));
     g.drawText (
         "CLICK A STEP TO GO THERE",

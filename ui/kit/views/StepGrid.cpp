@@ -6,6 +6,8 @@
 #include "model/UndoNames.h"
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
+#include "ui/kit/look/TextGrounds.h"
+#include "ui/kit/palette/ReadableText.h"
 #include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/views/ClickTail.h"
 #include "ui/kit/views/ViewGeometry.h"
@@ -218,6 +220,9 @@ void StepGrid::paintNumbers (juce::Graphics& g, int length, bool playingHere) co
     const auto& p = paletteInForce();
     const float cellW = cellWidth();
     g.setFont (monoFont (10.0f, 0.04f));
+    // The numbers stand on THE PATTERN's plate.
+    const auto plate = grounds::panel (p);
+    const auto readable = [&plate] (juce::Colour c) { return readableText (c, plate, 10.0f); };
 
     for (int step = 0; step < numSteps; ++step)
     {
@@ -225,11 +230,11 @@ void StepGrid::paintNumbers (juce::Graphics& g, int length, bool playingHere) co
         const bool beat = isBeatStart (step);
 
         if (playingHere && step == snapshot.step)
-            g.setColour (p.c10);
+            g.setColour (readable (p.c10));
         else if (step < length)
-            g.setColour (beat ? p.c8.withAlpha ((juce::uint8)0xb2) : p.c7);
+            g.setColour (readable (beat ? p.c8.withAlpha ((juce::uint8)0xb2) : p.c7));
         else
-            g.setColour (p.c6);
+            g.setColour (readable (p.c7.withAlpha ((juce::uint8)0))); // past the length: faded as far as it reads
 
         const auto area = beat ? nonNegative (x0 + 4.0f, 0.0f, cellW - 6.0f, 12.0f)
                                : nonNegative (x0 + 2.0f, 0.0f, cellW - 4.0f, 12.0f);
@@ -249,22 +254,27 @@ void StepGrid::paintNameKey (juce::Graphics& g, int drum, bool muted) const
 
     const bool lit = pressedRow == drum || (hoverStep < 0 && hoverRow == drum);
     drawKeyFace (g, {0.0f, y, 58.0f, keyH}, lit);
+    // The name reads on the key's face, and on the flash over it while a hit lights it.
+    std::vector<juce::Colour> face{lit ? p.c4.brighter (0.06f) : p.c3};
 
     const float flash = snapshot.flash[drum];
     if (flashShows (flash))
     {
-        g.setColour (p.c11.interpolatedWith (p.c10, flash).withAlpha (alphaByte (0.25f + 0.5f * flash)));
+        const auto light = p.c11.interpolatedWith (p.c10, flash).withAlpha (alphaByte (0.25f + 0.5f * flash));
+        g.setColour (light);
         g.fillRoundedRectangle ({1.0f, y + 1.0f, 56.0f, std::max (0.0f, rowH - 6.0f)}, 3.0f);
+        face = overlaid (face, light);
     }
 
     g.setFont (sansFont (14.0f, 0.06f));
-    g.setColour (muted ? p.c13.withAlpha ((juce::uint8)0x99) : p.c12.withAlpha ((juce::uint8)0xe6));
+    g.setColour (readableText (muted ? p.c13.withAlpha ((juce::uint8)0x99) : p.c12.withAlpha ((juce::uint8)0xe6), face,
+                               14.0f));
     g.drawFittedText (drumName (drum), {5, juce::roundToInt (y), 48, juce::roundToInt (keyH)},
                       juce::Justification::centredLeft, 1, 0.7f);
 
     if (muted)
     {
-        g.setColour (p.c11.withAlpha ((juce::uint8)0xcc));
+        g.setColour (readableText (p.c11.withAlpha ((juce::uint8)0xcc), face, 10.0f));
         g.setFont (monoFont (10.0f, 0.04f));
         g.drawText ("M", juce::Rectangle<float> (4.0f, y, 50.0f, keyH), juce::Justification::centredRight, false);
     }
