@@ -113,6 +113,9 @@ public:
     // these land them at once, so that every step holds exactly its own changes under its own name.
     void flushParameterChanges();
     void beginNamedTransaction (const juce::String& name);
+    // Before a whole-state change (a load, an undo, a redo, a restore): a hand's edit of the pad in progress ends
+    // as its own step, nothing sprung back, and pending writes land in the step before.
+    void prepareWholeStateChange();
     bool undo();
     bool redo();
 

@@ -4,6 +4,7 @@
 
 #include "model/OutsideXml.h"
 #include "model/UndoNames.h"
+#include "pad/PadEngine.h"
 
 #include <cmath>
 #include <utility>
@@ -45,15 +46,22 @@ void OrvoTorvenProcessor::beginNamedTransaction (const juce::String& name)
     undoManager.beginNewTransaction (name);
 }
 
+void OrvoTorvenProcessor::prepareWholeStateChange()
+{
+    if (padEngine != nullptr)
+        padEngine->settleForNewState();
+    flushParameterChanges();
+}
+
 bool OrvoTorvenProcessor::undo()
 {
-    flushParameterChanges();
+    prepareWholeStateChange();
     return undoManager.undo();
 }
 
 bool OrvoTorvenProcessor::redo()
 {
-    flushParameterChanges();
+    prepareWholeStateChange();
     return undoManager.redo();
 }
 
@@ -85,7 +93,8 @@ void OrvoTorvenProcessor::applyValues (const float* values, const juce::String& 
     if (! changes)
         return;
 
-    beginNamedTransaction (stepName);
+    prepareWholeStateChange();
+    undoManager.beginNewTransaction (stepName);
     lastApplied.beganStep = true;
 
     for (int i = 0; i < numParams; ++i)
