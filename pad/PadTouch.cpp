@@ -9,6 +9,9 @@ namespace orvo::pad
 {
 void Engine::beginTouch (const juce::String& stepName)
 {
+    // An edit still going on ends first, as it stands.
+    endTouch (false);
+
     // A burst still open (automation, DRIVE, an earlier wheel) began somewhere else: the touch starts its own.
     endGestures();
 

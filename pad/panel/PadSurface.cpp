@@ -136,10 +136,19 @@ void Panel::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDet
     const bool joins = undo != nullptr && axisIndex == wheelAxis && now - lastWheelMs <= 1000 &&
                        undo->getNumActionsInCurrentTransaction() > 0 && undo->getUndoDescription() == wheelStep;
 
-    // A notch is a touch of its own: the axis and the target that follows it, one step of what changed.
     const float delta = std::abs (wheel.deltaY) > std::abs (wheel.deltaX) ? wheel.deltaY : wheel.deltaX;
+    const float value = juce::jlimit (0.0f, 1.0f, axis->getValue() + 0.5f * delta);
+
+    // Turned while the hand holds the pad: part of that touch.
+    if (engine.isTouching())
+    {
+        engine.touchAxis (axisIndex, value);
+        return;
+    }
+
+    // A notch is a touch of its own: the axis and the target that follows it, one step of what changed.
     engine.beginTouch (stepName (axisIndex == 2 ? "Z" : "W"));
-    engine.touchAxis (axisIndex, juce::jlimit (0.0f, 1.0f, axis->getValue() + 0.5f * delta));
+    engine.touchAxis (axisIndex, value);
     if (!engine.endTouch (false, joins))
         return;
 

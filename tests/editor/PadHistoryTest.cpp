@@ -364,6 +364,18 @@ TEST_F (PadHistory, SessionsStayExactThroughUndoAndRedo)
               [] (T& t) { t.dragUp (0.2f, shift, false); },
               {"PAD  W"},
               [] (T& t) { EXPECT_NEAR (t.normalised ("kickTone"), t.defaultOf ("kickTone"), 1.0e-5f); }},
+             {"the wheel turned under a held drag is part of it",
+              [] (T& t)
+              {
+                  t.window->press (t.onPad (0.3f, 0.7f));
+                  t.window->drag (t.onPad (0.6f, 0.4f));
+                  t.tick();
+                  t.window->wheel (t.onPad (0.6f, 0.4f), 0.0f, 0.2f);
+                  t.tick();
+                  t.window->release (t.onPad (0.6f, 0.4f));
+              },
+              {"PAD  X / Y"},
+              [] (T& t) { EXPECT_NEAR (t.normalised ("kickDrive"), t.defaultOf ("kickDrive"), 1.0e-5f); }},
              holdOn,
              {"a quick Z flick with HOLD: KICK DRIVE follows Z at the release",
               [] (T& t) { t.dragUp (-0.15f, alt, false); },
