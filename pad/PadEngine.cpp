@@ -9,6 +9,7 @@ namespace orvo::pad
 namespace
 {
     constexpr const char* axisLetters[numSlots] = {"X", "Y", "Z", "W"};
+    const juce::Identifier idKey{"id"}, valueKey{"value"};
 } // namespace
 
 Engine::Engine (juce::AudioProcessorValueTreeState& stateToUse, PadSetup setup, Clock& clockToUse)
@@ -90,6 +91,7 @@ void Engine::setDrive (bool on)
     else
         endGestures();
 
+    pinDriveValues();
     setPadProperty (props::drive.toString(), on);
 }
 
@@ -148,9 +150,8 @@ void Engine::beginGestures()
         if (listed)
             continue;
 
-        auto* parameter = targets[(size_t)target];
-        gestures.push_back ({target, parameter->getValue()});
-        parameter->beginChangeGesture();
+        // The change gesture waits for the first value: a target the burst never writes gets none.
+        gestures.push_back ({target, targets[(size_t)target]->getValue(), false});
     }
 }
 
@@ -161,7 +162,8 @@ void Engine::endGestures()
 
     gesturesOpen = false;
     for (const auto& gesture : gestures)
-        targets[(size_t)gesture.target]->endChangeGesture();
+        if (gesture.begun)
+            targets[(size_t)gesture.target]->endChangeGesture();
     gestures.clear();
     bumpRevision();
 }
@@ -190,10 +192,25 @@ void Engine::parameterChanged (const juce::String& parameterID, float)
     }
 }
 
-void Engine::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+void Engine::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (tree.hasType (props::padType))
+    {
         bumpRevision();
+        return;
+    }
+
+    // Undo and redo set an axis through its value in the tree, and put its targets back themselves: following the
+    // axis would write over them as a new edit and throw away every step that could be redone. The tree and the
+    // undo manager change on the message thread only.
+    const auto* undo = state.undoManager;
+    if (undo == nullptr || !undo->isPerformingUndoRedo() || property != valueKey)
+        return;
+
+    const auto id = tree.getProperty (idKey).toString();
+    for (int i = 0; i < numSlots; ++i)
+        if (id == paramPrefix + axisLetters[i])
+            axisSetByHistory[(size_t)i].store (true);
 }
 
 void Engine::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree& child)
@@ -222,28 +239,7 @@ void Engine::timerCallback()
 
     ensureTargets();
 
-    std::array<bool, numSlots> moved{};
-    if (readMovedAxes (moved))
-    {
-        bumpRevision();
-
-        if (isOn (state))
-        {
-            lastMoveMs = clock.millisecondCounter();
-            beginGestures();
-
-            if (isCorners (state))
-            {
-                // Z and W have no place in the corner blend.
-                if (moved[0] || moved[1])
-                    writeCornerTargets();
-            }
-            else
-            {
-                writeAxesTargets (moved);
-            }
-        }
-    }
+    followAxes();
 
     const bool driveRan = stepDrive();
     axesMovedByDrive = driveRan;
@@ -251,6 +247,41 @@ void Engine::timerCallback()
     // The unsigned difference stays right across the counter's wrap.
     if (!driveRan && gesturesOpen && !held && clock.millisecondCounter() - lastMoveMs >= gestureTimeoutMs)
         endGestures();
+}
+
+void Engine::followAxes()
+{
+    // Where the history put an axis is no move: its targets came back with it.
+    for (int i = 0; i < numSlots; ++i)
+    {
+        if (axisSetByHistory[(size_t)i].exchange (false))
+        {
+            axisChanged[(size_t)i].store (false);
+            lastAxis[(size_t)i] = axisValue (i);
+        }
+    }
+
+    std::array<bool, numSlots> moved{};
+    if (!readMovedAxes (moved))
+        return;
+
+    bumpRevision();
+    if (!isOn (state))
+        return;
+
+    lastMoveMs = clock.millisecondCounter();
+    beginGestures();
+
+    if (isCorners (state))
+    {
+        // Z and W have no place in the corner blend.
+        if (moved[0] || moved[1])
+            writeCornerTargets();
+    }
+    else
+    {
+        writeAxesTargets (moved);
+    }
 }
 
 void Engine::resync()
@@ -261,6 +292,7 @@ void Engine::resync()
     for (int i = 0; i < numSlots; ++i)
     {
         axisChanged[(size_t)i].store (false);
+        axisSetByHistory[(size_t)i].store (false);
         lastAxis[(size_t)i] = axisValue (i);
     }
 
@@ -298,7 +330,7 @@ void Engine::writeAxesTargets (const std::array<bool, numSlots>& moved)
 
         const int target = axisTarget (i);
         if (target >= 0)
-            writeParameter (*targets[(size_t)target], lastAxis[(size_t)i], axesMovedByDrive && !held);
+            writeTarget (target, lastAxis[(size_t)i]);
     }
 }
 
@@ -334,7 +366,7 @@ void Engine::writeCornerTargets()
             value += weights[(size_t)j] * (goal - base);
         }
 
-        writeParameter (*targets[(size_t)target], juce::jlimit (0.0f, 1.0f, value), axesMovedByDrive && !held);
+        writeTarget (target, juce::jlimit (0.0f, 1.0f, value));
     }
 }
 
@@ -376,18 +408,38 @@ bool Engine::stepDrive()
     return true;
 }
 
+void Engine::writeTarget (int target, float normalised)
+{
+    auto& parameter = *targets[(size_t)target];
+    for (auto& gesture : gestures)
+    {
+        if (gesture.target == target && !gesture.begun)
+        {
+            gesture.begun = true;
+            parameter.beginChangeGesture();
+        }
+    }
+
+    writeParameter (parameter, normalised, axesMovedByDrive && !held);
+}
+
 void Engine::writeParameter (juce::RangedAudioParameter& parameter, float normalised, bool byDrive)
 {
+    if (touch.active)
+    {
+        const bool known = std::any_of (touch.written.begin(), touch.written.end(),
+                                        [&parameter] (const auto& entry) { return entry.first == &parameter; });
+        if (!known)
+            touch.written.emplace_back (&parameter, parameter.getValue());
+    }
+
     parameter.setValueNotifyingHost (normalised);
 
     // DRIVE moves its targets sixty times a second for as long as it runs, window open or not: recorded, every
     // move would pile into the open undo step without end, and UNDO would walk the pad's path back instead of
-    // the user's last edit. The host still hears every move.
-    if (!byDrive)
-        return;
-
-    auto value = state.state.getChildWithProperty ("id", parameter.getParameterID());
-    if (value.isValid())
-        value.setProperty ("value", parameter.convertFrom0to1 (parameter.getValue()), nullptr);
+    // the user's last edit. A hand's edit is recorded once, as what it changed, when it ends. The host still
+    // hears every move.
+    if (byDrive || touch.active)
+        writeIntoTree (state, parameter);
 }
 } // namespace orvo::pad

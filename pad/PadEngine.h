@@ -8,6 +8,7 @@
 #include "pad/PadSetup.h"
 #include "pad/PadState.h"
 #include "pad/PadTemplate.h"
+#include "pad/PadValuesStep.h"
 
 #include <array>
 #include <atomic>
@@ -15,11 +16,13 @@
 
 namespace orvo::pad
 {
-// A target whose change gesture is open, with its normalised value when the gesture began.
+// A target of the open burst, with its normalised value when the burst began. Its change gesture begins with the
+// first value written to it, so that no gesture reaches the host without a value inside it.
 struct PadGesture
 {
     int target = -1;
     float startValue = 0.0f;
+    bool begun = false;
 };
 
 class Engine : public juce::Timer, public juce::AudioProcessorValueTreeState::Listener, public juce::ValueTree::Listener
@@ -42,6 +45,31 @@ public:
     void setDrive (bool on);
     void beginGestures();
     void endGestures();
+
+    // A hand's edit of the pad: a touch of the surface, a wheel notch or RESET. While it lasts, what it writes
+    // (the axes and the targets that follow them) stays out of the undo history; when it ends, what it changed
+    // becomes one step named stepName, or no step at all when nothing changed. A touch begins a burst of its own,
+    // so that it springs back to where it began, never to where an earlier burst did.
+    void beginTouch (const juce::String& stepName);
+    // Writes an axis for the hand, inside a change gesture that the touch's end closes.
+    void touchAxis (int axis, float normalised);
+    // The targets follow the axes' moves now, as the next tick would.
+    void followAxes();
+    // Ends the touch: either the targets and X / Y spring back to where it began (Z and W stay) and moves the
+    // tick has not seen yet are dropped, or the targets follow those moves and stay. Every gesture it opened
+    // closes. Its step goes into the open transaction when joinCurrentStep, else into a new one. True when it
+    // recorded a step.
+    bool endTouch (bool springBack, bool joinCurrentStep = false);
+    bool isTouching() const { return touch.active; }
+    // A whole-state change is about to land (a preset, a program, a kit, a sequence, a restore, an undo or a
+    // redo): a touch in progress ends where it stands, its step recorded first and nothing sprung back, and the
+    // open burst closes, so no later release or corner blend works from values the change replaces.
+    void settleForNewState();
+
+    // Records in the open transaction the values DRIVE moves (X, Y and their targets) as they are now, for undo and
+    // redo alike: DRIVE writes them outside the history, so a step that starts, stops or redirects DRIVE must
+    // bring them back itself.
+    void pinDriveValues();
 
     // Target indices named by "t<i>", "c<i>", or the slot of the current mode; -1 for none.
     int axisTarget (int i);
@@ -73,6 +101,8 @@ public:
 
     std::array<juce::RangedAudioParameter*, numSlots> axes{};
     std::array<std::atomic<bool>, numSlots> axisChanged{};
+    // An undo or a redo set the axis: where it is now is the history's, not a move to follow.
+    std::array<std::atomic<bool>, numSlots> axisSetByHistory{};
     std::array<float, numSlots> lastAxis{};
 
     bool gesturesOpen = false;
@@ -106,9 +136,12 @@ private:
     bool readMovedAxes (std::array<bool, numSlots>& moved);
     void writeAxesTargets (const std::array<bool, numSlots>& moved);
     void writeCornerTargets();
-    // Sets a parameter; a value DRIVE moved is also written straight into the state's tree, outside the undo
-    // history, so the state's own flush finds nothing to record.
+    // Sets a parameter; a value DRIVE moved or a hand's edit wrote is also written straight into the state's tree,
+    // outside the undo history, so the state's own flush finds nothing to record.
     void writeParameter (juce::RangedAudioParameter& parameter, float normalised, bool byDrive);
+    // Sets a target of the burst, beginning its change gesture with its first value.
+    void writeTarget (int target, float normalised);
+    void recordTouchStep (const juce::String& stepName, std::vector<ValueChange> changes, bool joinCurrentStep);
     float gestureStartValue (int target) const;
     // Advances the own clock and, when DRIVE may run, moves X and Y; true when it moved them.
     bool stepDrive();
@@ -116,6 +149,16 @@ private:
     Clock& clock;
     // DRIVE moved the axes on the last tick: the target writes that follow them are DRIVE's too.
     bool axesMovedByDrive = false;
+
+    struct Touch
+    {
+        bool active = false;
+        juce::String stepName;
+        // Every parameter the touch wrote, with its normalised value before the first write.
+        std::vector<std::pair<juce::RangedAudioParameter*, float>> written;
+        std::array<bool, numSlots> axisGestures{};
+    };
+    Touch touch;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Engine)
 };

@@ -113,6 +113,9 @@ public:
     // these land them at once, so that every step holds exactly its own changes under its own name.
     void flushParameterChanges();
     void beginNamedTransaction (const juce::String& name);
+    // Before a whole-state change (a load, an undo, a redo, a restore): a hand's edit of the pad in progress ends
+    // as its own step, nothing sprung back, and pending writes land in the step before.
+    void prepareWholeStateChange();
     bool undo();
     bool redo();
 
@@ -155,8 +158,17 @@ private:
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createLayout();
 
-    // Adds the undoable swap of the held names to the open undo step; the caller has set the new names.
+    // Adds the undoable swap of the held names to the step the last applyValues began; the caller has set the new
+    // names. When that call changed no value, the swap begins the step itself, and unchanged names make none.
     void addHeldStep (const Held& before);
+
+    // The last applyValues: the step it was given, and whether it began it.
+    struct AppliedStep
+    {
+        juce::String stepName;
+        bool beganStep = false;
+    };
+    AppliedStep lastApplied;
 
     // The kit and sequence loaders: the entries takes() accepts come from values, the rest stays; one undo step
     // named stepName, after which heldName (one of held's names) reads name.
@@ -171,6 +183,8 @@ private:
 
     // Sets one parameter to a real value inside a change gesture.
     void setParameterValue (int index, float value);
+    // Whether applying values would change table parameter index.
+    bool wouldChange (int index, const float* values) const;
 
     // Parts of one audio block.
     void handleController (int status, int controller, int value);

@@ -153,6 +153,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     held.sequenceName = tree.getProperty (sequenceNameKey, "").toString();
 
     completeParameterValues (tree, *this);
+    prepareWholeStateChange();
     parameterState.replaceState (tree);
     hasOriginal = showingOriginal = false;
     snapParametersToState();

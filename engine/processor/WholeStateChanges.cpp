@@ -4,8 +4,10 @@
 
 #include "model/OutsideXml.h"
 #include "model/UndoNames.h"
+#include "pad/PadEngine.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace orvo::torven;
 
@@ -44,15 +46,22 @@ void OrvoTorvenProcessor::beginNamedTransaction (const juce::String& name)
     undoManager.beginNewTransaction (name);
 }
 
+void OrvoTorvenProcessor::prepareWholeStateChange()
+{
+    if (padEngine != nullptr)
+        padEngine->settleForNewState();
+    flushParameterChanges();
+}
+
 bool OrvoTorvenProcessor::undo()
 {
-    flushParameterChanges();
+    prepareWholeStateChange();
     return undoManager.undo();
 }
 
 bool OrvoTorvenProcessor::redo()
 {
-    flushParameterChanges();
+    prepareWholeStateChange();
     return undoManager.redo();
 }
 
@@ -72,16 +81,38 @@ void OrvoTorvenProcessor::setParameterValue (int index, float value)
 
 void OrvoTorvenProcessor::applyValues (const float* values, const juce::String& stepName)
 {
-    beginNamedTransaction (stepName);
+    lastApplied = { stepName, false };
 
-    Values current;
-    readCurrentValues (current.data());
+    // Nothing to change begins no step: an empty one would stay open under this name, and the next change that
+    // begins none of its own (automation, a learned controller) would be recorded as this action.
+    bool changes = false;
+
+    for (int i = 0; i < numParams && ! changes; ++i)
+        changes = wouldChange (i, values);
+
+    if (! changes)
+        return;
+
+    prepareWholeStateChange();
+    undoManager.beginNewTransaction (stepName);
+    lastApplied.beganStep = true;
 
     for (int i = 0; i < numParams; ++i)
-        if (std::abs (values[i] - current[(size_t) i]) > 1e-6f)
+        if (wouldChange (i, values))
             setParameterValue (i, values[i]);
 
     flushParameterChanges();
+}
+
+bool OrvoTorvenProcessor::wouldChange (int index, const float* values) const
+{
+    // By more than a millionth in its own units, and in the normalised form it holds: a range of thousands of
+    // milliseconds or hertz cannot hold a millionth, and what only rounding separates (the same preset loaded
+    // twice) is no change.
+    const auto& parameter = *tableParameters[(size_t) index];
+    const float current = parameter.convertFrom0to1 (parameter.getValue());
+    return std::abs (values[index] - current) > 1e-6f
+           && std::abs (parameter.convertTo0to1 (values[index]) - parameter.getValue()) > 1e-6f;
 }
 
 void OrvoTorvenProcessor::addHeldStep (const Held& before)
@@ -112,6 +143,18 @@ void OrvoTorvenProcessor::addHeldStep (const Held& before)
         Held before, after;
         bool firstPerform = true;
     };
+
+    // The values changed nothing: the names alone make the step, under the name the values would have had; when
+    // the names stay too, there is no step.
+    const auto applied = std::exchange (lastApplied, {});
+
+    if (! applied.beganStep)
+    {
+        if (held == before)
+            return;
+
+        beginNamedTransaction (applied.stepName);
+    }
 
     undoManager.perform (new HeldSwap (*this, before, held));
 }

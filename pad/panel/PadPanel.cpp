@@ -140,7 +140,12 @@ void Panel::setUpKeys()
 }
 
 //==============================================================================
-void Panel::beginStep (const juce::String& label)
+juce::String Panel::stepName (const juce::String& label)
+{
+    return torven::transactionName ("PAD  " + label);
+}
+
+void Panel::beginStep (const juce::String& label, bool pinsDrive)
 {
     auto* undo = engine.state.undoManager;
     if (undo == nullptr)
@@ -148,7 +153,11 @@ void Panel::beginStep (const juce::String& label)
 
     // Values written before this edit belong to the step before it.
     engine.state.copyState();
-    undo->beginNewTransaction (torven::transactionName ("PAD  " + label));
+    undo->beginNewTransaction (stepName (label));
+
+    // The values DRIVE has moved are outside the history; the step keeps them as they are when it is taken.
+    if (pinsDrive && isDrive (engine.state))
+        engine.pinDriveValues();
 }
 
 void Panel::post (const juce::String& text) const
@@ -178,29 +187,29 @@ void Panel::flipDown (int corner)
 void Panel::flipDrive()
 {
     const bool drive = !isDrive (engine.state);
-    beginStep (drive ? "DRIVE ON" : "DRIVE OFF");
+    // setDrive keeps the values DRIVE moves in the step itself.
+    beginStep (drive ? "DRIVE ON" : "DRIVE OFF", false);
     engine.setDrive (drive);
     refresh();
 }
 
 void Panel::resetPad()
 {
-    beginStep ("RESET");
-    engine.setDrive (false);
-    engine.endGestures();
-
-    const float values[numSlots] = {0.5f, 0.5f, 0.0f, 0.0f};
-    for (int i = 0; i < numSlots; ++i)
+    // Stopping DRIVE is a change in itself; otherwise only what the dot's return changes makes the step.
+    const bool stopsDrive = isDrive (engine.state);
+    if (stopsDrive)
     {
-        if (auto* axis = engine.axes[(size_t)i])
-        {
-            axis->beginChangeGesture();
-            axis->setValueNotifyingHost (values[i]);
-            axis->endChangeGesture();
-        }
+        beginStep ("RESET", false);
+        engine.setDrive (false);
     }
 
-    engine.endGestures();
+    // The targets follow the axes at once, inside the same step.
+    const float values[numSlots] = {0.5f, 0.5f, 0.0f, 0.0f};
+    engine.beginTouch (stepName ("RESET"));
+    for (int i = 0; i < numSlots; ++i)
+        engine.touchAxis (i, values[i]);
+    engine.endTouch (false, stopsDrive);
+
     post ("PAD" + juce::String (separator) + "RESET" + separator + "THE DOT IN THE MIDDLE, Z / W AT 0, DRIVE OFF");
     refresh();
 }

@@ -100,8 +100,11 @@ public:
 private:
     void setUpKeys();
 
-    // Opens the undo step the next edit goes into, named "PAD  " + label.
-    void beginStep (const juce::String& label);
+    // The name of a pad step: "PAD  " + label, with its time.
+    static juce::String stepName (const juce::String& label);
+    // Opens the undo step the next edit goes into, named "PAD  " + label; while DRIVE is on, the step first keeps
+    // the values DRIVE has moved (pinsDrive false for the edits that switch DRIVE, which keep them themselves).
+    void beginStep (const juce::String& label, bool pinsDrive = true);
     void post (const juce::String& text) const;
 
     // The keys' actions. A switch of the PAD child is one named undo step.
@@ -113,7 +116,6 @@ private:
 
     // The release: ends the hold and settles the targets (DRIVE re-centres, HOLD stays, else they spring back).
     void release();
-    void springBack();
     void moveDotTo (juce::Point<float> place);
     void addTrailPoint (float x, float y);
 

@@ -41,10 +41,8 @@ void Panel::moveDotTo (juce::Point<float> place)
     if (!point)
         return;
 
-    if (auto* x = engine.axes[0])
-        x->setValueNotifyingHost (point->x);
-    if (auto* y = engine.axes[1])
-        y->setValueNotifyingHost (point->y);
+    engine.touchAxis (0, point->x);
+    engine.touchAxis (1, point->y);
 }
 
 //==============================================================================
@@ -71,12 +69,9 @@ void Panel::mouseDown (const juce::MouseEvent& e)
     if (!isCorners (engine.state))
         dragAxis = e.mods.isAltDown() ? 2 : e.mods.isShiftDown() ? 3 : -1;
 
-    beginStep (dragAxis == 2 ? "Z" : dragAxis == 3 ? "W" : "X / Y");
+    // The touch becomes a step when it lets go, and only when it changed something.
     engine.held = true;
-    engine.beginGestures();
-    for (auto* axis : engine.axes)
-        if (axis != nullptr)
-            axis->beginChangeGesture();
+    engine.beginTouch (stepName (dragAxis == 2 ? "Z" : dragAxis == 3 ? "W" : "X / Y"));
 
     if (dragAxis < 0)
     {
@@ -99,13 +94,10 @@ void Panel::mouseDrag (const juce::MouseEvent& e)
         return;
     }
 
-    if (auto* axis = engine.axes[(size_t)dragAxis])
-    {
-        // Dragging up raises the value; the pad's full height spans the whole range.
-        const int span = padArea.getHeight() >= 2 ? padArea.getHeight() : 1;
-        axis->setValueNotifyingHost (
-            juce::jlimit (0.0f, 1.0f, dragStartValue + (float)(dragStartY - e.getPosition().y) / (float)span));
-    }
+    // Dragging up raises the value; the pad's full height spans the whole range.
+    const int span = padArea.getHeight() >= 2 ? padArea.getHeight() : 1;
+    engine.touchAxis (
+        dragAxis, juce::jlimit (0.0f, 1.0f, dragStartValue + (float)(dragStartY - e.getPosition().y) / (float)span));
 }
 
 void Panel::mouseUp (const juce::MouseEvent&)
@@ -118,45 +110,16 @@ void Panel::mouseUp (const juce::MouseEvent&)
 void Panel::release()
 {
     engine.held = false;
-    for (auto* axis : engine.axes)
-        if (axis != nullptr)
-            axis->endChangeGesture();
 
     if (isDrive (engine.state))
     {
         // The drive carries on from where the hand left the dot; the targets stay where they are.
+        engine.endTouch (false);
         engine.recentreDrive ({engine.axisValue (0), engine.axisValue (1)});
-        engine.endGestures();
         return;
     }
 
-    if (!engine.gesturesOpen)
-        return;
-
-    if (!isHold (engine.state))
-        springBack();
-    engine.endGestures();
-}
-
-void Panel::springBack()
-{
-    for (const auto& gesture : engine.gestures)
-        engine.targets[(size_t)gesture.target]->setValueNotifyingHost (gesture.startValue);
-
-    // The dot goes back too, without the engine taking its return for a movement. Z and W stay where they are.
-    const float starts[2] = {engine.gestureStart.x, engine.gestureStart.y};
-    for (int i = 0; i < 2; ++i)
-    {
-        auto* axis = engine.axes[(size_t)i];
-        if (axis == nullptr)
-            continue;
-
-        engine.restoring = true;
-        axis->setValueNotifyingHost (starts[i]);
-        engine.restoring = false;
-        engine.axisChanged[(size_t)i].store (false);
-        engine.lastAxis[(size_t)i] = axis->getValue();
-    }
+    engine.endTouch (!isHold (engine.state));
 }
 
 void Panel::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -174,19 +137,25 @@ void Panel::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDet
     auto* undo = engine.state.undoManager;
     const bool joins = undo != nullptr && axisIndex == wheelAxis && now - lastWheelMs <= 1000 &&
                        undo->getNumActionsInCurrentTransaction() > 0 && undo->getUndoDescription() == wheelStep;
-    if (!joins)
-        beginStep (axisIndex == 2 ? "Z" : "W");
 
     const float delta = std::abs (wheel.deltaY) > std::abs (wheel.deltaX) ? wheel.deltaY : wheel.deltaX;
-    axis->beginChangeGesture();
-    axis->setValueNotifyingHost (juce::jlimit (0.0f, 1.0f, axis->getValue() + 0.5f * delta));
-    axis->endChangeGesture();
+    const float value = juce::jlimit (0.0f, 1.0f, axis->getValue() + 0.5f * delta);
+
+    // Turned while the hand holds the pad: part of that touch.
+    if (engine.isTouching())
+    {
+        engine.touchAxis (axisIndex, value);
+        return;
+    }
+
+    // A notch is a touch of its own: the axis and the target that follows it, one step of what changed.
+    engine.beginTouch (stepName (axisIndex == 2 ? "Z" : "W"));
+    engine.touchAxis (axisIndex, value);
+    if (!engine.endTouch (false, joins))
+        return;
 
     if (undo != nullptr)
-    {
-        engine.state.copyState();
         wheelStep = undo->getUndoDescription();
-    }
     wheelAxis = axisIndex;
     lastWheelMs = now;
 }

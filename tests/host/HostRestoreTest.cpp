@@ -7,6 +7,8 @@
 #include "host/LoadPlugin.h"
 
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <thread>
 
 namespace
@@ -18,11 +20,29 @@ struct EditCounter final : juce::AudioProcessorListener
 {
     void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { edits += counting ? 1 : 0; }
     void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { gestures += counting ? 1 : 0; }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { gestureEnds += counting ? 1 : 0; }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
 
     std::atomic<bool> counting { false };
-    std::atomic<int> edits { 0 }, gestures { 0 };
+    std::atomic<int> edits { 0 }, gestures { 0 }, gestureEnds { 0 };
 };
+
+// Waits for what the plug-in's own message thread does. The limit only keeps a plug-in that never does it from
+// hanging the run: machines differ, so it is far beyond any tick.
+bool waitUntil (const std::function<bool()>& done)
+{
+    const auto limit = juce::Time::getMillisecondCounter() + 30000;
+
+    while (! done())
+    {
+        if (juce::Time::getMillisecondCounter() > limit)
+            return false;
+
+        juce::Thread::sleep (2);
+    }
+
+    return true;
+}
 } // namespace
 
 TEST (HostRestore, ARestoreWritesNoAutomation)
@@ -32,8 +52,27 @@ TEST (HostRestore, ARestoreWritesNoAutomation)
     ASSERT_NE (source, nullptr);
     ASSERT_NE (plugin, nullptr);
 
-    // A float, a choice, a switch and two pad axes away from their defaults.
-    for (const auto [index, value] : { std::pair { 9, 0.3f }, { 150, 2.0f / 3.0f }, { 190, 1.0f }, { 198, 0.9f }, { 199, 0.15f } })
+    // Two pad axes away from their defaults. The source's pad follows them on its own message thread, as it follows
+    // any host automation: X moves KICK DECAY to 0.9. The host keeps a copy of what the pad sent from that thread,
+    // to hand back to the plug-in at its next flush of values; set before then, KICK DECAY would go back to 0.9
+    // when the state is taken. So the pad's burst is left to end, and one state taken to hand that copy back,
+    // before the host sets the values of its own.
+    EditCounter sourceEvents;
+    source->addListener (&sourceEvents);
+    sourceEvents.counting = true;
+
+    for (const auto [index, value] : { std::pair { 198, 0.9f }, { 199, 0.15f } })
+        source->getParameters()[index]->setValueNotifyingHost (value);
+
+    ASSERT_TRUE (waitUntil ([&] { return sourceEvents.gestureEnds.load() >= 2; })) << "the source's pad never followed X and Y";
+    EXPECT_NEAR (source->getParameters()[9]->getValue(), 0.9f, 1e-5f);
+    source->removeListener (&sourceEvents);
+
+    juce::MemoryBlock handedBack;
+    source->getStateInformation (handedBack);
+
+    // A float, a choice and a switch away from their defaults.
+    for (const auto [index, value] : { std::pair { 9, 0.3f }, { 150, 2.0f / 3.0f }, { 190, 1.0f } })
         source->getParameters()[index]->setValueNotifyingHost (value);
 
     juce::MemoryBlock state;

@@ -266,12 +266,13 @@ TEST_F (PadDrive, SwitchingToTheSameStateDoesNothing)
 
     rig.holder.undo.beginNewTransaction ("DRIVE");
     rig.engine->setDrive (true);
-    EXPECT_EQ (rig.holder.undo.getNumActionsInCurrentTransaction(), 1);
+    // The switch, and the values DRIVE is about to move as they stand.
+    EXPECT_EQ (rig.holder.undo.getNumActionsInCurrentTransaction(), 2);
     EXPECT_FLOAT_EQ (rig.engine->driveCentre.x, 0.3f);
 
     rig.engine->drivePhase = 0.4;
     rig.engine->setDrive (true);
-    EXPECT_EQ (rig.holder.undo.getNumActionsInCurrentTransaction(), 1);
+    EXPECT_EQ (rig.holder.undo.getNumActionsInCurrentTransaction(), 2);
     EXPECT_EQ (rig.engine->drivePhase, 0.4) << "no restart";
 
     rig.holder.undo.undo();

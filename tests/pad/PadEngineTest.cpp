@@ -325,12 +325,12 @@ TEST_F (PadEngine, GesturesCloseAfter401QuietMilliseconds)
         local.set ("padX", 0.2f);
         local.set ("padY", 0.3f);
         local.tick(); // the burst begins; lastMoveMs = start + 16
-        EXPECT_EQ (local.gestures.totalBegun(), 4) << start;
+        EXPECT_EQ (local.gestures.totalBegun(), 2) << "the gestures of the two targets written: " << start;
         EXPECT_FLOAT_EQ (local.engine->gestureStart.x, 0.2f);
 
         local.set ("padX", 0.25f);
         local.tick();
-        EXPECT_EQ (local.gestures.totalBegun(), 4) << "one burst opens its gestures once";
+        EXPECT_EQ (local.gestures.totalBegun(), 2) << "one burst opens its gestures once";
 
         local.clock.advance (400);
         local.engine->timerCallback(); // exactly 400 ms since the last movement
@@ -380,7 +380,7 @@ TEST_F (PadEngine, EveryWayOfEndingGesturesBalancesThem)
         EXPECT_FALSE (rig.engine->gesturesOpen);
         EXPECT_TRUE (rig.gestures.balanced());
     }
-    EXPECT_EQ (rig.gestures.totalBegun(), 12);
+    EXPECT_EQ (rig.gestures.totalBegun(), 3) << "X's target alone was written, once a burst";
 }
 
 TEST_F (PadEngine, UndoableTemplateIsOneUndoStep)

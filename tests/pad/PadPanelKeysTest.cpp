@@ -138,7 +138,9 @@ TEST_F (PadPanelKeys, ResetPutsTheDotInTheMiddleAndStopsDrive)
     const char* ids[] = {"padX", "padY", "padZ", "padW"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ (rig.value (ids[i]), expected[i]) << ids[i];
-    EXPECT_EQ (rig.gestures.totalBegun() - begunBefore, 4) << "each axis written inside a gesture";
+    for (const char* id : ids)
+        EXPECT_EQ (rig.gestures.begun[rig.param (id)->getParameterIndex()], 1) << id << " written inside a gesture";
+    EXPECT_EQ (rig.gestures.totalBegun() - begunBefore, 7) << "and X, Z and W's targets, which follow at once";
     EXPECT_TRUE (rig.gestures.balanced());
     EXPECT_EQ (lastStatus(), "PAD  |  RESET  |  THE DOT IN THE MIDDLE, Z / W AT 0, DRIVE OFF");
     flush();

@@ -243,7 +243,8 @@ TEST_F (PadSurface, TheWheelTurnsZOrWInAxesAsOneNamedStepPerTurn)
         }
     }
     EXPECT_TRUE (rig.gestures.balanced());
-    EXPECT_EQ (rig.gestures.totalBegun(), 3) << "one gesture per turn, in AXES and on the pad";
+    const auto begunFor = [this] (const char* id) { return rig.gestures.begun[rig.param (id)->getParameterIndex()]; };
+    EXPECT_EQ (begunFor ("padZ") + begunFor ("padW"), 3) << "one gesture per turn, in AXES and on the pad";
 }
 
 TEST_F (PadSurface, TheTrailKeepsThirtyTwoFadingPointsOfAMovingDot)

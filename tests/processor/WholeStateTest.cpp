@@ -4,10 +4,12 @@
 
 #include "processor/ProcessorTestAccess.h"
 #include "engine/processor/RouteStep.h"
+#include "model/FactoryPresets.h"
 #include "model/StepStorage.h"
 #include "model/UserFolders.h"
 #include "support/TempHome.h"
 
+#include <functional>
 #include <limits>
 
 namespace
@@ -168,6 +170,44 @@ TEST_F (WholeState, LoadingTheSameValuesStillRecordsTheNameSwap)
     EXPECT_EQ (undoLabel (processor), "KIT  SAME");
     ASSERT_TRUE (processor.undo());
     EXPECT_EQ (processor.held.kitName, "");
+}
+
+// An action that changes nothing begins no step: an empty step would stay open under the action's name, and the
+// next change that begins none of its own (host automation, a learned controller) would be recorded as that action.
+TEST_F (WholeState, NothingChangedBeginsNoStep)
+{
+    ASSERT_GE (factoryPresets().size(), 4u);
+    const auto steps = [this] { return processor.undoManager.getUndoDescriptions().joinIntoString (" / "); };
+    const struct
+    {
+        const char* what;
+        std::function<void()> before, action;
+    } cases[] = {
+        { "values that are already there", [] {},
+          [this] { processor.applyValues (currentValues (processor).data(), transactionName ("CLEAR  B")); } },
+        { "the program that is already loaded", [this] { processor.loadFactoryPreset (3); },
+          [this] { processor.loadFactoryPreset (3); } },
+        { "the kit that is already there", [this] { processor.applyKit (currentValues (processor).data(), "SAME"); },
+          [this] { processor.applyKit (currentValues (processor).data(), "SAME"); } },
+    };
+
+    auto heat = valueOf (processor, index::heat);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        c.before();
+        const auto before = steps();
+        c.action();
+        EXPECT_EQ (steps(), before);
+
+        // The host moves HEAT: its change joins the step before, never one named after the action.
+        heat = heat > 0.5f ? 0.2f : 0.8f;
+        auto* parameter = processor.tableParameters[(size_t) index::heat];
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (heat));
+        processor.flushParameterChanges();
+        EXPECT_EQ (steps(), before);
+    }
 }
 
 TEST_F (WholeState, LockedValuesFollowPatternLock)
