@@ -2,6 +2,8 @@
 // pad hits, the transport, the pad engine's transport and the routing of drums to their own buses.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "processor/ProcessorTestAccess.h"
 #include "pad/PadEngine.h"
 #include "support/TempHome.h"
@@ -264,6 +266,91 @@ TEST_F (BlockProcessing, HostTransportAndThePadsShareOfIt)
     EXPECT_FALSE (t.playing);
     EXPECT_DOUBLE_EQ (t.bpm, 120.0);
     EXPECT_EQ (t.timeSigNumerator, 4);
+    processor.setPlayHead (nullptr);
+}
+
+TEST_F (BlockProcessing, AHostileTransportReadsAsNoneAndDriveStaysOnThePad)
+{
+    // What the host reports, and what the block and the pad take from it: a tempo, position or time signature
+    // that is not finite or not in a sane range is taken as not reported.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* what;
+        double bpm, ppq;
+        int numerator;
+        double takenBpm, takenPpq;
+        bool playing;
+        int takenNumerator;
+    } rows[] {
+        { "sane", 128.0, 16.5, 7, 128.0, 16.5, true, 7 },
+        { "tempo +inf", inf, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo -inf", -inf, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo NaN", nan, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo 1e308", 1.0e308, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo just over the top", 1000.5, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo at the top", 1000.0, 16.5, 4, 1000.0, 16.5, true, 4 },
+        { "tempo 1 or less", 1.0, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "position +1e300", 128.0, 1.0e300, 4, 128.0, 0.0, false, 4 },
+        { "position -1e300", 128.0, -1.0e300, 4, 128.0, 0.0, false, 4 },
+        { "position 1e308", 128.0, 1.0e308, 4, 128.0, 0.0, false, 4 },
+        { "position +inf", 128.0, inf, 4, 128.0, 0.0, false, 4 },
+        { "position NaN", 128.0, nan, 4, 128.0, 0.0, false, 4 },
+        { "position far before the song", 128.0, -2.0e9, 4, 128.0, 0.0, false, 4 },
+        { "position before the song", 128.0, -3.5, 4, 128.0, -3.5, true, 4 },
+        { "everything at once", -inf, nan, -5, 120.0, 0.0, false, 4 },
+        { "no beats to the bar", 128.0, 16.5, 0, 128.0, 16.5, true, 4 },
+        { "a huge numerator", 128.0, 16.5, 1 << 30, 128.0, 16.5, true, 4 },
+        { "sane again", 90.0, 3.25, 3, 90.0, 3.25, true, 3 },
+    };
+
+    FakePlayHead head;
+    processor.setPlayHead (&head);
+    auto& pad = *processor.padEngine;
+    pad.setDrive (true);
+    juce::MidiBuffer midi;
+
+    for (int shape = 0; shape < 6; ++shape)
+    {
+        pad.setPadProperty ("shape", shape);
+
+        for (const bool rateIsShortest : { true, false })
+        {
+            pad.setPadProperty ("rate", rateIsShortest ? 0 : 5);
+
+            for (const auto& row : rows)
+            {
+                SCOPED_TRACE (juce::String (row.what) + ", shape " + juce::String (shape));
+                head.info.setBpm (row.bpm);
+                head.info.setPpqPosition (row.ppq);
+                head.info.setTimeSignature (juce::AudioPlayHead::TimeSignature { row.numerator, 4 });
+                head.info.setIsPlaying (true);
+                run (midi);
+
+                const auto t = ProcessorTestAccess::readTransport (processor);
+                EXPECT_EQ (t.bpm, row.takenBpm);
+                EXPECT_EQ (t.ppqPosition, row.takenPpq);
+                EXPECT_EQ (t.playing, row.playing);
+                EXPECT_EQ (t.timeSigNumerator, row.takenNumerator);
+                EXPECT_EQ (pad.bpm.load(), row.takenBpm);
+                EXPECT_EQ (pad.ppq.load(), row.takenPpq);
+                EXPECT_EQ (pad.playing.load(), row.playing);
+
+                // DRIVE moves X and Y on the pad's ticks, on its own clock or the song's: no parameter ever reads
+                // a value that is not a number, nor one off its range.
+                for (int tick = 0; tick < 3; ++tick)
+                    pad.timerCallback();
+
+                for (auto* parameter : processor.getParameters())
+                {
+                    const float value = parameter->getValue();
+                    ASSERT_TRUE (value >= 0.0f && value <= 1.0f) << parameter->getName (40) << " reads " << value;
+                }
+            }
+        }
+    }
+
     processor.setPlayHead (nullptr);
 }
 
