@@ -2,6 +2,7 @@
 // pad hits, the transport, the pad engine's transport and the routing of drums to their own buses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "processor/ProcessorTestAccess.h"
@@ -352,6 +353,64 @@ TEST_F (BlockProcessing, AHostileTransportReadsAsNoneAndDriveStaysOnThePad)
     }
 
     processor.setPlayHead (nullptr);
+}
+
+TEST_F (BlockProcessing, ARateTheEngineIsNotMadeForPlaysSilenceNeverAnUnboundedOutput)
+{
+    // Every drum on every box, hit hard, at rates from a few Hz (where the filters' coefficients blow up) to far
+    // above any host's.
+    const double rates[] { 1.0, 2.0, 5.0, 7.0, 10.0, 12.0, 15.0, 20.0, 100.0, 4000.0, 7999.0, 8000.0, 48000.0, 768000.0,
+                           768001.0, 1.0e7, 1.0e9 };
+    const int notes[] { 36, 38, 39, 37, 45, 42, 46, 49 };
+
+    for (const double rate : rates)
+    {
+        SCOPED_TRACE (rate);
+        processor.prepareToPlay (rate, 64);
+        const bool supported = rate >= 8000.0 && rate <= 768000.0;
+        float peak = 0.0f;
+        bool finite = true;
+
+        for (int box = 0; box < 10; ++box)
+        {
+            auto v = orvo::test::currentValues (processor);
+            for (int d = 0; d < numDrums; ++d)
+                v[(size_t) index::model (d)] = (float) box;
+            processor.applyValues (v.data(), transactionName ("BOX"));
+
+            for (const int note : notes)
+            {
+                for (int block = 0; block < 40; ++block)
+                {
+                    juce::AudioBuffer<float> buffer (processor.getTotalNumOutputChannels(), 64);
+                    buffer.clear();
+                    juce::MidiBuffer midi;
+                    if (block == 0)
+                        midi.addEvent (noteOn (1, note, 127), 0);
+                    processor.processBlock (buffer, midi);
+
+                    for (int c = 0; c < buffer.getNumChannels(); ++c)
+                        for (int i = 0; i < buffer.getNumSamples(); ++i)
+                        {
+                            const float sample = buffer.getSample (c, i);
+                            finite = finite && std::isfinite (sample);
+                            peak = std::isfinite (sample) ? juce::jmax (peak, std::abs (sample)) : peak;
+                        }
+                }
+            }
+        }
+
+        EXPECT_TRUE (finite);
+        if (supported)
+        {
+            EXPECT_GT (peak, 0.05f);
+            EXPECT_LT (peak, 4.0f);
+        }
+        else
+        {
+            EXPECT_EQ (peak, 0.0f);
+        }
+    }
 }
 
 TEST (BlockProcessingStandalone, RunsOnItsOwnClockAtTempo)
