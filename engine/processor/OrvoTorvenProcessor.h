@@ -9,6 +9,7 @@
 #include "engine/processor/MessageSideLock.h"
 #include "engine/processor/MidiMap.h"
 #include "model/ParamSpec.h"
+#include "model/PresetValues.h"
 
 #include <array>
 #include <atomic>
@@ -95,8 +96,10 @@ public:
     // Writes the live values that a loaded preset must not change over a value array.
     void keepLockedValues (float* values) const;
     // The values of a saved preset, kit or sequence file; false (values untouched) for anything else, and for a file
-    // with a table value that is not a finite number.
+    // with a table value that is not a finite number or with no table value at all.
     bool readPresetValues (const juce::File& file, float* values) const;
+    // The same for a document already read, saying why not.
+    orvo::torven::PresetValues readPresetValues (const juce::XmlElement& document, float* values) const;
 
     // The current value array: each table parameter's real value.
     void readCurrentValues (float* values) const;

@@ -2,7 +2,12 @@
 #include "ui/commands/UserFiles.h"
 
 #include "engine/processor/OrvoTorvenProcessor.h"
+#include "model/HostText.h"
+#include "model/OutsideXml.h"
 #include "model/UserFolders.h"
+#include "ui/commands/UserFileAccess.h"
+
+#include <cstring>
 
 namespace orvo::torven::ui
 {
@@ -18,12 +23,33 @@ namespace
     {
         return value >= spec.min && value <= spec.max;
     }
+
+    // Why the bytes of a read file hold no values, or an empty text when they may.
+    juce::String whyNotText (const char*& text, size_t& size)
+    {
+        if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0)
+        {
+            text += 3;
+            size -= 3;
+        }
+
+        if (size == 0)
+            return "THE FILE IS EMPTY";
+
+        if (std::memchr (text, 0, size) != nullptr || !isValidUtf8 (text, size))
+            return "NOT A TEXT FILE";
+
+        if (juce::String::fromUTF8 (text, (int)size).trim().isEmpty())
+            return "THE FILE IS EMPTY";
+
+        return {};
+    }
 } // namespace
 
 juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::String& extension)
 {
     juce::Array<juce::File> files;
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false))
+    for (const auto& file : filesIn (folder))
         if (file.getFileExtension().equalsIgnoreCase ("." + extension))
             files.add (file);
 
@@ -42,25 +68,52 @@ juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::Str
 
 juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::File& file, float* values)
 {
-    if (!file.existsAsFile())
+    // Sized before anything is read: what has no size of its own (a pipe, a device) is never opened.
+    const auto bytes = readUserFileBytes (file, maxUserFileBytes);
+    switch (bytes.outcome)
+    {
+    case UserFileBytes::Outcome::missing:
         return "THE FILE IS GONE";
-
-    // Sized before anything is read: what has no size (a pipe, a device) is never opened.
-    const auto size = file.getSize();
-    if (size > maxUserFileBytes)
+    case UserFileBytes::Outcome::notAFile:
+        return "NOT A FILE";
+    case UserFileBytes::Outcome::cannotRead:
+        return "THE FILE CANNOT BE READ";
+    case UserFileBytes::Outcome::tooLarge:
         return "OVER 1 MB";
+    case UserFileBytes::Outcome::read:
+        break;
+    }
 
-    const auto text = size > 0 ? file.loadFileAsString().trimEnd() : juce::String();
-    if (text.isEmpty())
-        return "THE FILE IS EMPTY";
+    auto* text = static_cast<const char*> (bytes.data.getData());
+    auto size = bytes.data.getSize();
+    if (const auto why = whyNotText (text, size); why.isNotEmpty())
+        return why;
 
     // The framework's parser takes a document cut inside its root tag for a whole state without values: every whole
     // document ends with ">".
-    Values read;
-    if (!text.endsWithChar ('>') || !processor.readPresetValues (file, read.data()))
+    const auto whole = juce::String::fromUTF8 (text, (int)size).trimEnd().endsWithChar ('>');
+    const auto document = whole ? parseOutsideXml (text, size) : nullptr;
+    if (document == nullptr)
         return "NOT A WHOLE ORVO TORVEN FILE";
 
+    Values read;
     const auto& specs = paramSpecs();
+    const auto result = processor.readPresetValues (*document, read.data());
+    const auto named = [&] { return specs[(size_t)result.index].name; };
+    switch (result.outcome)
+    {
+    case PresetValues::Outcome::notOurs:
+        return "NOT A WHOLE ORVO TORVEN FILE";
+    case PresetValues::Outcome::notANumber:
+        return "A VALUE THAT IS NO NUMBER: " + named();
+    case PresetValues::Outcome::tooLarge:
+        return "A VALUE OUT OF RANGE: " + named();
+    case PresetValues::Outcome::noValues:
+        return "NO VALUES IN IT";
+    case PresetValues::Outcome::read:
+        break;
+    }
+
     for (size_t i = 0; i < read.size(); ++i)
         if (!inRange (read[i], specs[i]))
             return "A VALUE OUT OF RANGE: " + specs[i].name;

@@ -24,7 +24,8 @@ extern const UserFileKind presetFiles, kitFiles, sequenceFiles;
 inline constexpr juce::int64 maxUserFileBytes = 1024 * 1024;
 
 // The files directly in folder whose extension is extension in any case, hidden ones left out, sorted by name
-// without regard to case. A missing folder lists nothing.
+// without regard to case; a name on disk that is not UTF-8 is listed as Latin-1 (UserFileAccess). A missing folder
+// lists nothing.
 juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::String& extension);
 
 // Reads a user file into a value array through the processor's reader. Returns an empty text when the values were
