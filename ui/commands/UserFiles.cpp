@@ -24,6 +24,10 @@ namespace
         return value >= spec.min && value <= spec.max;
     }
 
+    // The longest file name we write, in bytes (of UTF-8 on Linux): what the file systems take (255), less what the
+    // framework's safe write adds for the file it writes first beside its target ("_temp" and eight hex digits).
+    constexpr int longestFileNameBytes = 255 - 13;
+
     // Why the bytes of a read file hold no values, or an empty text when they may.
     juce::String whyNotText (const char*& text, size_t& size)
     {
@@ -130,6 +134,14 @@ juce::String notLoadedStatus (const juce::File& file, const juce::String& why)
 juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension)
 {
     auto name = juce::File::createLegalFileName (heldName.removeCharacters ("/\\")).trimCharactersAtStart (". ").trim();
+
+    // The framework keeps a name within 128 characters, but a file system counts bytes: a name of wide characters
+    // is cut, whole characters at a time, until it fits beside its extension.
+    const int room = longestFileNameBytes - 1 - (int)extension.getNumBytesAsUTF8();
+    while ((int)name.getNumBytesAsUTF8() > room)
+        name = name.dropLastCharacters (1);
+    name = name.trim();
+
     if (name.isEmpty())
         name = "INIT";
 
@@ -143,7 +155,8 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
 
     // The dialog asked about the file it showed: a file that only the forced extension names was never asked about.
-    const auto file = answer.withFileExtension (kind.extension);
+    // An extension that differs only in case is the one asked for: the file the user picked is the one replaced.
+    const auto file = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
     if (file != answer && file.exists())
     {
         status ("NOT SAVED  |  " + file.getFileName() + " EXISTS");
@@ -158,6 +171,13 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
     }
 
+    const auto notSaved = [&] (const char* why) { status ("NOT SAVED  |  " + name.toUpperCase() + "  |  " + why); };
+    if ((int)file.getFileName().getNumBytesAsUTF8() > longestFileNameBytes)
+    {
+        notSaved ("THE NAME IS TOO LONG");
+        return {};
+    }
+
     const bool inUserFolder = file.getParentDirectory() == kind.folder();
 
     state.setProperty (presetNameKey, name, nullptr);
@@ -165,11 +185,18 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         state.setProperty (holdsKey, kind.holds, nullptr);
 
     // Only the user folder is ever made; the write replaces a file whole or leaves it as it was.
-    const auto xml = state.createXml();
-    const bool folderReady = !inUserFolder || file.getParentDirectory().createDirectory().wasOk();
-    if (xml == nullptr || !folderReady || !xml->writeTo (file))
+    if (inUserFolder)
+        file.getParentDirectory().createDirectory();
+    if (!file.getParentDirectory().isDirectory())
     {
-        status ("NOT SAVED  |  " + name.toUpperCase());
+        notSaved (inUserFolder ? "THE FOLDER CANNOT BE MADE" : "THE FOLDER IS NOT THERE");
+        return {};
+    }
+
+    const auto xml = state.createXml();
+    if (xml == nullptr || !xml->writeTo (file))
+    {
+        notSaved ("THE FILE CANNOT BE WRITTEN");
         return {};
     }
 
