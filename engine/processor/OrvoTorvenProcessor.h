@@ -8,6 +8,7 @@
 #include "engine/processor/HostQueries.h"
 #include "engine/processor/MessageSideLock.h"
 #include "engine/processor/MidiMap.h"
+#include "engine/processor/ParameterGuard.h"
 #include "model/ParamSpec.h"
 #include "model/PresetValues.h"
 
@@ -126,6 +127,7 @@ public:
     std::function<void (const juce::String&)> statusCallback;
     juce::UndoManager undoManager { 30000, 50 };
     juce::AudioProcessorValueTreeState parameterState;
+    orvo::torven::ParameterGuard parameterGuard { *this };
     std::array<juce::RangedAudioParameter*, orvo::torven::numParams> tableParameters {};
     std::array<std::atomic<float>*, orvo::torven::numParams> rawValues {};
     std::array<float, orvo::torven::numParams> blockValues {};

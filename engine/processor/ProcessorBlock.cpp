@@ -161,6 +161,7 @@ int OrvoTorvenProcessor::routeOwnOutputs (juce::AudioBuffer<float>& buffer)
 void OrvoTorvenProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
 {
     juce::ScopedNoDenormals noDenormals;
+    parameterGuard.announceRepairs();
 
     for (size_t i = 0; i < blockValues.size(); ++i)
         blockValues[i] = rawValues[i]->load();
