@@ -3,6 +3,7 @@
 
 #include "clap/ClapExtensions.h"
 #include "engine/processor/HostQueries.h"
+#include "model/OutsideXml.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,7 +17,10 @@ namespace
     constexpr char frameMagic[4] = { 'O', 'T', 'V', 'S' };
     constexpr uint32_t frameVersion = 1;
     constexpr size_t frameHeaderSize = 16;
-    constexpr uint64_t largestBlock = uint64_t (256) << 20;
+    // The largest block the processor takes: its XML text at the size every outside reader allows, in the
+    // framework's binary form (an 8-byte header and a closing zero). A frame that says it holds more is refused by
+    // its stated length, before anything is allocated or read.
+    constexpr uint64_t largestBlock = orvo::torven::largestOutsideXml + 8 + 1;
 
     bool writeAll (const clap_ostream_t& stream, const void* data, uint64_t size)
     {

@@ -50,6 +50,7 @@ void DrumEngine::prepare (double newSampleRate) noexcept
 {
     // A rate that is not a positive finite number would poison every coefficient.
     sampleRate = (newSampleRate > 0.0 && std::isfinite (newSampleRate)) ? newSampleRate : 48000.0;
+    rateSupported = sampleRate >= lowestSampleRate && sampleRate <= highestSampleRate;
     samplePeriod = 1.0 / sampleRate;
     bellows.prepare (sampleRate);
     meters.prepare (sampleRate);
@@ -92,6 +93,12 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     const int numSamples = buffer.getNumSamples();
     if (numSamples <= 0)
         return;
+
+    if (!rateSupported)
+    {
+        orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
+        return;
+    }
 
     eventCount = 0;
     computeGates (values);

@@ -31,7 +31,8 @@ struct DrumEngine
     // Voices idle, scheduler resynced, master chain memories cleared. Clock, gates, meters and snapshot stay.
     void reset() noexcept;
 
-    // Sets the rate (48000 when not above 0), the tilt filters and the gate smoothing, then resets.
+    // Sets the rate (48000 when not above 0), the tilt filters and the gate smoothing, then resets. A rate outside
+    // the range the voices and filters are made for renders silence.
     void prepare (double newSampleRate) noexcept;
 
     // One audio block. values: the 198 real parameter values; buffer: the main output's one or two channels;
@@ -44,7 +45,12 @@ struct DrumEngine
     // PAN changed).
     void panGains (const float* values) noexcept;
 
+    // The rates the engine plays at. Far below them the filters' coefficients blow up (a few Hz gives peaks near the
+    // largest float); no host runs outside them.
+    static constexpr double lowestSampleRate = 8000.0, highestSampleRate = 768000.0;
+
     double sampleRate = 48000.0;
+    bool rateSupported = true;
     double samplePeriod = 1.0 / 48000.0; // 1 / sampleRate, kept so the voices do not divide per sample
     DrumVoice voices[numDrums];
     GateState gates[numDrums];

@@ -23,3 +23,6 @@ struct TransportInfo
 };
 
 constexpr int maxDrumEvents = 512;
+
+// Host song positions beyond this many quarter notes (centuries at any tempo) are garbage, not a place in a song.
+constexpr double largestHostPosition = 1.0e9;

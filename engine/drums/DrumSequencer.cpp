@@ -12,9 +12,6 @@ namespace ix = orvo::torven::index;
 
 namespace
 {
-// Host positions beyond this many quarter notes (centuries at any tempo) are treated as garbage.
-constexpr double maxHostPosition = 1.0e9;
-
 // A parameter read "truncated to an integer and clamped"; NaN reads as the lower bound.
 int truncatedIn (float value, int lowest, int highest) noexcept
 {
@@ -88,7 +85,7 @@ void DrumEngine::runClockAndScheduler (const float* values, const TransportInfo&
     if (transport.hostSynced)
     {
         position = transport.ppqPosition;
-        if (!std::isfinite (position) || std::abs (position) > maxHostPosition)
+        if (!std::isfinite (position) || std::abs (position) > largestHostPosition)
             playing = false;
     }
     else

@@ -8,7 +8,9 @@
 #include "engine/processor/HostQueries.h"
 #include "engine/processor/MessageSideLock.h"
 #include "engine/processor/MidiMap.h"
+#include "engine/processor/ParameterGuard.h"
 #include "model/ParamSpec.h"
+#include "model/PresetValues.h"
 
 #include <array>
 #include <atomic>
@@ -95,8 +97,10 @@ public:
     // Writes the live values that a loaded preset must not change over a value array.
     void keepLockedValues (float* values) const;
     // The values of a saved preset, kit or sequence file; false (values untouched) for anything else, and for a file
-    // with a table value that is not a finite number.
+    // with a table value that is not a finite number or with no table value at all.
     bool readPresetValues (const juce::File& file, float* values) const;
+    // The same for a document already read, saying why not.
+    orvo::torven::PresetValues readPresetValues (const juce::XmlElement& document, float* values) const;
 
     // The current value array: each table parameter's real value.
     void readCurrentValues (float* values) const;
@@ -126,6 +130,7 @@ public:
     std::function<void (const juce::String&)> statusCallback;
     juce::UndoManager undoManager { 30000, 50 };
     juce::AudioProcessorValueTreeState parameterState;
+    orvo::torven::ParameterGuard parameterGuard { *this };
     std::array<juce::RangedAudioParameter*, orvo::torven::numParams> tableParameters {};
     std::array<std::atomic<float>*, orvo::torven::numParams> rawValues {};
     std::array<float, orvo::torven::numParams> blockValues {};

@@ -1,6 +1,7 @@
 // Turns each table entry into the framework parameter of its kind, in table order, then adds the pad axes.
 #include "engine/processor/ParameterLayout.h"
 
+#include "model/DecimalText.h"
 #include "model/ParamSpec.h"
 #include "model/ValueText.h"
 
@@ -63,35 +64,6 @@ namespace
             ++p;
 
         return skipDigits (p) > 0 && p.isEmpty();
-    }
-
-    // What the framework's decimal reader reads: a signed decimal number with an optional exponent.
-    bool isDecimalNumber (const juce::String& text)
-    {
-        const auto trimmed = text.trim();
-        auto p = trimmed.getCharPointer();
-
-        if (*p == '-' || *p == '+')
-            ++p;
-
-        auto digits = skipDigits (p);
-
-        if (*p == '.')
-            digits += skipDigits (++p);
-
-        if (digits == 0)
-            return false;
-
-        if (*p == 'e' || *p == 'E')
-        {
-            if (*++p == '-' || *p == '+')
-                ++p;
-
-            if (skipDigits (p) == 0)
-                return false;
-        }
-
-        return p.isEmpty();
     }
 
     // The framework's switch reader takes these words in any case, and a whole number (not 0 is on).

@@ -3,6 +3,7 @@
 #include "engine/processor/OrvoTorvenProcessor.h"
 
 #include "engine/processor/NoteMap.h"
+#include "engine/processor/TransportCheck.h"
 
 using namespace orvo::torven;
 
@@ -81,26 +82,28 @@ TransportInfo OrvoTorvenProcessor::readTransport() const
     const bool standalone = wrapperType == wrapperType_Standalone;
     transport.hostSynced = ! standalone;
     transport.playing = false;
-    transport.bpm = 120.0;
+    transport.bpm = hostTransport::defaultBpm;
     transport.ppqPosition = 0.0;
     transport.timeSigNumerator = 4;
     bool hasPosition = false;
 
+    // A value the host reports but that cannot be used counts as not reported: the default stands.
     if (auto* head = getPlayHead())
     {
         if (const auto position = head->getPosition())
         {
-            if (const auto bpm = position->getBpm())
+            if (const auto bpm = position->getBpm(); bpm && hostTransport::isUsableTempo (*bpm))
                 transport.bpm = *bpm;
 
-            if (const auto ppq = position->getPpqPosition())
+            if (const auto ppq = position->getPpqPosition(); ppq && hostTransport::isUsablePosition (*ppq))
             {
                 transport.ppqPosition = *ppq;
                 hasPosition = true;
             }
 
-            if (const auto signature = position->getTimeSignature())
-                transport.timeSigNumerator = juce::jmax (1, signature->numerator);
+            if (const auto signature = position->getTimeSignature();
+                signature && hostTransport::isUsableNumerator (signature->numerator))
+                transport.timeSigNumerator = signature->numerator;
 
             transport.playing = position->getIsPlaying();
         }
@@ -108,7 +111,8 @@ TransportInfo OrvoTorvenProcessor::readTransport() const
 
     if (standalone)
     {
-        transport.bpm = blockValues[index::tempo];
+        const double tempo = blockValues[index::tempo];
+        transport.bpm = hostTransport::isUsableTempo (tempo) ? tempo : hostTransport::defaultBpm;
         transport.playing = standalonePlaying.load();
     }
     else if (! hasPosition)
@@ -157,6 +161,7 @@ int OrvoTorvenProcessor::routeOwnOutputs (juce::AudioBuffer<float>& buffer)
 void OrvoTorvenProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
 {
     juce::ScopedNoDenormals noDenormals;
+    parameterGuard.announceRepairs();
 
     for (size_t i = 0; i < blockValues.size(); ++i)
         blockValues[i] = rawValues[i]->load();

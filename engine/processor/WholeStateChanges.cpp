@@ -216,41 +216,13 @@ void OrvoTorvenProcessor::applyPart (const float* values, bool (*takes) (int), c
 bool OrvoTorvenProcessor::readPresetValues (const juce::File& file, float* values) const
 {
     const auto document = readOutsideXmlFile (file);
+    return document.root != nullptr && readPresetValues (*document.root, values).outcome == PresetValues::Outcome::read;
+}
 
-    if (document.root == nullptr)
-        return false;
+PresetValues OrvoTorvenProcessor::readPresetValues (const juce::XmlElement& document, float* values) const
+{
+    if (! document.hasTagName (parameterState.state.getType().toString()))
+        return { PresetValues::Outcome::notOurs, -1 };
 
-    const auto tree = juce::ValueTree::fromXml (*document.root);
-
-    if (! tree.hasType (parameterState.state.getType()))
-        return false;
-
-    Values read;
-    defaultValues (read.data());
-    const auto& specs = paramSpecs();
-    static const juce::Identifier idKey { "id" }, valueKey { "value" };
-
-    for (const auto& child : tree)
-    {
-        if (! child.hasProperty (idKey) || ! child.hasProperty (valueKey))
-            continue;
-
-        const auto id = child.getProperty (idKey).toString();
-        const auto value = (float) (double) child.getProperty (valueKey);
-
-        for (size_t i = 0; i < specs.size(); ++i)
-        {
-            if (specs[i].id != id)
-                continue;
-
-            // A damaged number refuses the whole file: a half-read sound is no sound the user saved.
-            if (! std::isfinite (value))
-                return false;
-
-            read[i] = value;
-        }
-    }
-
-    std::copy (read.begin(), read.end(), values);
-    return true;
+    return orvo::torven::readPresetValues (juce::ValueTree::fromXml (document), values);
 }

@@ -5,11 +5,13 @@
 
 #include "clap/ClapPlugin.h"
 #include "engine/processor/OrvoTorvenProcessor.h"
+#include "model/OutsideXml.h"
 #include "support/XmlBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace orvo::test;
 
@@ -248,6 +250,18 @@ TEST_F (ClapRestore, HostileStreamsAreRefusedWithNothingChanged)
     expectRefused (longFrame, "length one long");
     auto farFrame = clapFrame (block, blockSize, uint64_t (1) << 40);
     expectRefused (farFrame, "length far beyond");
+
+    // A frame that says it holds more than the largest block the processor takes is refused by what it says, with
+    // nothing after its header read, however much the stream would give.
+    const uint64_t largestTaken = orvo::torven::largestOutsideXml + 8 + 1;
+    for (const uint64_t stated : { largestTaken + 1, uint64_t (100) << 20 })
+    {
+        std::vector<char> plenty ((size_t) largestTaken + 64, ' ');
+        auto large = clapFrame (plenty.data(), plenty.size(), stated);
+        large.chunk = uint64_t (1) << 20;
+        expectRefused (large, "a frame of " + std::to_string (stated) + " bytes");
+        EXPECT_EQ (large.readPosition, 16u) << stated;
+    }
 
     // The block inside cut, in a frame that agrees with it; the text inside cut, framed as if whole.
     for (size_t cut = 0; cut < blockSize; cut += 7)

@@ -112,8 +112,10 @@ TEST_F (PresetCommands, ArrowsStepThroughTheFactoryPresetsAndWrapRound)
         }
         else
         {
-            writeText (presetsFolder().getChildFile ("MINE.torven"), "<ORVO_TORVEN/>");
+            writeText (presetsFolder().getChildFile ("MINE.torven"),
+                       "<ORVO_TORVEN><PARAM id=\"heat\" value=\"0.5\"/></ORVO_TORVEN>");
             e.loadUserPreset (presetsFolder().getChildFile ("MINE.torven"));
+            ASSERT_EQ (processor->held.presetName, "MINE");
         }
 
         (c.delta < 0 ? e.previousPresetKey : e.nextPresetKey).triggerClick();

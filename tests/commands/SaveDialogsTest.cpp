@@ -11,6 +11,12 @@ namespace
 {
 using SaveDialogs = CommandsTest;
 
+// A name of n CJK characters, three bytes each in UTF-8.
+juce::String wideName (int n)
+{
+    return juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xe9\x9f\xb3")), n);
+}
+
 juce::StringArray linesOf (const juce::String& text)
 {
     juce::StringArray lines;
@@ -150,6 +156,34 @@ TEST_F (SaveDialogs, AProposedNameIsNeverAPath)
         EXPECT_EQ (dialogs.back().dialog.proposed, presetsFolder().getChildFile (c.proposed)) << c.held;
         EXPECT_EQ (dialogs.back().dialog.proposed.getParentDirectory(), presetsFolder()) << c.held;
     }
+
+    // A name of wide characters is cut, whole characters at a time, to a file name every file system takes with
+    // room for the framework's safe write, and that name saves.
+    const struct
+    {
+        const char* what;
+        juce::String held;
+        juce::String proposed;
+    } wide[] = {
+        {"100 CJK characters", wideName (100), wideName (78) + ".torven"},
+        {"100 four-byte characters", juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xf0\x9f\xa5\x81")), 100),
+         juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xf0\x9f\xa5\x81")), 58) + ".torven"},
+        {"a cut that leaves a blank at the end", wideName (78) + " " + wideName (10), wideName (78) + ".torven"},
+    };
+
+    for (const auto& c : wide)
+    {
+        SCOPED_TRACE (c.what);
+        processor->held.presetName = c.held;
+        e.savePreset();
+        const auto proposed = dialogs.back().dialog.proposed;
+        EXPECT_EQ (proposed, presetsFolder().getChildFile (c.proposed));
+        EXPECT_LE (proposed.getFileName().getNumBytesAsUTF8(), 255u - 13u);
+
+        answer (proposed);
+        EXPECT_TRUE (proposed.existsAsFile()) << e.statusText;
+        EXPECT_EQ (e.statusText, "SAVED  |  " + proposed.getFileNameWithoutExtension().toUpperCase() + "  |  MY PRESETS");
+    }
 }
 
 TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
@@ -160,7 +194,7 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
     {
         const char* what;
         std::function<juce::File()> answer; // built after the dialog opened
-        const char* status;                 // empty: nothing said
+        juce::String status;                // empty: nothing said
         const char* heldAfter;
         const char* writtenFile; // the file that holds the new save, or nullptr
     } cases[] = {
@@ -168,7 +202,7 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
          "V1.torven"},
         {"a name beyond ASCII, in capitals in any locale",
          [=] { return presets().getChildFile (juce::String::fromUTF8 ("üNïCöDé straße")); },
-         "SAVED  |  ÜNÏCÖDÉ STRASSE  |  MY PRESETS", "üNïCöDé straße", "üNïCöDé straße.torven"},
+         juce::String::fromUTF8 ("SAVED  |  ÜNÏCÖDÉ STRASSE  |  MY PRESETS"), "üNïCöDé straße", "üNïCöDé straße.torven"},
         {"replacing a file the dialog warned of", [=] { return presets().getChildFile ("OLD.torven"); },
          "SAVED  |  OLD  |  MY PRESETS", "OLD", "OLD.torven"},
         {"another file that only the extension names", [=] { return presets().getChildFile ("OLD"); },
@@ -179,9 +213,20 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
         {"a folder elsewhere", [=] { return elsewhere().getChildFile ("AWAY.torven"); }, "SAVED  |  AWAY", "AWAY",
          "../Elsewhere/AWAY.torven"},
         {"a folder that is not there", [=] { return presets().getSiblingFile ("Gone").getChildFile ("X.torven"); },
-         "NOT SAVED  |  X", "BEFORE", nullptr},
+         "NOT SAVED  |  X  |  THE FOLDER IS NOT THERE", "BEFORE", nullptr},
         {"a file where the folder should be", [=] { return presets().getChildFile ("OLD.torven").getChildFile ("X"); },
-         "NOT SAVED  |  X", "BEFORE", nullptr},
+         "NOT SAVED  |  X  |  THE FOLDER IS NOT THERE", "BEFORE", nullptr},
+        // The user picked the file as it is spelt on disk: it is replaced, not joined by another beside it.
+        {"a file picked whose extension is in capitals",
+         [=]
+         {
+             writeText (presets().getChildFile ("PICKED.TORVEN"), "old");
+             return presets().getChildFile ("PICKED.TORVEN");
+         },
+         "SAVED  |  PICKED  |  MY PRESETS", "PICKED", "PICKED.TORVEN"},
+        // 80 characters of three bytes each: within the framework's 128 characters, past the file system's bytes.
+        {"a name too long in bytes", [=] { return presets().getChildFile (wideName (80) + ".torven"); },
+         "NOT SAVED  |  " + wideName (80) + "  |  THE NAME IS TOO LONG", "BEFORE", nullptr},
     };
 
     for (const auto& c : cases)

@@ -4,12 +4,25 @@
 
 #include "model/FactoryPresets.h"
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace orvo::torven;
 using orvo::test::CommandsTest;
 
 namespace
 {
 using UserFiles = CommandsTest;
+
+// The text of a saved file with one value's text replaced whole.
+juce::String withValue (const juce::String& text, const juce::String& id, const juce::String& value)
+{
+    const auto key = "id=\"" + id + "\" value=\"";
+    const int start = text.indexOf (key) + key.length();
+    const int end = text.indexOf (start, "\"");
+    return text.substring (0, start) + value + text.substring (end);
+}
 
 // A whole preset file as the save dialog writes it, of factory preset n.
 juce::String savedText (int n)
@@ -25,26 +38,47 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
     const auto good = savedText (12);
     const auto cutAfterAValue = good.substring (0, good.indexOf (good.indexOf ("<PARAM") + 500, "/>") + 2);
 
+    // What the file does not hold as a file: made on disk rather than written as text.
+    enum Special
+    {
+        none,
+        binary,     // bytes that are no text, a zero among them
+        notUtf8,    // a whole state in Latin-1 rather than UTF-8
+        unreadable, // a whole preset that the system does not let us read
+        device,     // a link to a device that reads as endless zeros
+    };
+
     const struct
     {
         const char* what;
         juce::String text;
         const char* why;
+        Special special = none;
     } cases[] = {
         {"over 1 MB", good + juce::String::repeatedString (" ", 1024 * 1024), "OVER 1 MB"},
         {"empty", "", "THE FILE IS EMPTY"},
         {"blank", " \r\n\t ", "THE FILE IS EMPTY"},
+        {"binary", {}, "NOT A TEXT FILE", binary},
+        {"not UTF-8", {}, "NOT A TEXT FILE", notUtf8},
+        {"unreadable", good, "THE FILE CANNOT BE READ", unreadable},
+        {"a link to a device", {}, "NOT A FILE", device},
         {"cut inside the root tag", good.upToFirstOccurrenceOf ("version=", false, false),
          "NOT A WHOLE ORVO TORVEN FILE"},
         {"cut among the values", cutAfterAValue, "NOT A WHOLE ORVO TORVEN FILE"},
         {"cut in the end tag", good.trimEnd().dropLastCharacters (1), "NOT A WHOLE ORVO TORVEN FILE"},
         {"not XML", "a drum machine, but not this one", "NOT A WHOLE ORVO TORVEN FILE"},
         {"another root", good.replace ("ORVO_TORVEN", "SOME_OTHER_BOX"), "NOT A WHOLE ORVO TORVEN FILE"},
-        {"not a number", good.replace ("id=\"kickTune\" value=\"", "id=\"kickTune\" value=\"nan"),
-         "NOT A WHOLE ORVO TORVEN FILE"},
-        {"infinite", good.replace ("id=\"heat\" value=\"", "id=\"heat\" value=\"1e999"),
-         "NOT A WHOLE ORVO TORVEN FILE"},
-        {"out of range", good.replace ("id=\"heat\" value=\"", "id=\"heat\" value=\"5"), "A VALUE OUT OF RANGE: HEAT"},
+        {"no values", "<ORVO_TORVEN presetName=\"EMPTY\" version=\"0.3.7\"><PAD/></ORVO_TORVEN>", "NO VALUES IN IT"},
+        {"only values of no table entry",
+         "<ORVO_TORVEN><PARAM id=\"padX\" value=\"0.5\"/><PARAM id=\"kickFold\" value=\"1\"/></ORVO_TORVEN>",
+         "NO VALUES IN IT"},
+        {"not a number", withValue (good, "kickTune", "nan"), "A VALUE THAT IS NO NUMBER: KICK TUNE"},
+        {"infinite", withValue (good, "heat", "inf"), "A VALUE THAT IS NO NUMBER: HEAT"},
+        {"letters", withValue (good, "kickTune", "abc"), "A VALUE THAT IS NO NUMBER: KICK TUNE"},
+        {"no number at all", withValue (good, "press", ""), "A VALUE THAT IS NO NUMBER: PRESS"},
+        {"junk after a number", withValue (good, "heat", "0.5junk"), "A VALUE THAT IS NO NUMBER: HEAT"},
+        {"a number too large for any value", withValue (good, "heat", "1e999"), "A VALUE OUT OF RANGE: HEAT"},
+        {"out of range", withValue (good, "heat", "5"), "A VALUE OUT OF RANGE: HEAT"},
         {"gone before it was picked", good, "THE FILE IS GONE"},
     };
     ASSERT_NE (cutAfterAValue.length(), good.length());
@@ -61,6 +95,28 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
             const auto bad = folder.getChildFile (juce::String ("a ") + c.what + extension);
             writeText (bad, c.text);
             writeText (folder.getChildFile ("z good" + extension), good);
+
+            if (c.special == binary)
+            {
+                const char bytes[] = {'<', 0, '\x01', '\xff', '\xfe', 'O', 'R', 'V', 'O', 0, '>'};
+                ASSERT_TRUE (bad.replaceWithData (bytes, sizeof (bytes)));
+            }
+            else if (c.special == notUtf8)
+            {
+                const std::string bytes = withValue (good, "kickTune", "1").toStdString() + "<!-- caf\xe9 -->";
+                ASSERT_TRUE (bad.replaceWithData (bytes.data(), bytes.size()));
+            }
+            else if (c.special == unreadable)
+            {
+                ASSERT_EQ (::chmod (bad.getFullPathName().toRawUTF8(), 0), 0);
+                if (bad.hasReadAccess())
+                    continue; // the system lets this user read any file (root): nothing here can refuse it
+            }
+            else if (c.special == device)
+            {
+                bad.deleteFile();
+                ASSERT_EQ (::symlink ("/dev/zero", bad.getFullPathName().toRawUTF8()), 0);
+            }
 
             change ([] (Values& v) { v[index::heat] = 0.42f; });
             const auto values = current();
@@ -87,5 +143,50 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
             EXPECT_EQ (processor->held.kitName, kits ? "z good" : "");
             EXPECT_EQ (undoSteps(), steps + 1);
         }
+    }
+}
+
+TEST_F (UserFiles, AFileNamedInLatin1BytesIsListedAndLoads)
+{
+    // Names as an older system wrote them: bytes that are not UTF-8. Each shows as its Latin-1 reading, beside a
+    // name in UTF-8, and loads.
+    const auto good = savedText (12);
+    const auto write = [] (const juce::File& folder, const std::string& nameBytes, const juce::String& text)
+    {
+        folder.createDirectory();
+        const auto path = juce::File::addTrailingSeparator (folder.getFullPathName()).toStdString() + nameBytes;
+        auto* out = std::fopen (path.c_str(), "wb");
+        ASSERT_NE (out, nullptr);
+        std::fwrite (text.toRawUTF8(), 1, text.getNumBytesAsUTF8(), out);
+        std::fclose (out);
+    };
+
+    const auto latin1 = juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 cr\xc3\xa8me"));
+    const auto utf8 = juce::String (juce::CharPointer_UTF8 ("\xc3\x89t\xc3\xa9"));
+
+    for (const bool kits : {false, true})
+    {
+        SCOPED_TRACE (kits ? "kits" : "presets");
+        auto& e = openCommands();
+        const auto folder = kits ? kitsFolder() : presetsFolder();
+        const juce::String extension = kits ? ".torvenkit" : ".torven";
+        folder.deleteRecursively();
+        write (folder, "Caf\xe9 cr\xe8me" + extension.toStdString(), good);
+        write (folder, "\xc3\x89t\xc3\xa9" + extension.toStdString(), good);
+
+        if (kits)
+            e.showKitMenu (false);
+        else
+            e.showPresetMenu();
+        const auto rows = orvo::test::choices (menus.back().menu);
+        const auto listed = [&] (const juce::String& name)
+        { return std::find_if (rows.begin(), rows.end(), [&] (const auto& row) { return row.second == name; }); };
+        ASSERT_NE (listed (latin1), rows.end());
+        ASSERT_NE (listed (utf8), rows.end());
+
+        const int steps = undoSteps();
+        choose (listed (latin1)->first);
+        EXPECT_EQ (kits ? processor->held.kitName : processor->held.presetName, latin1) << e.statusText;
+        EXPECT_EQ (undoSteps(), steps + 1);
     }
 }

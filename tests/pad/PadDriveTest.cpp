@@ -1,6 +1,8 @@
 // DRIVE: the six shapes, the DRIFT glide, and the engine moving X and Y in time with the song or its own clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "pad/PadDrive.h"
 #include "support/PadRig.h"
 #include "support/TempHome.h"
@@ -67,6 +69,45 @@ TEST (PadDriveShapes, PlacedPointsAreClampedPerCoordinate)
     const auto q = pad::drive::placeAround ({0.5f, 0.5f}, {1.0f, -1.0f}, 0.4f);
     EXPECT_FLOAT_EQ (q.x, 0.7f);
     EXPECT_FLOAT_EQ (q.y, 0.3f);
+}
+
+TEST (PadDriveShapes, AnyPhaseOrTempoGivesAPointOnThePad)
+{
+    // Phases a host's position or a long run can give, and ones no host should: every shape still gives an offset
+    // within -1..1 (no integer overflow on the way), and the own clock never steps by more than a sane tempo allows.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double max = std::numeric_limits<double>::max();
+    const double phases[] = {1.0e300, -1.0e300, 1.0e308 / 4.0, max, -max, 2.5e9, -2.5e9, 9.3e18, -9.3e18, inf, -inf,
+                             nan};
+
+    juce::Random random (3);
+    for (const double phase : phases)
+    {
+        for (int shape = 0; shape < 6; ++shape)
+        {
+            SCOPED_TRACE (juce::String (phase) + ", shape " + juce::String (shape));
+            const auto offset = pad::drive::shapeOffset (shape, phase);
+            EXPECT_TRUE (offset.x >= -1.0f && offset.x <= 1.0f) << offset.x;
+            EXPECT_TRUE (offset.y >= -1.0f && offset.y <= 1.0f) << offset.y;
+        }
+
+        pad::drive::Drift drift;
+        for (int tick = 0; tick < 3; ++tick)
+        {
+            const auto p = drift.pointAt (phase, {0.5f, 0.5f}, 0.7f, random);
+            EXPECT_TRUE (p.x >= 0.0f && p.x <= 1.0f) << phase;
+            EXPECT_TRUE (p.y >= 0.0f && p.y <= 1.0f) << phase;
+        }
+    }
+
+    // A tempo that is no number does not move the own clock; a huge one moves it no faster than 1000 BPM would.
+    for (const double bpm : {inf, -inf, nan, 0.0, -120.0})
+        EXPECT_EQ (pad::drive::phaseStep (0.25, bpm, 0), 0.0) << bpm;
+    for (const double bpm : {1.0e308, max, 1.0e6})
+        EXPECT_EQ (pad::drive::phaseStep (0.25, bpm, 0), pad::drive::phaseStep (0.25, 1000.0, 0)) << bpm;
+    EXPECT_EQ (pad::drive::phaseStep (nan, 120.0, 0), 0.0);
+    EXPECT_EQ (pad::drive::phaseStep (inf, 120.0, 0), 0.0);
 }
 
 TEST (PadDriveShapes, DriftChainsGlidesAlsoBeforeTheSongStarts)

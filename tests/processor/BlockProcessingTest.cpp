@@ -2,6 +2,9 @@
 // pad hits, the transport, the pad engine's transport and the routing of drums to their own buses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "processor/ProcessorTestAccess.h"
 #include "pad/PadEngine.h"
 #include "support/TempHome.h"
@@ -265,6 +268,149 @@ TEST_F (BlockProcessing, HostTransportAndThePadsShareOfIt)
     EXPECT_DOUBLE_EQ (t.bpm, 120.0);
     EXPECT_EQ (t.timeSigNumerator, 4);
     processor.setPlayHead (nullptr);
+}
+
+TEST_F (BlockProcessing, AHostileTransportReadsAsNoneAndDriveStaysOnThePad)
+{
+    // What the host reports, and what the block and the pad take from it: a tempo, position or time signature
+    // that is not finite or not in a sane range is taken as not reported.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* what;
+        double bpm, ppq;
+        int numerator;
+        double takenBpm, takenPpq;
+        bool playing;
+        int takenNumerator;
+    } rows[] {
+        { "sane", 128.0, 16.5, 7, 128.0, 16.5, true, 7 },
+        { "tempo +inf", inf, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo -inf", -inf, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo NaN", nan, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo 1e308", 1.0e308, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo just over the top", 1000.5, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "tempo at the top", 1000.0, 16.5, 4, 1000.0, 16.5, true, 4 },
+        { "tempo 1 or less", 1.0, 16.5, 4, 120.0, 16.5, true, 4 },
+        { "position +1e300", 128.0, 1.0e300, 4, 128.0, 0.0, false, 4 },
+        { "position -1e300", 128.0, -1.0e300, 4, 128.0, 0.0, false, 4 },
+        { "position 1e308", 128.0, 1.0e308, 4, 128.0, 0.0, false, 4 },
+        { "position +inf", 128.0, inf, 4, 128.0, 0.0, false, 4 },
+        { "position NaN", 128.0, nan, 4, 128.0, 0.0, false, 4 },
+        { "position far before the song", 128.0, -2.0e9, 4, 128.0, 0.0, false, 4 },
+        { "position before the song", 128.0, -3.5, 4, 128.0, -3.5, true, 4 },
+        { "everything at once", -inf, nan, -5, 120.0, 0.0, false, 4 },
+        { "no beats to the bar", 128.0, 16.5, 0, 128.0, 16.5, true, 4 },
+        { "a huge numerator", 128.0, 16.5, 1 << 30, 128.0, 16.5, true, 4 },
+        { "sane again", 90.0, 3.25, 3, 90.0, 3.25, true, 3 },
+    };
+
+    FakePlayHead head;
+    processor.setPlayHead (&head);
+    auto& pad = *processor.padEngine;
+    pad.setDrive (true);
+    juce::MidiBuffer midi;
+
+    for (int shape = 0; shape < 6; ++shape)
+    {
+        pad.setPadProperty ("shape", shape);
+
+        for (const bool rateIsShortest : { true, false })
+        {
+            pad.setPadProperty ("rate", rateIsShortest ? 0 : 5);
+
+            for (const auto& row : rows)
+            {
+                SCOPED_TRACE (juce::String (row.what) + ", shape " + juce::String (shape));
+                head.info.setBpm (row.bpm);
+                head.info.setPpqPosition (row.ppq);
+                head.info.setTimeSignature (juce::AudioPlayHead::TimeSignature { row.numerator, 4 });
+                head.info.setIsPlaying (true);
+                run (midi);
+
+                const auto t = ProcessorTestAccess::readTransport (processor);
+                EXPECT_EQ (t.bpm, row.takenBpm);
+                EXPECT_EQ (t.ppqPosition, row.takenPpq);
+                EXPECT_EQ (t.playing, row.playing);
+                EXPECT_EQ (t.timeSigNumerator, row.takenNumerator);
+                EXPECT_EQ (pad.bpm.load(), row.takenBpm);
+                EXPECT_EQ (pad.ppq.load(), row.takenPpq);
+                EXPECT_EQ (pad.playing.load(), row.playing);
+
+                // DRIVE moves X and Y on the pad's ticks, on its own clock or the song's: no parameter ever reads
+                // a value that is not a number, nor one off its range.
+                for (int tick = 0; tick < 3; ++tick)
+                    pad.timerCallback();
+
+                for (auto* parameter : processor.getParameters())
+                {
+                    const float value = parameter->getValue();
+                    ASSERT_TRUE (value >= 0.0f && value <= 1.0f) << parameter->getName (40) << " reads " << value;
+                }
+            }
+        }
+    }
+
+    processor.setPlayHead (nullptr);
+}
+
+TEST_F (BlockProcessing, ARateTheEngineIsNotMadeForPlaysSilenceNeverAnUnboundedOutput)
+{
+    // Every drum on every box, hit hard, at rates from a few Hz (where the filters' coefficients blow up) to far
+    // above any host's.
+    const double rates[] { 1.0, 2.0, 5.0, 7.0, 10.0, 12.0, 15.0, 20.0, 100.0, 4000.0, 7999.0, 8000.0, 48000.0, 768000.0,
+                           768001.0, 1.0e7, 1.0e9 };
+    const int notes[] { 36, 38, 39, 37, 45, 42, 46, 49 };
+
+    for (const double rate : rates)
+    {
+        SCOPED_TRACE (rate);
+        processor.prepareToPlay (rate, 64);
+        const bool supported = rate >= 8000.0 && rate <= 768000.0;
+        float peak = 0.0f;
+        bool finite = true;
+
+        for (int box = 0; box < 10; ++box)
+        {
+            auto v = orvo::test::currentValues (processor);
+            for (int d = 0; d < numDrums; ++d)
+                v[(size_t) index::model (d)] = (float) box;
+            processor.applyValues (v.data(), transactionName ("BOX"));
+
+            for (const int note : notes)
+            {
+                for (int block = 0; block < 40; ++block)
+                {
+                    juce::AudioBuffer<float> buffer (processor.getTotalNumOutputChannels(), 64);
+                    buffer.clear();
+                    juce::MidiBuffer midi;
+                    if (block == 0)
+                        midi.addEvent (noteOn (1, note, 127), 0);
+                    processor.processBlock (buffer, midi);
+
+                    for (int c = 0; c < buffer.getNumChannels(); ++c)
+                        for (int i = 0; i < buffer.getNumSamples(); ++i)
+                        {
+                            const float sample = buffer.getSample (c, i);
+                            finite = finite && std::isfinite (sample);
+                            peak = std::isfinite (sample) ? juce::jmax (peak, std::abs (sample)) : peak;
+                        }
+                }
+            }
+        }
+
+        EXPECT_TRUE (finite);
+        if (supported)
+        {
+            EXPECT_GT (peak, 0.05f);
+            EXPECT_LT (peak, 4.0f);
+        }
+        else
+        {
+            EXPECT_EQ (peak, 0.0f);
+        }
+    }
 }
 
 TEST (BlockProcessingStandalone, RunsOnItsOwnClockAtTempo)

@@ -274,6 +274,14 @@ TEST_F (WholeState, PresetFileReaderTakesOnlyThisInstrumentsValues)
         { "not a number", "<ORVO_TORVEN><PARAM id=\"heat\" value=\"0.5\"/>"
                           "<PARAM id=\"press\" value=\"nan\"/></ORVO_TORVEN>" },
         { "infinite", "<ORVO_TORVEN><PARAM id=\"tilt\" value=\"inf\"/></ORVO_TORVEN>" },
+        // Text that the framework's number reader would take as 0 or as the number it starts with.
+        { "letters", "<ORVO_TORVEN><PARAM id=\"heat\" value=\"abc\"/></ORVO_TORVEN>" },
+        { "no number at all", "<ORVO_TORVEN><PARAM id=\"heat\" value=\"\"/></ORVO_TORVEN>" },
+        { "junk after a number", "<ORVO_TORVEN><PARAM id=\"heat\" value=\"0.5junk\"/></ORVO_TORVEN>" },
+        { "too large for a value", "<ORVO_TORVEN><PARAM id=\"heat\" value=\"1e300\"/></ORVO_TORVEN>" },
+        // A file that says nothing of the sound is no saved sound, not a request for the defaults.
+        { "no values", "<ORVO_TORVEN presetName=\"X\"><PAD t0=\"heat\"/></ORVO_TORVEN>" },
+        { "no values of this table", "<ORVO_TORVEN><PARAM id=\"padX\" value=\"0.5\"/></ORVO_TORVEN>" },
     };
 
     for (const auto& c : refused)
@@ -289,6 +297,7 @@ TEST_F (WholeState, PresetFileReaderTakesOnlyThisInstrumentsValues)
     writeFile (file, "<ORVO_TORVEN presetName=\"X\">"
                      "<PARAM id=\"heat\" value=\"0.25\"/>"
                      "<PARAM id=\"kickTune\" value=\"90\"/>"
+                     "<PARAM id=\"press\" value=\" 2.5e-1 \"/>"
                      "<PARAM id=\"padX\" value=\"nan\"/>"
                      "<PARAM id=\"unknownThing\" value=\"3\"/>"
                      "<PARAM id=\"output\"/>"
@@ -300,6 +309,7 @@ TEST_F (WholeState, PresetFileReaderTakesOnlyThisInstrumentsValues)
     defaultValues (expected.data());
     expected[index::heat] = 0.25f;
     expected[index::drum (0, index::tune)] = 90.0f;
+    expected[index::press] = 0.25f;
     EXPECT_EQ (v, expected);
 }
 

@@ -2,8 +2,13 @@
 #include "ui/commands/UserFiles.h"
 
 #include "engine/processor/OrvoTorvenProcessor.h"
+#include "model/HostText.h"
+#include "model/OutsideXml.h"
 #include "model/UserFolders.h"
 #include "model/UpperCase.h"
+#include "ui/commands/UserFileAccess.h"
+
+#include <cstring>
 
 namespace orvo::torven::ui
 {
@@ -19,12 +24,37 @@ namespace
     {
         return value >= spec.min && value <= spec.max;
     }
+
+    // The longest file name we write, in bytes (of UTF-8 on Linux): what the file systems take (255), less what the
+    // framework's safe write adds for the file it writes first beside its target ("_temp" and eight hex digits).
+    constexpr int longestFileNameBytes = 255 - 13;
+
+    // Why the bytes of a read file hold no values, or an empty text when they may.
+    juce::String whyNotText (const char*& text, size_t& size)
+    {
+        if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0)
+        {
+            text += 3;
+            size -= 3;
+        }
+
+        if (size == 0)
+            return "THE FILE IS EMPTY";
+
+        if (std::memchr (text, 0, size) != nullptr || !isValidUtf8 (text, size))
+            return "NOT A TEXT FILE";
+
+        if (juce::String::fromUTF8 (text, (int)size).trim().isEmpty())
+            return "THE FILE IS EMPTY";
+
+        return {};
+    }
 } // namespace
 
 juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::String& extension)
 {
     juce::Array<juce::File> files;
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false))
+    for (const auto& file : filesIn (folder))
         if (file.getFileExtension().equalsIgnoreCase ("." + extension))
             files.add (file);
 
@@ -43,25 +73,52 @@ juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::Str
 
 juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::File& file, float* values)
 {
-    if (!file.existsAsFile())
+    // Sized before anything is read: what has no size of its own (a pipe, a device) is never opened.
+    const auto bytes = readUserFileBytes (file, maxUserFileBytes);
+    switch (bytes.outcome)
+    {
+    case UserFileBytes::Outcome::missing:
         return "THE FILE IS GONE";
-
-    // Sized before anything is read: what has no size (a pipe, a device) is never opened.
-    const auto size = file.getSize();
-    if (size > maxUserFileBytes)
+    case UserFileBytes::Outcome::notAFile:
+        return "NOT A FILE";
+    case UserFileBytes::Outcome::cannotRead:
+        return "THE FILE CANNOT BE READ";
+    case UserFileBytes::Outcome::tooLarge:
         return "OVER 1 MB";
+    case UserFileBytes::Outcome::read:
+        break;
+    }
 
-    const auto text = size > 0 ? file.loadFileAsString().trimEnd() : juce::String();
-    if (text.isEmpty())
-        return "THE FILE IS EMPTY";
+    auto* text = static_cast<const char*> (bytes.data.getData());
+    auto size = bytes.data.getSize();
+    if (const auto why = whyNotText (text, size); why.isNotEmpty())
+        return why;
 
     // The framework's parser takes a document cut inside its root tag for a whole state without values: every whole
     // document ends with ">".
-    Values read;
-    if (!text.endsWithChar ('>') || !processor.readPresetValues (file, read.data()))
+    const auto whole = juce::String::fromUTF8 (text, (int)size).trimEnd().endsWithChar ('>');
+    const auto document = whole ? parseOutsideXml (text, size) : nullptr;
+    if (document == nullptr)
         return "NOT A WHOLE ORVO TORVEN FILE";
 
+    Values read;
     const auto& specs = paramSpecs();
+    const auto result = processor.readPresetValues (*document, read.data());
+    const auto named = [&] { return specs[(size_t)result.index].name; };
+    switch (result.outcome)
+    {
+    case PresetValues::Outcome::notOurs:
+        return "NOT A WHOLE ORVO TORVEN FILE";
+    case PresetValues::Outcome::notANumber:
+        return "A VALUE THAT IS NO NUMBER: " + named();
+    case PresetValues::Outcome::tooLarge:
+        return "A VALUE OUT OF RANGE: " + named();
+    case PresetValues::Outcome::noValues:
+        return "NO VALUES IN IT";
+    case PresetValues::Outcome::read:
+        break;
+    }
+
     for (size_t i = 0; i < read.size(); ++i)
         if (!inRange (read[i], specs[i]))
             return "A VALUE OUT OF RANGE: " + specs[i].name;
@@ -78,6 +135,14 @@ juce::String notLoadedStatus (const juce::File& file, const juce::String& why)
 juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension)
 {
     auto name = juce::File::createLegalFileName (heldName.removeCharacters ("/\\")).trimCharactersAtStart (". ").trim();
+
+    // The framework keeps a name within 128 characters, but a file system counts bytes: a name of wide characters
+    // is cut, whole characters at a time, until it fits beside its extension.
+    const int room = longestFileNameBytes - 1 - (int)extension.getNumBytesAsUTF8();
+    while ((int)name.getNumBytesAsUTF8() > room)
+        name = name.dropLastCharacters (1);
+    name = name.trim();
+
     if (name.isEmpty())
         name = "INIT";
 
@@ -91,7 +156,8 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
 
     // The dialog asked about the file it showed: a file that only the forced extension names was never asked about.
-    const auto file = answer.withFileExtension (kind.extension);
+    // An extension that differs only in case is the one asked for: the file the user picked is the one replaced.
+    const auto file = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
     if (file != answer && file.exists())
     {
         status ("NOT SAVED  |  " + file.getFileName() + " EXISTS");
@@ -106,6 +172,13 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
     }
 
+    const auto notSaved = [&] (const char* why) { status ("NOT SAVED  |  " + upperCase (name) + "  |  " + why); };
+    if ((int)file.getFileName().getNumBytesAsUTF8() > longestFileNameBytes)
+    {
+        notSaved ("THE NAME IS TOO LONG");
+        return {};
+    }
+
     const bool inUserFolder = file.getParentDirectory() == kind.folder();
 
     state.setProperty (presetNameKey, name, nullptr);
@@ -113,11 +186,18 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         state.setProperty (holdsKey, kind.holds, nullptr);
 
     // Only the user folder is ever made; the write replaces a file whole or leaves it as it was.
-    const auto xml = state.createXml();
-    const bool folderReady = !inUserFolder || file.getParentDirectory().createDirectory().wasOk();
-    if (xml == nullptr || !folderReady || !xml->writeTo (file))
+    if (inUserFolder)
+        file.getParentDirectory().createDirectory();
+    if (!file.getParentDirectory().isDirectory())
     {
-        status ("NOT SAVED  |  " + upperCase (name));
+        notSaved (inUserFolder ? "THE FOLDER CANNOT BE MADE" : "THE FOLDER IS NOT THERE");
+        return {};
+    }
+
+    const auto xml = state.createXml();
+    if (xml == nullptr || !xml->writeTo (file))
+    {
+        notSaved ("THE FILE CANNOT BE WRITTEN");
         return {};
     }
 

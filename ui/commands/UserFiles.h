@@ -24,7 +24,8 @@ extern const UserFileKind presetFiles, kitFiles, sequenceFiles;
 inline constexpr juce::int64 maxUserFileBytes = 1024 * 1024;
 
 // The files directly in folder whose extension is extension in any case, hidden ones left out, sorted by name
-// without regard to case. A missing folder lists nothing.
+// without regard to case; a name on disk that is not UTF-8 is listed as Latin-1 (UserFileAccess). A missing folder
+// lists nothing.
 juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::String& extension);
 
 // Reads a user file into a value array through the processor's reader. Returns an empty text when the values were
@@ -35,11 +36,13 @@ juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::Fil
 juce::String notLoadedStatus (const juce::File& file, const juce::String& why);
 
 // The file a save dialog proposes for a held name: the name made a legal file name with no path in it (and no
-// leading dots, which would hide it), "INIT" when nothing is left, directly inside folder.
+// leading dots, which would hide it), cut to a length in bytes that every file system takes, "INIT" when nothing is
+// left, directly inside folder.
 juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension);
 
-// Writes the state as the user file a save dialog answered, and says how it went through status. The extension of
-// the answer is forced; when that names another file which exists, nothing is written. Returns the name saved
+// Writes the state as the user file a save dialog answered, and says how it went through status, with the reason
+// when nothing was written. The extension of the answer is forced (one that differs only in case is kept: the user
+// picked that file); when that names another file which exists, nothing is written. Returns the name saved
 // (the file's name without extension), or an empty text when nothing was written. A cancelled dialog (an empty
 // answer) writes and says nothing.
 juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, const UserFileKind& kind,

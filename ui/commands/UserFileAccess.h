@@ -1,0 +1,32 @@
+// The user's files as the system names and holds them. A name on disk need not be UTF-8 (a file copied from an
+// older system may carry Latin-1 bytes), and the framework can neither list such a file under its name nor open it;
+// and what sits in a folder need not be a file at all. Message thread only.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orvo::torven::ui
+{
+// The entries directly in folder that are not folders, hidden ones left out, in no particular order. A name whose
+// bytes are not UTF-8 is read as Latin-1, so that it can be shown; readUserFileBytes finds the file from that name.
+juce::Array<juce::File> filesIn (const juce::File& folder);
+
+struct UserFileBytes
+{
+    enum class Outcome
+    {
+        missing,    // nothing at that path
+        notAFile,   // a folder, a device, a pipe or a socket: never opened
+        cannotRead, // a file that the system does not let us read
+        tooLarge,   // over the limit: refused unread
+        read
+    };
+
+    Outcome outcome = Outcome::missing;
+    juce::MemoryBlock data; // the whole file when read
+};
+
+// A whole file of at most largest bytes, found under its own name or, for a name listed from Latin-1 bytes, under
+// those bytes.
+UserFileBytes readUserFileBytes (const juce::File& file, juce::int64 largest);
+} // namespace orvo::torven::ui
