@@ -3,7 +3,15 @@
 
 #include "model/HostText.h"
 
+#include <array>
 #include <cstring>
+
+#if ! JUCE_WINDOWS
+ #include <cerrno>
+ #include <fcntl.h>
+ #include <sys/stat.h>
+ #include <unistd.h>
+#endif
 
 namespace orvo::torven
 {
@@ -24,6 +32,49 @@ namespace
 
     bool isHexDigit (char c) noexcept { return isDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+    // The distinct names of one text, up to a bound, in a table of fixed size: nothing is allocated.
+    class NameSet
+    {
+    public:
+        // False when the name is new and the set already holds as many as it may.
+        bool add (const char* name, size_t length) noexcept
+        {
+            auto hash = (size_t) 14695981039346656037ull;
+
+            for (size_t i = 0; i < length; ++i)
+                hash = (hash ^ (unsigned char) name[i]) * (size_t) 1099511628211ull;
+
+            for (auto i = hash % slots.size();; i = (i + 1) % slots.size())
+            {
+                auto& slot = slots[i];
+
+                if (slot.name == nullptr)
+                {
+                    if (count == mostOutsideXmlNames)
+                        return false;
+
+                    slot = { name, length };
+                    ++count;
+                    return true;
+                }
+
+                if (slot.length == length && std::memcmp (slot.name, name, length) == 0)
+                    return true;
+            }
+        }
+
+    private:
+        struct Slot
+        {
+            const char* name = nullptr;
+            size_t length = 0;
+        };
+
+        // Twice the names it may hold, so a free slot is always near.
+        std::array<Slot, 2 * (size_t) mostOutsideXmlNames> slots {};
+        int count = 0;
+    };
+
     // Walks the text the way the parser does; the one difference is that anything the parser would take in more
     // than one way is refused.
     class PlainXmlCheck
@@ -35,6 +86,10 @@ namespace
         {
             if (! skipProlog() || ! at ('<') || ! isNameChar (peek (1)))
                 return false;
+
+            // Once the root closes, only blanks, comments and processing instructions may follow: a second root or
+            // stray text would be dropped by the parser unseen.
+            const auto nothingAfterRoot = [this] { return skipProlog() && p == end; };
 
             int depth = 0;
 
@@ -76,7 +131,7 @@ namespace
                         ++p;
 
                         if (--depth == 0)
-                            return true;
+                            return nothingAfterRoot();
                     }
                     else
                     {
@@ -86,7 +141,7 @@ namespace
                             return false;
 
                         if (! opens && depth == 0)
-                            return true; // an empty root
+                            return nothingAfterRoot(); // an empty root
 
                         if (opens && ++depth > deepest)
                             return false;
@@ -146,6 +201,13 @@ namespace
             return p != start;
         }
 
+        // A name the parser keeps: counted among the text's distinct names.
+        bool readName() noexcept
+        {
+            const auto* start = p;
+            return skipName() && names.add (start, (size_t) (p - start));
+        }
+
         // Whitespace, the declaration, comments and processing instructions before the root.
         bool skipProlog() noexcept
         {
@@ -203,10 +265,10 @@ namespace
         {
             ++p;
 
-            if (! skipName())
+            if (++elements > mostOutsideXmlElements || ! readName())
                 return false;
 
-            for (;;)
+            for (int attributes = 0;; ++attributes)
             {
                 skipSpace();
 
@@ -224,7 +286,7 @@ namespace
                     return true;
                 }
 
-                if (! skipName())
+                if (attributes == mostOutsideXmlAttributes || ! readName())
                     return false;
 
                 skipSpace();
@@ -262,7 +324,71 @@ namespace
 
         const char* p;
         const char* end;
+        int elements = 0;
+        NameSet names;
     };
+
+    // The bytes of a regular file, read without ever waiting on what is not one.
+    OutsideXmlFile::Outcome readRegularFile (const juce::File& file, size_t largest, juce::MemoryBlock& data)
+    {
+        using Outcome = OutsideXmlFile::Outcome;
+
+        // Looked at before it is opened: opening a pipe waits for a writer, a device may never end.
+        if (! isRegularFile (file))
+            return Outcome::cannotOpen;
+
+       #if JUCE_WINDOWS
+        juce::FileInputStream in (file);
+
+        if (in.failedToOpen())
+            return Outcome::cannotOpen;
+
+        const auto length = in.getTotalLength();
+
+        if (length < 0 || (juce::uint64) length > (juce::uint64) largest)
+            return Outcome::damaged;
+
+        in.readIntoMemoryBlock (data, (ssize_t) largest + 1);
+        return in.getStatus().failed() ? Outcome::cannotOpen : Outcome::read;
+       #else
+        // Without waiting, and checked once more on what was opened, in case the path changed in between.
+        const int fd = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+        if (fd < 0)
+            return Outcome::cannotOpen;
+
+        struct stat status {};
+        auto outcome = Outcome::read;
+
+        if (::fstat (fd, &status) != 0 || ! S_ISREG (status.st_mode))
+            outcome = Outcome::cannotOpen;
+        else if (status.st_size < 0 || (juce::uint64) status.st_size > (juce::uint64) largest)
+            outcome = Outcome::damaged; // refused unread
+
+        // Read to its end, or until it passes the limit (it may have grown since it was looked at).
+        juce::MemoryOutputStream out (data, false);
+        std::array<char, 65536> chunk;
+
+        while (outcome == Outcome::read && out.getDataSize() <= largest)
+        {
+            const auto n = ::read (fd, chunk.data(), chunk.size());
+
+            if (n == 0)
+                break;
+
+            if (n < 0 && errno != EINTR)
+                outcome = Outcome::cannotOpen;
+            else if (n < 0)
+                continue;
+            else
+                out.write (chunk.data(), (size_t) n);
+        }
+
+        out.flush();
+        ::close (fd);
+        return outcome;
+       #endif
+    }
 } // namespace
 
 bool isPlainXml (const char* text, size_t size, int deepest) noexcept
@@ -275,10 +401,8 @@ std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size
     if (text == nullptr || size > largestOutsideXml)
         return {};
 
-    // The parser stops at the first zero byte; so does the check.
-    size = ::strnlen (text, size);
-
-    if (! isValidUtf8 (text, size) || ! isPlainXml (text, size))
+    // The parser would stop at a zero byte and never see what follows it.
+    if (std::memchr (text, 0, size) != nullptr || ! isValidUtf8 (text, size) || ! isPlainXml (text, size))
         return {};
 
     juce::XmlDocument document (juce::String::fromUTF8 (text, (int) size));
@@ -302,32 +426,13 @@ OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
     if (! file.exists())
         return result;
 
-    result.outcome = OutsideXmlFile::Outcome::cannotOpen;
+    juce::MemoryBlock data;
+    result.outcome = readRegularFile (file, largest, data);
 
-    if (file.isDirectory())
-        return result;
-
-    juce::FileInputStream in (file);
-
-    if (in.failedToOpen())
+    if (result.outcome != OutsideXmlFile::Outcome::read)
         return result;
 
     result.outcome = OutsideXmlFile::Outcome::damaged;
-
-    // A file too large is refused unread.
-    const auto length = in.getTotalLength();
-
-    if (length < 0 || (juce::uint64) length > (juce::uint64) largest)
-        return result;
-
-    juce::MemoryBlock data;
-    in.readIntoMemoryBlock (data, (ssize_t) largest + 1);
-
-    if (in.getStatus().failed())
-    {
-        result.outcome = OutsideXmlFile::Outcome::cannotOpen;
-        return result;
-    }
 
     if (data.getSize() > largest)
         return result;
@@ -350,6 +455,26 @@ OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
         result.outcome = OutsideXmlFile::Outcome::read;
 
     return result;
+}
+
+bool isRegularFile (const juce::File& file)
+{
+   #if JUCE_WINDOWS
+    return file.existsAsFile();
+   #else
+    struct stat status {};
+    return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
+   #endif
+}
+
+bool isFolder (const juce::File& file)
+{
+   #if JUCE_WINDOWS
+    return file.isDirectory();
+   #else
+    struct stat status {};
+    return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISDIR (status.st_mode);
+   #endif
 }
 
 juce::File keptAsideName (const juce::File& file)

@@ -15,14 +15,25 @@ inline constexpr int deepestOutsideXml = 32;
 // None of our files comes near this; a state with every MIDI slot linked is about 150 kB.
 inline constexpr size_t largestOutsideXml = size_t (1) << 20;
 
+// A size limit is no time limit: the framework pools every element and attribute name for the whole program and
+// keeps an element's attributes in a list, so a text of many names, or of many attributes on one element, costs
+// time that grows with their square, and every reader walks each element against what it knows. Our own files use
+// a few dozen names, at most 20 attributes on one element and about 2,300 elements (a state with every MIDI slot
+// linked; a templates file of 5,000 templates has 5,001), so a text beyond any of these counts is refused before it
+// is parsed, as a damaged one.
+inline constexpr int mostOutsideXmlElements = 16384;
+inline constexpr int mostOutsideXmlAttributes = 64; // on one element
+inline constexpr int mostOutsideXmlNames = 256;     // distinct element and attribute names in one text
+
 // True when the text (UTF-8, up to its first zero byte or size) is one complete element, nested at most `deepest`
-// levels, in the plain XML our files are written in: an optional declaration, comments and processing
-// instructions, elements with quoted attributes, text with character references and CDATA sections. A document
-// type, an entity of its own or anything that does not close is refused, so the parser never meets it.
+// levels and within the counts above, in the plain XML our files are written in: an optional declaration, comments
+// and processing instructions, elements with quoted attributes, text with character references and CDATA
+// sections; after the root only blanks, comments and processing instructions. A document type, an entity of its
+// own, anything that does not close and anything after the root is refused, so the parser never meets it.
 bool isPlainXml (const char* text, size_t size, int deepest = deepestOutsideXml) noexcept;
 
-// The root element of a text from outside, or null when the text is refused above, is not valid UTF-8 or the
-// parser reports an error.
+// The root element of a text from outside, or null when the text is refused above, holds a zero byte, is not valid
+// UTF-8 or the parser reports an error.
 std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size);
 std::unique_ptr<juce::XmlElement> parseOutsideXml (const juce::String& text);
 
@@ -32,7 +43,8 @@ struct OutsideXmlFile
     enum class Outcome
     {
         missing,    // nothing at that path
-        cannotOpen, // something is there but it cannot be read (permissions, a folder)
+        cannotOpen, // something is there but it cannot be read (permissions; a folder, pipe, device or socket,
+                    // which is never opened: a pipe would hold the reader forever)
         damaged,    // read, but refused: too large, not UTF-8, not plain XML, or a parse error
         read
     };
@@ -46,6 +58,13 @@ struct OutsideXmlFile
 
 // Files larger than `largest` bytes are refused unread (a UTF-8 byte-order mark is allowed).
 OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest = largestOutsideXml);
+
+// True when the path names a regular file (through symbolic links); false for nothing, a folder, a pipe, a device
+// or a socket. Looked at without opening anything.
+bool isRegularFile (const juce::File& file);
+
+// True when the path names a folder (through symbolic links). The framework's own test also takes a socket for one.
+bool isFolder (const juce::File& file);
 
 // The first free name beside a file under which to keep it aside ("MIDI Map.xml.unreadable", then
 // "MIDI Map.xml (2).unreadable", ...), and moving it there; false when it could not be moved.

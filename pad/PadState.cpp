@@ -28,7 +28,9 @@ namespace
     // allowed. The framework reads any other text as 0, which would pass for a real setting.
     bool isNumberText (const juce::String& text)
     {
-        auto p = text.trim().getCharPointer();
+        // The trimmed text is held while it is walked: a pointer into a temporary would outlive it.
+        const auto trimmed = text.trim();
+        auto p = trimmed.getCharPointer();
         const auto digits = [&p]
         {
             int count = 0;

@@ -1,4 +1,5 @@
-// Reads and writes "Pad Templates.xml" without ever overwriting a file it could not read.
+// Reads and writes "Pad Templates.xml" without ever overwriting a file it could not read, or one it read only in part
+// without keeping it aside first.
 #include "pad/PadTemplateFile.h"
 
 #include "model/OutsideXml.h"
@@ -18,6 +19,35 @@ namespace
         list.erase (
             std::remove_if (list.begin(), list.end(), [&name] (const PadTemplate& t) { return t.name == name; }),
             list.end());
+    }
+
+    bool isTemplateAttribute (const juce::String& name)
+    {
+        if (name == "name" || name == "corners")
+            return true;
+
+        // "t0".."t3", "c0".."c3", "d0".."d3".
+        return name.length() == 2 && juce::String ("tcd").containsChar (name[0]) && name[1] >= '0'
+               && name[1] < '0' + numSlots;
+    }
+
+    // Nothing in the file but what templatesToXml writes: the list written back loses nothing.
+    bool isWholeTemplateFile (const juce::XmlElement& root)
+    {
+        if (!root.hasTagName (rootTag) || root.getNumAttributes() > 0)
+            return false;
+
+        for (const auto* element : root.getChildIterator())
+        {
+            if (element->isTextElement() || !element->hasTagName (templateTag)
+                || element->getFirstChildElement() != nullptr)
+                return false;
+
+            for (int i = 0; i < element->getNumAttributes(); ++i)
+                if (!isTemplateAttribute (element->getAttributeName (i)))
+                    return false;
+        }
+        return true;
     }
 
     PadTemplate templateFromElement (const juce::XmlElement& element)
@@ -85,9 +115,12 @@ TemplateFileContents readTemplateFile (const juce::File& file)
     const auto read = orvo::torven::readOutsideXmlFile (file);
 
     if (read.root != nullptr)
+    {
         contents.templates = templatesFromXml (*read.root);
+        contents.partlyRead = !isWholeTemplateFile (*read.root);
+    }
     else // a folder in its place is no file to keep: writing there fails on its own
-        contents.unreadable = read.existsButUnreadable() && !file.isDirectory();
+        contents.unreadable = read.existsButUnreadable() && !torven::isFolder (file);
 
     return contents;
 }
@@ -105,13 +138,24 @@ std::vector<PadTemplate> loadUserTemplates (const Engine& engine)
     return loadUserTemplates (engine.userTemplatesFile);
 }
 
-TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list)
+TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list,
+                                       juce::File* keptAs)
 {
-    if (readTemplateFile (file).unreadable)
+    const auto contents = readTemplateFile (file);
+    if (contents.unreadable)
         return TemplateFileOutcome::unreadableFile;
 
     if (!file.getParentDirectory().createDirectory())
         return TemplateFileOutcome::writeFailed;
+
+    if (contents.partlyRead)
+    {
+        juce::File kept;
+        if (!torven::keepAside (file, kept))
+            return TemplateFileOutcome::writeFailed;
+        if (keptAs != nullptr)
+            *keptAs = kept;
+    }
 
     // writeTo goes through a temporary file, so a failed write leaves the old file whole.
     return templatesToXml (list)->writeTo (file) ? TemplateFileOutcome::done : TemplateFileOutcome::writeFailed;
@@ -122,7 +166,7 @@ TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<P
     return saveUserTemplates (engine.userTemplatesFile, list);
 }
 
-TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl)
+TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl, juce::File* keptAs)
 {
     auto contents = readTemplateFile (file);
     if (contents.unreadable)
@@ -142,16 +186,16 @@ TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate
     else
         return TemplateFileOutcome::listFull;
 
-    return saveUserTemplates (file, list);
+    return saveUserTemplates (file, list, keptAs);
 }
 
-TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name)
+TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name, juce::File* keptAs)
 {
     auto contents = readTemplateFile (file);
     if (contents.unreadable)
         return TemplateFileOutcome::unreadableFile;
 
     removeNamed (contents.templates, name);
-    return saveUserTemplates (file, contents.templates);
+    return saveUserTemplates (file, contents.templates, keptAs);
 }
 } // namespace orvo::pad

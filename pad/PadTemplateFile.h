@@ -20,14 +20,17 @@ juce::File defaultUserTemplatesFile();
 struct TemplateFileContents
 {
     std::vector<PadTemplate> templates;
-    // The file exists but does not parse: it is left alone, never overwritten.
+    // Something is there that does not parse, or is no file (a pipe, a device): it is left alone, never overwritten.
     bool unreadable = false;
+    // The file parses but holds more than the templates as they are written (another root, attributes or elements
+    // of other names, elements inside a template): writing the list would lose that, so the file is kept aside first.
+    bool partlyRead = false;
 };
 
 enum class TemplateFileOutcome
 {
     done,
-    unreadableFile, // the existing file did not parse; nothing was written
+    unreadableFile, // what is there did not parse or is no file; nothing was written
     listFull,       // a new name, and the file already holds maxUserTemplates or more
     writeFailed     // the folder or the file could not be written
 };
@@ -39,17 +42,21 @@ TemplateFileContents readTemplateFile (const juce::File& file);
 std::vector<PadTemplate> loadUserTemplates (const juce::File& file);
 std::vector<PadTemplate> loadUserTemplates (const Engine& engine);
 
-// Writes the whole list, creating the folder; refuses to replace a file that does not parse.
-TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list);
+// Writes the whole list, creating the folder; refuses to replace a file that does not parse. A file read only in
+// part is first kept aside beside it ("Pad Templates.xml.unreadable", never over an earlier kept copy), named in
+// keptAs when given; when it cannot be kept, nothing is written.
+TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list,
+                                       juce::File* keptAs = nullptr);
 TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list);
 
 // Stores a template under its name: one of the same name is replaced and the new one goes to the end. In a file
 // that already holds maxUserTemplates or more, a replacement takes the place of the first it replaces (the end lies
 // past what the menu shows) and a new name is refused.
-TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl);
+TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl, juce::File* keptAs = nullptr);
 
 // Removes every template of that name, keeping the others in order.
-TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name);
+TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name,
+                                        juce::File* keptAs = nullptr);
 
 // The XML form of a list, and the list read back from any element's children.
 std::unique_ptr<juce::XmlElement> templatesToXml (const std::vector<PadTemplate>& list);

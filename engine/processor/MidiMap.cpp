@@ -14,6 +14,67 @@ namespace
                                                                 "PLAY C",      "PLAY D",      "PLAY SONG" };
     const juce::Identifier mapType { "MIDI_MAP" }, linkType { "LINK" };
     const juce::Identifier channelId { "channel" }, ccId { "cc" }, paramId { "param" }, actionId { "action" };
+
+    // A child of a map tree as this build reads it: its slot, and the target it binds, or -1.
+    struct ReadLink
+    {
+        int slot = 0;
+        int target = -1;
+    };
+
+    ReadLink readLink (const juce::ValueTree& child, const std::vector<juce::RangedAudioParameter*>& targets)
+    {
+        ReadLink link;
+        const int channel = child.getProperty (channelId, 1);
+        const int cc = child.getProperty (ccId, 0);
+        link.slot = (juce::jlimit (1, 16, channel) - 1) * 128 + juce::jlimit (0, 127, cc);
+
+        if (child.hasProperty (actionId))
+        {
+            // An action this build does not know would otherwise turn into a parameter link or overflow.
+            const int action = child.getProperty (actionId);
+
+            if (juce::isPositiveAndBelow (action, numMidiActions))
+                link.target = firstMidiAction + action;
+        }
+        else if (child.hasProperty (paramId))
+        {
+            const auto id = child.getProperty (paramId).toString();
+
+            for (size_t i = 0; i < targets.size(); ++i)
+                if (targets[i] != nullptr && targets[i]->getParameterID() == id)
+                {
+                    link.target = (int) i;
+                    break;
+                }
+        }
+
+        return link;
+    }
+
+    // A link that binds nothing here is kept as it was when it is a bare "LINK" of modest size.
+    bool isKeptLink (const juce::ValueTree& child)
+    {
+        if (! child.hasType (linkType) || child.getNumChildren() > 0)
+            return false;
+
+        const auto xml = child.createXml();
+        const auto format = juce::XmlElement::TextFormat().singleLine().withoutHeader();
+        return xml != nullptr && xml->toString (format).getNumBytesAsUTF8() <= (size_t) longestKeptLink;
+    }
+
+    bool hasOnlyLinkAttributes (const juce::ValueTree& child)
+    {
+        for (int i = 0; i < child.getNumProperties(); ++i)
+        {
+            const auto name = child.getPropertyName (i);
+
+            if (name != channelId && name != ccId && name != paramId && name != actionId)
+                return false;
+        }
+
+        return true;
+    }
 } // namespace
 
 juce::String midiTargetName (int target)
@@ -69,30 +130,43 @@ void MidiMap::forget (int target) noexcept
             link.store (0);
 }
 
-void MidiMap::forgetAll() noexcept
+void MidiMap::forgetAll()
 {
     for (auto& link : links)
         link.store (0);
+
+    for (auto& link : unknownLinks)
+        link = {};
 }
 
 juce::ValueTree MidiMap::toTree() const
 {
     juce::ValueTree tree (mapType);
 
-    for (const auto& link : boundLinks())
+    for (int slot = 0; slot < numMidiSlots; ++slot)
     {
-        juce::ValueTree child (linkType);
-        child.setProperty (channelId, link.channel, nullptr);
-        child.setProperty (ccId, link.cc, nullptr);
+        const int target = links[(size_t) slot].load() - 1;
 
-        if (link.target < firstMidiAction)
+        if (target < 0)
         {
-            if (link.target < (int) targets.size() && targets[(size_t) link.target] != nullptr)
-                child.setProperty (paramId, targets[(size_t) link.target]->getParameterID(), nullptr);
+            if (const auto& unknown = unknownLinks[(size_t) slot]; unknown.isValid())
+                tree.appendChild (unknown.createCopy(), nullptr);
+
+            continue;
+        }
+
+        juce::ValueTree child (linkType);
+        child.setProperty (channelId, slot / 128 + 1, nullptr);
+        child.setProperty (ccId, slot % 128, nullptr);
+
+        if (target < firstMidiAction)
+        {
+            if (target < (int) targets.size() && targets[(size_t) target] != nullptr)
+                child.setProperty (paramId, targets[(size_t) target]->getParameterID(), nullptr);
         }
         else
         {
-            child.setProperty (actionId, link.target - firstMidiAction, nullptr);
+            child.setProperty (actionId, target - firstMidiAction, nullptr);
         }
 
         tree.appendChild (child, nullptr);
@@ -110,39 +184,44 @@ void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
 
     for (const auto& child : tree)
     {
-        const int channel = child.getProperty (channelId, 1);
-        const int cc = child.getProperty (ccId, 0);
-        int target = -1;
+        const auto link = readLink (child, targets);
+        auto& unknown = unknownLinks[(size_t) link.slot];
 
-        if (child.hasProperty (actionId))
+        if (link.target >= 0)
         {
-            // An action this build does not know would otherwise turn into a parameter link or overflow.
-            const int action = child.getProperty (actionId);
-
-            if (juce::isPositiveAndBelow (action, numMidiActions))
-                target = firstMidiAction + action;
+            links[(size_t) link.slot].store (link.target + 1);
+            unknown = {};
         }
-        else if (child.hasProperty (paramId))
+        else if (isKeptLink (child))
         {
-            const auto id = child.getProperty (paramId).toString();
-
-            for (size_t i = 0; i < targets.size(); ++i)
-                if (targets[i] != nullptr && targets[i]->getParameterID() == id)
-                {
-                    target = (int) i;
-                    break;
-                }
-        }
-
-        if (target >= 0)
-        {
-            const int slot = (juce::jlimit (1, 16, channel) - 1) * 128 + juce::jlimit (0, 127, cc);
-            links[(size_t) slot].store (target + 1);
+            links[(size_t) link.slot].store (0);
+            unknown = child.createCopy();
         }
     }
 
     if (saveAfter)
         save();
+}
+
+bool MidiMap::isWholeMap (const juce::XmlElement& root) const
+{
+    if (! root.hasTagName (mapType.toString()) || root.getNumAttributes() > 0)
+        return false;
+
+    for (const auto* element : root.getChildIterator())
+    {
+        if (element->isTextElement() || ! element->hasTagName (linkType.toString())
+            || element->getFirstChildElement() != nullptr)
+            return false;
+
+        // A link that binds is written back from what it binds; one that does not is kept as it was.
+        const auto child = juce::ValueTree::fromXml (*element);
+
+        if (readLink (child, targets).target >= 0 ? ! hasOnlyLinkAttributes (child) : ! isKeptLink (child))
+            return false;
+    }
+
+    return true;
 }
 
 void MidiMap::readFile()
@@ -155,14 +234,19 @@ bool MidiMap::save()
 {
     const auto file = mapFile();
 
-    if (! file.getParentDirectory().createDirectory() || file.isDirectory())
+    if (! file.getParentDirectory().createDirectory() || (file.exists() && ! isRegularFile (file)))
         return false;
+
+    // A link this build learned in a slot takes the place of the unknown one there for good.
+    for (int slot = 0; slot < numMidiSlots; ++slot)
+        if (links[(size_t) slot].load() != 0)
+            unknownLinks[(size_t) slot] = {};
 
     if (file.exists())
     {
         const auto read = readOutsideXmlFile (file);
 
-        if (read.root == nullptr || ! read.root->hasTagName (mapType.toString()))
+        if (read.root == nullptr || ! isWholeMap (*read.root))
         {
             juce::File keptAs;
 

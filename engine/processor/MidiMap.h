@@ -14,6 +14,10 @@ constexpr int numMidiSlots = 16 * 128;   // channel (0 to 15) * 128 + controller
 constexpr int firstMidiAction = 100000;  // targets from here on are actions, not parameters
 constexpr int numMidiActions = 9;
 
+// The longest link this build does not know that a map keeps, as the text of its element: a newer version's link
+// is a few dozen bytes; a bound keeps every map that is read within what a state may hold.
+constexpr int longestKeptLink = 256;
+
 enum MidiAction
 {
     actionRandom = 0,
@@ -64,21 +68,32 @@ struct MidiMap
     // The lowest slot linked to a target, or -1.
     int firstSlotOf (int target) const noexcept;
 
-    // Unbinds every slot linked to a target, or every slot. Atomic stores only: the audio thread's learn uses it.
+    // Unbinds every slot linked to a target. Atomic stores only: the audio thread's learn uses it.
     void forget (int target) noexcept;
-    void forgetAll() noexcept;
 
+    // Unbinds every slot and lets go of the links this build does not know. Message thread.
+    void forgetAll();
+
+    // The links in slot order: ours, and in a slot none of ours holds, a link this build does not know as it was.
     juce::ValueTree toTree() const;
 
-    // Replaces every link with those of a "MIDI_MAP" tree; a tree of another type changes nothing.
+    // Replaces every link with those of a "MIDI_MAP" tree; a tree of another type changes nothing. A link to a
+    // parameter this build does not have or an action it does not know (as a newer version may write) is kept as
+    // it was, unbound, when it is a "LINK" of at most longestKeptLink bytes; a later child for the same slot
+    // replaces an earlier one of either kind.
     void readTree (const juce::ValueTree& tree, bool save);
+
+    // True when a map file holds nothing that writing this map back would lose: a bare "MIDI_MAP" root whose
+    // children are all "LINK"s that bind or are kept, with no attributes of other names and nothing inside.
+    bool isWholeMap (const juce::XmlElement& root) const;
 
     // Reads "MIDI Map.xml" without writing it back; a missing or unreadable file changes nothing.
     void readFile();
 
-    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written. A file there that
-    // does not read as a map holds links the user may still want: it is first kept aside under a name of its own
-    // ("MIDI Map.xml.unreadable", never over an earlier kept copy), and nothing is written when it cannot be.
+    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written. What is there and
+    // is not a regular file (a folder, a pipe, a device) is left as it is. A file that does not read as a whole map
+    // holds links the user may still want: it is first kept aside under a name of its own ("MIDI Map.xml.unreadable",
+    // never over an earlier kept copy), and nothing is written when it cannot be.
     bool save();
 
     // "  |  UNREADABLE MIDI MAP KEPT AS ..." once after a save kept a file aside, empty otherwise. Message thread.
@@ -86,6 +101,9 @@ struct MidiMap
 
 private:
     juce::File keptAside; // the copy the last saves made and no status has named yet
+
+    // Per slot: a link this build does not know, as it was read; invalid when none. Message thread only.
+    std::array<juce::ValueTree, orvo::torven::numMidiSlots> unknownLinks;
 
     JUCE_DECLARE_NON_COPYABLE (MidiMap)
 };

@@ -2,9 +2,9 @@
 #include "engine/processor/OrvoTorvenProcessor.h"
 
 #include "engine/processor/ProcessorPrograms.h"
+#include "engine/processor/RestoredState.h"
 #include "model/OutsideXml.h"
 
-#include <cmath>
 #include <cstring>
 
 using namespace orvo::torven;
@@ -16,7 +16,6 @@ const juce::Identifier presetNameKey { "presetName" }, factoryKey { "factory" },
 const juce::Identifier midiMapType { "MIDI_MAP" }, midiSettingsType { "MIDI_SETTINGS" }, outsType { "OUTS" };
 const juce::Identifier channelKey { "channel" }, programChangeKey { "programChange" }, thruKey { "thru" },
     outChannelKey { "outChannel" }, ownKey { "own" };
-const juce::Identifier paramType { "PARAM" }, idKey { "id" }, valueKey { "value" };
 
 // The framework's XML-in-binary block: "VC2!", the text's length, the text and its closing zero byte. The bytes come
 // from the host: a block whose stated length is not the block's, or whose text is refused, restores nothing.
@@ -50,41 +49,6 @@ juce::ValueTree takeChild (juce::ValueTree& tree, const juce::Identifier& type)
     return first;
 }
 
-// Every parameter takes its stored value when it is a finite number, its default otherwise, so a restored
-// project never keeps a value from before it.
-void completeParameterValues (juce::ValueTree& tree, juce::AudioProcessor& processor)
-{
-    for (auto* p : processor.getParameters())
-    {
-        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (p);
-
-        if (parameter == nullptr)
-            continue;
-
-        const float fallback = parameter->convertFrom0to1 (parameter->getDefaultValue());
-        bool found = false;
-
-        for (auto child : tree)
-        {
-            if (! child.hasType (paramType) || child.getProperty (idKey).toString() != parameter->getParameterID())
-                continue;
-
-            found = true;
-            const auto stored = child.getProperty (valueKey);
-
-            if (stored.isVoid() || ! std::isfinite ((double) stored))
-                child.setProperty (valueKey, fallback, nullptr);
-        }
-
-        if (! found)
-        {
-            juce::ValueTree child (paramType);
-            child.setProperty (idKey, parameter->getParameterID(), nullptr);
-            child.setProperty (valueKey, fallback, nullptr);
-            tree.appendChild (child, nullptr);
-        }
-    }
-}
 } // namespace
 
 juce::ValueTree OrvoTorvenProcessor::stateTree()
@@ -147,14 +111,13 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     midiOutChannel.store (juce::jlimit (1, 16, (int) settings.getProperty (outChannelKey, 1)));
     ownOutputs.store ((int) outs.getProperty (ownKey, 0) & 0xff);
 
-    held.presetName = tree.getProperty (presetNameKey, "INIT").toString();
+    held.presetName = heldNameFrom (tree.getProperty (presetNameKey, "INIT"));
     held.program = juce::jlimit (0, juce::jmax (0, factoryPresetCount() - 1), (int) tree.getProperty (factoryKey, 0));
-    held.kitName = tree.getProperty (kitNameKey, "").toString();
-    held.sequenceName = tree.getProperty (sequenceNameKey, "").toString();
+    held.kitName = heldNameFrom (tree.getProperty (kitNameKey, ""));
+    held.sequenceName = heldNameFrom (tree.getProperty (sequenceNameKey, ""));
 
-    completeParameterValues (tree, *this);
     prepareWholeStateChange();
-    parameterState.replaceState (tree);
+    parameterState.replaceState (restoredParameterState (tree, *this));
     hasOriginal = showingOriginal = false;
     snapParametersToState();
     ++stateRestores;

@@ -31,6 +31,13 @@ namespace
         return "THE FILE CANNOT BE WRITTEN";
     }
 
+    // Said after a save or a deletion that kept the file as it was aside before writing over it.
+    juce::String keptAsideNote (const juce::File& keptAs)
+    {
+        return keptAs == juce::File() ? juce::String()
+                                      : "  |  PAD TEMPLATES.XML AS IT WAS KEPT AS \"" + keptAs.getFileName() + "\"";
+    }
+
     // The pad as it stands, under a name: both target sets as stored, whatever the mode.
     PadTemplate templateOfPad (juce::AudioProcessorValueTreeState& state, const juce::String& name)
     {
@@ -162,13 +169,14 @@ void Panel::saveTemplate (const juce::String& name)
     const auto file = engine.userTemplatesFile;
     const auto store = [this, file, name]
     {
-        const auto outcome = storeUserTemplate (file, templateOfPad (engine.state, name));
+        juce::File keptAs;
+        const auto outcome = storeUserTemplate (file, templateOfPad (engine.state, name), &keptAs);
         learnUserTemplates();
         if (outcome == TemplateFileOutcome::done)
         {
             beginStep ("SAVED AS " + name);
             engine.setPadProperty (props::templateName.toString(), name);
-            post ("PAD" + juce::String (separator) + "SAVED AS " + name);
+            post ("PAD" + juce::String (separator) + "SAVED AS " + name + keptAsideNote (keptAs));
         }
         else
         {
@@ -200,11 +208,12 @@ void Panel::askToDelete (const juce::String& name)
     ask ({"DELETE " + name + "?", "It goes from the pad templates that every ORVO TORVEN shares.", "DELETE", false, {}},
          [this, file, name] (const juce::String&)
          {
-             const auto outcome = deleteUserTemplate (file, name);
+             juce::File keptAs;
+             const auto outcome = deleteUserTemplate (file, name, &keptAs);
              learnUserTemplates();
              post ("PAD" + juce::String (separator) +
                    (outcome == TemplateFileOutcome::done
-                        ? juce::String ("TEMPLATE DELETED")
+                        ? "TEMPLATE DELETED" + keptAsideNote (keptAs)
                         : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, file)));
              refresh();
          });

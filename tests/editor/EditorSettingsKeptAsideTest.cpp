@@ -1,6 +1,8 @@
 // A damaged editor settings file is kept aside before the defaults are written, and the window says so; one that
 // cannot be read is never written over.
 #include "editor/EditorRig.h"
+#include "support/NotAFile.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 #include <cstring>
 #include <sys/stat.h>
@@ -94,6 +96,91 @@ TEST_F (SettingsKeptAside, ADamagedFileIsKeptAsideBeforeTheDefaultsAreWritten)
     EXPECT_EQ (e.statusText, "SETTINGS  |  UNREADABLE SETTINGS FILE KEPT AS \"ORVO TORVEN.settings (2).unreadable\"");
 }
 
+// A file that reads, but holds more than its entries: writing the entries back would lose the rest. It is kept
+// aside, and what was read of it goes into a new file at once, so the window keeps its settings.
+TEST_F (SettingsKeptAside, AFileNotWhollyReadIsKeptAsideAndWhatWasReadIsKept)
+{
+    const juce::String entries ("<VALUE name=\"edit\" val=\"2\"/><VALUE name=\"skin\" val=\"1\"/>");
+    const struct
+    {
+        const char* what;
+        juce::String text;
+    } cases[] {
+        // The framework's own loader looks for the root within the first 8 kB and reads no entry of such a file.
+        { "a root tag longer than 8 kB",
+          "<PROPERTIES note=\"" + juce::String::repeatedString ("x", 9000) + "\">" + entries + "</PROPERTIES>" },
+        { "entries one level deeper",
+          "<PROPERTIES><GROUP><VALUE name=\"scale\" val=\"1.5\"/></GROUP>" + entries + "</PROPERTIES>" },
+        { "an element of another name", "<PROPERTIES><NOTE/>" + entries + "</PROPERTIES>" },
+        { "an entry with an attribute of another name",
+          "<PROPERTIES><VALUE name=\"random\" val=\"x\" kind=\"text\"/>" + entries + "</PROPERTIES>" },
+        { "an entry holding two elements",
+          "<PROPERTIES><VALUE name=\"random\"><X/><Y/></VALUE>" + entries + "</PROPERTIES>" },
+        { "two entries of one name", "<PROPERTIES><VALUE name=\"edit\" val=\"0\"/>" + entries + "</PROPERTIES>" },
+        { "text", "<PROPERTIES>loose words" + entries + "</PROPERTIES>" },
+    };
+
+    for (const auto& c : cases)
+    {
+        file().getParentDirectory().deleteRecursively();
+        writeRaw (bytesOf (c.text));
+
+        juce::String note;
+        auto settings = openEditorSettings (&note);
+        EXPECT_EQ (note, "SETTINGS  |  SETTINGS FILE NOT WHOLLY READ, KEPT AS \"ORVO TORVEN.settings.unreadable\"")
+            << c.what;
+        EXPECT_EQ (kept().loadFileAsString(), c.text) << c.what;
+        EXPECT_EQ (settings->getIntValue (settingsKeys::edit), 2) << c.what;
+        EXPECT_EQ (settings->getIntValue (settingsKeys::skin), 1) << c.what;
+        settings.reset();
+
+        // Already in the new file, which reads whole.
+        juce::String again;
+        settings = openEditorSettings (&again);
+        EXPECT_EQ (again, "") << c.what;
+        EXPECT_EQ (settings->getIntValue (settingsKeys::edit), 2) << c.what;
+        EXPECT_EQ (settings->getIntValue (settingsKeys::skin), 1) << c.what;
+    }
+
+    // A file this program wrote reads whole, a value that is XML itself too: nothing is kept aside.
+    file().getParentDirectory().deleteRecursively();
+    storeSettings ({ { settingsKeys::edit, 3 }, { settingsKeys::random, "KICK|SNARE" }, { "xml", "<X a=\"1\"/>" } });
+    juce::String note;
+    EXPECT_EQ (openEditorSettings (&note)->getIntValue (settingsKeys::edit), 3);
+    EXPECT_EQ (note, "");
+    EXPECT_FALSE (kept().exists());
+}
+
+// A settings folder that cannot be written: the window says so the first time a setting is not saved.
+TEST_F (SettingsKeptAside, ASettingThatCannotBeSavedIsSaidOnce)
+{
+    // A plain file where the settings folder should be: as the superuser too (as the tests run), nothing can be
+    // made inside it; a folder without write permission would stop only other users.
+    file().getParentDirectory().getParentDirectory().createDirectory();
+    ASSERT_TRUE (file().getParentDirectory().replaceWithText ("in the way"));
+
+    auto& e = open();
+    EXPECT_EQ (e.statusText, settingsNotSavedStatus) << "the window's own first writes fail";
+    runPostedCalls();
+    EXPECT_EQ (e.statusText, settingsNotSavedStatus);
+
+    e.setStatus ("SKIN  |  NOCHE");
+    e.applySkin (Skin::noche);
+    EXPECT_EQ (e.statusText, "SKIN  |  NOCHE") << "said once";
+    EXPECT_EQ (file().getParentDirectory().loadFileAsString(), "in the way");
+
+    // A folder that can be written says nothing.
+    close();
+    ASSERT_TRUE (file().getParentDirectory().deleteFile());
+    auto& written = open();
+    runPostedCalls();
+    EXPECT_NE (written.statusText, settingsNotSavedStatus);
+    written.setStatus ("SKIN  |  ORVO");
+    written.applySkin (Skin::orvo);
+    EXPECT_EQ (written.statusText, "SKIN  |  ORVO");
+    EXPECT_EQ (readSettings()->getIntValue (settingsKeys::skin, -1), skinSettingValue (Skin::orvo));
+}
+
 TEST_F (SettingsKeptAside, AFileThatCannotBeReadIsNeverWrittenOver)
 {
     // A folder where the file should be cannot be read at all, not even by the superuser.
@@ -104,6 +191,21 @@ TEST_F (SettingsKeptAside, AFileThatCannotBeReadIsNeverWrittenOver)
     EXPECT_TRUE (file().isDirectory());
     EXPECT_FALSE (kept().exists());
     file().deleteRecursively();
+
+    // A pipe (which the framework's loader would wait on forever) or a device: never opened, never written over.
+    for (const auto& c : orvo::test::pipeAndDevice())
+    {
+        c.make (file());
+        const auto kind = orvo::test::kindOf (file());
+        auto unopened = openEditorSettings();
+        EXPECT_EQ (unopened->getAllProperties().size(), 0) << c.what;
+        EXPECT_FALSE (writeEditorSetting (unopened.get(), settingsKeys::edit, 2)) << c.what;
+        EXPECT_EQ (unopened->getIntValue (settingsKeys::edit), 2) << c.what << ": the value stays in memory";
+        unopened.reset();
+        EXPECT_EQ (orvo::test::kindOf (file()), kind) << c.what;
+        EXPECT_FALSE (kept().exists()) << c.what;
+        ASSERT_TRUE (file().deleteFile()) << c.what;
+    }
 
     // A file without read permission, where permissions hold (they do not for the superuser).
     if (geteuid() == 0)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/OutsideXml.h"
+#include "support/NotAFile.h"
 #include "support/TempHome.h"
 
 namespace
@@ -46,6 +47,33 @@ juce::String oversized()
 {
     return "<MIDI_MAP note=\"" + juce::String::repeatedString ("x", (int) largestOutsideXml) + "\"/>";
 }
+
+// A root holding `count` elements, the first `distinct` of them named apart and the rest named alike.
+juce::String elements (int count, int distinct = 1)
+{
+    juce::MemoryOutputStream out;
+    out << "<R>";
+
+    for (int i = 1; i < count; ++i)
+        out << "<e" << (i < distinct ? i : 0) << "/>";
+
+    out << "</R>";
+    return out.toUTF8();
+}
+
+// One element with `count` attributes of distinct names.
+juce::String attributes (int count)
+{
+    juce::MemoryOutputStream out;
+    out << "<R";
+
+    for (int i = 0; i < count; ++i)
+        out << " a" << i << "=\"\"";
+
+    out << "/>";
+    return out.toUTF8();
+}
+
 } // namespace
 
 TEST (OutsideXml, OurOwnTextsParseAsTheFrameworkParsesThem)
@@ -62,7 +90,7 @@ TEST (OutsideXml, OurOwnTextsParseAsTheFrameworkParsesThem)
         props.toString(),
         props.toString (juce::XmlElement::TextFormat().singleLine()),
         "<?xml version=\"1.0\"?>\n<!-- a comment -->\n<ROOT a='1' b = \"2\"><?pi x?><![CDATA[<not an element>]]>"
-        "<!-- <a> --><B/>&#x41;&#65;&amp;</ROOT>trailing text is the parser's to ignore",
+        "<!-- <a> --><B/>&#x41;&#65;&amp;</ROOT>\r\n<!-- after the root --> <?pi after?>\r\n",
         nested (deepestOutsideXml),
     };
 
@@ -106,6 +134,11 @@ TEST (OutsideXml, HostileTextsAreRefusedBeforeTheParserSeesThem)
         { "a close tag without its bracket", "<R></R" },
         { "an attribute without a value", "<R a/>" },
         { "text before the root", "junk<R/>" },
+        { "a second root", "<MIDI_MAP><LINK cc=\"1\"/></MIDI_MAP><MIDI_MAP/>" },
+        { "trailing text ending in '>'", "<MIDI_MAP><LINK cc=\"1\"/></MIDI_MAP>junk>" },
+        { "text after an empty root", "<R/>junk" },
+        { "an element after a comment after the root", "<R/><!-- c --><S/>" },
+        { "a cut comment after the root", "<R/><!-- c" },
         { "nothing", "" },
         { "only a declaration", "<?xml version=\"1.0\"?>" },
         { "oversize", oversized() },
@@ -119,6 +152,39 @@ TEST (OutsideXml, HostileTextsAreRefusedBeforeTheParserSeesThem)
     EXPECT_EQ (parseOutsideXml (badUtf8, sizeof (badUtf8) - 1), nullptr);
     const char zeroInside[] = "<R>\0</R>";
     EXPECT_EQ (parseOutsideXml (zeroInside, sizeof (zeroInside) - 1), nullptr);
+    const char zeroAfterRoot[] = "<R/>\0<S/>";
+    EXPECT_EQ (parseOutsideXml (zeroAfterRoot, sizeof (zeroAfterRoot) - 1), nullptr);
+}
+
+// The counts whose cost grows with their square are bounded: a text at each bound is read as the framework reads
+// it, and one past it is refused before the framework's parser sees it.
+TEST (OutsideXml, EachCountIsTakenUpToItsBoundAndRefusedPastIt)
+{
+    const struct
+    {
+        const char* what;
+        juce::String atBound, pastBound;
+    } cases[] {
+        { "elements", elements (mostOutsideXmlElements), elements (mostOutsideXmlElements + 1) },
+        { "attributes on one element", attributes (mostOutsideXmlAttributes),
+          attributes (mostOutsideXmlAttributes + 1) },
+        // The root's name and the one shared name of the rest count too.
+        { "distinct element names", elements (1000, mostOutsideXmlNames - 1), elements (1000, mostOutsideXmlNames) },
+        { "distinct names of elements and attributes",
+          "<R a1='' a2=''><e/><e/><e/>" + elements (1000, mostOutsideXmlNames - 4) + "</R>",
+          "<R a1='' a2='' a3='' a4=''>" + elements (1000, mostOutsideXmlNames - 4) + "</R>" },
+        { "levels", nested (deepestOutsideXml), nested (deepestOutsideXml + 1) },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto ours = parseOutsideXml (c.atBound);
+        const auto framework = juce::parseXML (c.atBound);
+        ASSERT_NE (ours, nullptr) << c.what;
+        ASSERT_NE (framework, nullptr) << c.what;
+        EXPECT_TRUE (ours->isEquivalentTo (framework.get(), false)) << c.what;
+        EXPECT_EQ (parseOutsideXml (c.pastBound), nullptr) << c.what;
+    }
 }
 
 class OutsideXmlFiles : public orvo::test::TempHomeTest
@@ -165,12 +231,41 @@ TEST_F (OutsideXmlFiles, EachFileIsMissingUnopenableDamagedOrRead)
     // A smaller limit of the caller's own.
     write ("<MIDI_MAP note=\"" + juce::String::repeatedString ("x", 100) + "\"/>");
     EXPECT_EQ (readOutsideXmlFile (file(), 64).outcome, Outcome::damaged);
+}
 
-    // A folder where the file should be cannot be opened as one.
-    file().deleteFile();
-    file().createDirectory();
-    EXPECT_EQ (readOutsideXmlFile (file()).outcome, Outcome::cannotOpen);
-    EXPECT_TRUE (readOutsideXmlFile (file()).existsButUnreadable());
+// What is not a regular file is never opened: a pipe would hold the reader forever, a device may never end.
+TEST_F (OutsideXmlFiles, WhatIsNotARegularFileIsNeverOpened)
+{
+    using namespace orvo::test;
+    const NotAFile cases[] {
+        { "a folder", [] (const juce::File& f) { ASSERT_TRUE (f.createDirectory().wasOk()); } },
+        { "a pipe", makePipe },
+        { "a device", makeDevice },
+        { "a socket", makeSocket }, // last: the framework takes a socket for a folder and cannot delete it
+    };
+
+    write ("<MIDI_MAP/>");
+    EXPECT_TRUE (isRegularFile (file()));
+
+    for (const auto& c : cases)
+    {
+        file().deleteRecursively();
+        c.make (file());
+        ASSERT_TRUE (file().exists()) << c.what;
+        EXPECT_FALSE (isRegularFile (file())) << c.what;
+        EXPECT_EQ (isFolder (file()), juce::String (c.what) == "a folder") << c.what;
+
+        const auto read = readOutsideXmlFile (file());
+        EXPECT_EQ (read.outcome, OutsideXmlFile::Outcome::cannotOpen) << c.what;
+        EXPECT_TRUE (read.existsButUnreadable()) << c.what;
+        EXPECT_EQ (read.root, nullptr) << c.what;
+    }
+
+    // A link to a regular file reads as the file.
+    const auto link = file().getSiblingFile ("linked.xml");
+    ASSERT_TRUE (file().getSiblingFile ("target.xml").replaceWithText ("<MIDI_MAP/>"));
+    ASSERT_TRUE (file().getSiblingFile ("target.xml").createSymbolicLink (link, true));
+    EXPECT_EQ (readOutsideXmlFile (link).outcome, OutsideXmlFile::Outcome::read);
 }
 
 TEST_F (OutsideXmlFiles, AFileKeptAsideNeverReplacesAnEarlierKeptCopy)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pad/PadTemplateFile.h"
+#include "support/NotAFile.h"
 #include "support/PadRig.h"
 #include "support/TempHome.h"
 
@@ -156,6 +157,8 @@ TEST_F (PadTemplateFile, UnparsableFileIsNeverOverwritten)
         deep,
         "<PADTEMPLATES><TEMPLATE name='" + juce::String::repeatedString ("x", 1 << 20) + "'/></PADTEMPLATES>",
         "<!DOCTYPE P [<!ENTITY t \"<TEMPLATE name='e'/>\">]><PADTEMPLATES>&t;</PADTEMPLATES>",
+        "<PADTEMPLATES><TEMPLATE name='kept by hand'/></PADTEMPLATES><PADTEMPLATES/>",
+        "<PADTEMPLATES><TEMPLATE name='kept by hand'/></PADTEMPLATES>trailing>",
     };
 
     for (const auto& text : unreadable)
@@ -170,6 +173,79 @@ TEST_F (PadTemplateFile, UnparsableFileIsNeverOverwritten)
         EXPECT_EQ (pad::saveUserTemplates (file, {}), Outcome::unreadableFile) << what;
         EXPECT_EQ (file.loadFileAsString(), text) << what;
     }
+}
+
+TEST_F (PadTemplateFile, WhatIsNoFileIsNeitherOpenedNorWrittenOver)
+{
+    for (const auto& c : orvo::test::pipeAndDevice())
+    {
+        file.getParentDirectory().deleteRecursively();
+        c.make (file);
+        const auto kind = orvo::test::kindOf (file);
+
+        EXPECT_TRUE (pad::loadUserTemplates (file).empty()) << c.what;
+        EXPECT_TRUE (pad::readTemplateFile (file).unreadable) << c.what;
+        EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW")), Outcome::unreadableFile) << c.what;
+        EXPECT_EQ (pad::deleteUserTemplate (file, "X"), Outcome::unreadableFile) << c.what;
+        EXPECT_EQ (orvo::test::kindOf (file), kind) << c.what;
+        EXPECT_TRUE (file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*.unreadable").isEmpty())
+            << c.what;
+    }
+}
+
+// A file that parses but holds more than the templates as they are written: writing the list back would lose the
+// rest, so it is kept aside first, and the new file holds what was read of it.
+TEST_F (PadTemplateFile, AFileReadInPartIsKeptAsideBeforeItIsWritten)
+{
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        std::vector<juce::String> read;
+    } cases[] {
+        { "a foreign root", "<MY_TEMPLATES><TEMPLATE name='A'/></MY_TEMPLATES>", { "A" } },
+        { "templates one level deeper", "<PADTEMPLATES><GROUP><TEMPLATE name='A'/></GROUP></PADTEMPLATES>", { "" } },
+        { "an attribute on the root", "<PADTEMPLATES version='2'><TEMPLATE name='A'/></PADTEMPLATES>", { "A" } },
+        { "an attribute of another name", "<PADTEMPLATES><TEMPLATE name='A' colour='red'/></PADTEMPLATES>", { "A" } },
+        { "an element of another name", "<PADTEMPLATES><FOLDER name='B'/></PADTEMPLATES>", { "B" } },
+        { "text", "<PADTEMPLATES>loose words<TEMPLATE name='A'/></PADTEMPLATES>", { "A" } },
+    };
+
+    const auto kept = file.getSiblingFile ("Pad Templates.xml.unreadable");
+
+    for (const auto& c : cases)
+    {
+        file.getParentDirectory().deleteRecursively();
+        writeRaw (c.text);
+        const auto read = pad::readTemplateFile (file);
+        EXPECT_FALSE (read.unreadable) << c.what;
+        EXPECT_TRUE (read.partlyRead) << c.what;
+        EXPECT_EQ (names (read.templates), c.read) << c.what;
+
+        juce::File keptAs;
+        EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW"), &keptAs), Outcome::done) << c.what;
+        EXPECT_EQ (keptAs, kept) << c.what;
+        EXPECT_EQ (kept.loadFileAsString(), c.text) << c.what;
+
+        auto expected = c.read;
+        expected.push_back ("NEW");
+        EXPECT_EQ (names (pad::readTemplateFile (file).templates), expected) << c.what;
+        EXPECT_FALSE (pad::readTemplateFile (file).partlyRead) << c.what;
+
+        // What was written is whole: the next write keeps nothing more aside.
+        keptAs = juce::File();
+        EXPECT_EQ (pad::deleteUserTemplate (file, "NEW", &keptAs), Outcome::done) << c.what;
+        EXPECT_EQ (keptAs, juce::File()) << c.what;
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 2) << c.what;
+    }
+
+    // A deletion keeps such a file aside in the same way.
+    file.getParentDirectory().deleteRecursively();
+    writeRaw (cases[0].text);
+    juce::File keptAs;
+    EXPECT_EQ (pad::deleteUserTemplate (file, "A", &keptAs), Outcome::done);
+    EXPECT_EQ (keptAs.loadFileAsString(), cases[0].text);
+    EXPECT_TRUE (pad::loadUserTemplates (file).empty());
 }
 
 TEST_F (PadTemplateFile, FailedWriteIsReportedAsFailed)

@@ -342,6 +342,20 @@ TEST_F (PadTemplatesMenu, AFileThatCannotBeWrittenOrReadIsNeverReportedAsDoneNor
     EXPECT_FALSE (list.back().enabled) << list.back().text;
 }
 
+TEST_F (PadTemplatesMenu, AFileReadInPartIsKeptAsideAndTheStatusSaysWhere)
+{
+    open();
+    file().getParentDirectory().createDirectory();
+    const juce::String foreign ("<MY_TEMPLATES><TEMPLATE name=\"OLD\"/></MY_TEMPLATES>");
+    ASSERT_TRUE (file().replaceWithText (foreign));
+
+    saveAs ("NEW");
+    EXPECT_EQ (lastStatus(),
+               "PAD  |  SAVED AS NEW  |  PAD TEMPLATES.XML AS IT WAS KEPT AS \"Pad Templates.xml.unreadable\"");
+    EXPECT_EQ (file().getSiblingFile ("Pad Templates.xml.unreadable").loadFileAsString(), foreign);
+    EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "NEW"}));
+}
+
 TEST_F (PadTemplatesMenu, TheMenuOffersAtMostAThousandAndNoIdReachesTheDeletions)
 {
     rig.make();

@@ -7,6 +7,9 @@
 #include "support/TempHome.h"
 #include "support/XmlBlock.h"
 
+#include <functional>
+#include <iostream>
+
 namespace
 {
 using namespace orvo::torven;
@@ -18,6 +21,37 @@ juce::MemoryBlock fixtureBlock()
     juce::MemoryBlock block;
     juce::File (ORVO_TEST_FIXTURES).getChildFile ("state-0.3.7.bin").loadFileAsData (block);
     return block;
+}
+
+// The distinct element and attribute names of a document.
+void collectNames (const juce::XmlElement& element, juce::StringArray& names)
+{
+    if (element.isTextElement())
+        return;
+
+    names.addIfNotAlreadyThere (element.getTagName());
+
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+        names.addIfNotAlreadyThere (element.getAttributeName (i));
+
+    for (const auto* child : element.getChildIterator())
+        collectNames (*child, names);
+}
+
+int countElements (const juce::XmlElement& element)
+{
+    int count = 1;
+
+    for (const auto* child : element.getChildIterator())
+        if (! child->isTextElement())
+            count += countElements (*child);
+
+    return count;
+}
+
+juce::String singleLine (const juce::XmlElement& element)
+{
+    return element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
 }
 
 // A state whose parameters sit inside elements nested `depth` deep.
@@ -129,6 +163,13 @@ TEST_F (HostileState, FramingThatDisagreesWithItsBlockAndHostileTextsAreRefused)
         { "over the size limit",
           xmlBlock ("<ORVO_TORVEN presetName=\"" + juce::String::repeatedString ("X", (int) largestOutsideXml) + "\"/>") },
         { "a document type", xmlBlock ("<!DOCTYPE ORVO_TORVEN><ORVO_TORVEN presetName=\"X\"/>") },
+        { "a second root", xmlBlock ("<ORVO_TORVEN presetName=\"X\"/><ORVO_TORVEN presetName=\"Y\"/>") },
+        { "trailing text ending in '>'", xmlBlock ("<ORVO_TORVEN presetName=\"X\"/>junk>") },
+        { "148,264 unknown attributes on the root",
+          xmlBlock ("<ORVO_TORVEN" + juce::String::repeatedString (" a=\"\"", 148264) + "/>") },
+        { "an element too many",
+          xmlBlock ("<ORVO_TORVEN>" + juce::String::repeatedString ("<e/>", mostOutsideXmlElements)
+                    + "</ORVO_TORVEN>") },
     };
 
     for (const auto& c : cases)
@@ -159,6 +200,177 @@ TEST_F (HostileState, TheLargestStateWeWriteStaysFarBelowTheLimit)
     EXPECT_EQ (other.midiMap->boundLinks().size(), (size_t) numMidiSlots);
 }
 
+// The costliest texts within every bound of the reader: each is taken at once, and not one thing of its own reaches
+// the saves that follow. They save exactly as the state they were made from.
+TEST_F (HostileState, FloodsWithinTheBoundsAreTakenAndNothingForeignIsSaved)
+{
+    processor.midiMap->links[9].store (index::heat + 1);
+    const auto clean = save();
+    const auto cleanXml = juce::AudioProcessor::getXmlFromBinary (clean.getData(), (int) clean.getSize());
+    ASSERT_NE (cleanXml, nullptr);
+
+    juce::StringArray cleanNames;
+    collectNames (*cleanXml, cleanNames);
+    const int spareNames = mostOutsideXmlNames - cleanNames.size();
+    const int spareElements = mostOutsideXmlElements - countElements (*cleanXml);
+    ASSERT_GT (spareNames, 64);
+
+    const auto forEachParam = [] (juce::XmlElement& root, const std::function<void (juce::XmlElement&)>& change)
+    {
+        for (auto* child : root.getChildWithTagNameIterator ("PARAM"))
+            change (*child);
+    };
+
+    const struct
+    {
+        const char* what;
+        std::function<void (juce::XmlElement&)> flood;
+    } cases[] {
+        { "unknown attributes on the root up to the bound",
+          [] (juce::XmlElement& root)
+          {
+              for (int i = root.getNumAttributes(); i < mostOutsideXmlAttributes; ++i)
+                  root.setAttribute ("junk" + juce::String (i), juce::String::repeatedString ("x", 1000));
+          } },
+        { "unknown elements up to the bound",
+          [spareElements] (juce::XmlElement& root)
+          {
+              for (int i = 0; i < spareElements; ++i)
+                  root.createNewChildElement ("junk")->setAttribute ("n", i);
+          } },
+        { "unknown element names up to the bound",
+          [spareNames] (juce::XmlElement& root)
+          {
+              for (int i = 0; i < spareNames; ++i)
+                  root.createNewChildElement ("junk" + juce::String (i));
+          } },
+        { "every PARAM repeated with other values",
+          [spareElements] (juce::XmlElement& root)
+          {
+              const auto count = root.getNumChildElements();
+
+              for (int i = 0; i < spareElements; ++i)
+                  if (const auto* param = root.getChildElement (i % count); param->hasTagName ("PARAM"))
+                      root.createNewChildElement ("PARAM")->setAttribute ("id", param->getStringAttribute ("id"));
+          } },
+        { "PARAMs of unknown ids up to the bound",
+          [spareElements] (juce::XmlElement& root)
+          {
+              for (int i = 0; i < spareElements; ++i)
+              {
+                  auto* param = root.createNewChildElement ("PARAM");
+                  param->setAttribute ("id", "p" + juce::String (i));
+                  param->setAttribute ("value", 1);
+              }
+          } },
+        { "unknown attributes on every PARAM up to the bound",
+          [forEachParam] (juce::XmlElement& root)
+          {
+              forEachParam (root, [] (juce::XmlElement& param)
+                            {
+                                for (int i = param.getNumAttributes(); i < mostOutsideXmlAttributes; ++i)
+                                    param.setAttribute ("a" + juce::String (i), "1");
+                            });
+          } },
+        { "unknown settings and elements in the PAD",
+          [] (juce::XmlElement& root)
+          {
+              auto* pad = root.getChildByName ("PAD");
+              ASSERT_NE (pad, nullptr);
+
+              for (int i = pad->getNumAttributes(); i < mostOutsideXmlAttributes; ++i)
+                  pad->setAttribute ("junk" + juce::String (i), juce::String::repeatedString ("x", 1000));
+
+              pad->createNewChildElement ("PAD")->setAttribute ("on", 0);
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto flooded = std::make_unique<juce::XmlElement> (*cleanXml);
+        c.flood (*flooded);
+        const auto text = singleLine (*flooded);
+        ASSERT_NE (parseOutsideXml (text), nullptr) << c.what << ": within every bound";
+
+        processor.loadFactoryPreset (5);
+        const auto taken = processor.statesTaken();
+        const auto block = xmlBlock (text);
+        restore (block.getData(), block.getSize());
+        EXPECT_EQ (processor.statesTaken(), taken + 1) << c.what;
+
+        const auto saved = save();
+        const auto savedXml = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
+        ASSERT_NE (savedXml, nullptr) << c.what;
+        EXPECT_EQ (countElements (*savedXml), countElements (*cleanXml)) << c.what;
+        EXPECT_EQ (savedXml->getNumAttributes(), cleanXml->getNumAttributes()) << c.what;
+        EXPECT_TRUE (saved == clean) << c.what << ": " << singleLine (*savedXml).substring (0, 300);
+    }
+}
+
+// The largest state the reader takes, with every text it keeps as long as it may be and written as expensively as
+// the framework writes anything (each character outside ASCII as a numeric reference), saves within the limit and
+// reads back as itself.
+TEST_F (HostileState, TheLargestStateTakenSavesWithinTheLimitAndReadsBack)
+{
+    // U+07FF: two bytes read, seven ("&#2047;") written.
+    const auto wide = [] (int count)
+    { return juce::String::repeatedString (juce::String::charToString (0x7ff), count); };
+
+    // A state of our own to start from.
+    const auto own = save();
+    auto root = juce::AudioProcessor::getXmlFromBinary (own.getData(), (int) own.getSize());
+    ASSERT_NE (root, nullptr);
+
+    // Set as markers: the framework would write the wide characters as references, seven bytes each.
+    for (const char* name : { "presetName", "kitName", "sequenceName" })
+        root->setAttribute (name, "WIDE_NAME");
+
+    auto* pad = root->getChildByName ("PAD");
+    ASSERT_NE (pad, nullptr);
+
+    for (const char* name : { "template", "t0", "t1", "t2", "t3", "c0", "c1", "c2", "c3" })
+        pad->setAttribute (name, "WIDE_PAD_TEXT");
+
+    // Every MIDI slot holds a link this build does not know, as long as a kept link may be.
+    auto* map = root->getChildByName ("MIDI_MAP");
+    ASSERT_NE (map, nullptr);
+    map->deleteAllChildElements();
+
+    for (int slot = 0; slot < numMidiSlots; ++slot)
+    {
+        auto* link = map->createNewChildElement ("LINK");
+        link->setAttribute ("channel", slot / 128 + 1);
+        link->setAttribute ("cc", slot % 128);
+        link->setAttribute ("param", "x");
+        const auto room = longestKeptLink - (int) singleLine (*link).getNumBytesAsUTF8();
+        link->setAttribute ("param", juce::String::repeatedString ("x", room + 1));
+    }
+
+    const auto text = singleLine (*root).replace ("WIDE_NAME", wide (60000)).replace ("WIDE_PAD_TEXT", wide (2000));
+    ASSERT_LE (text.getNumBytesAsUTF8(), largestOutsideXml);
+
+    const auto taken = processor.statesTaken();
+    const auto block = xmlBlock (text);
+    restore (block.getData(), block.getSize());
+    ASSERT_EQ (processor.statesTaken(), taken + 1);
+    EXPECT_EQ (processor.held.presetName, wide (255));
+    EXPECT_EQ (processor.midiMap->toTree().getNumChildren(), numMidiSlots);
+
+    const auto saved = save();
+    std::cout << "[ largest  ] taken " << block.getSize() << " bytes, saved " << saved.getSize() << " bytes"
+              << std::endl;
+    EXPECT_LE (saved.getSize(), largestOutsideXml);
+
+    OrvoTorvenProcessor other;
+    const auto otherTaken = other.statesTaken();
+    other.setStateInformation (saved.getData(), (int) saved.getSize());
+    ASSERT_EQ (other.statesTaken(), otherTaken + 1) << "what was taken saves as a state that is taken back";
+
+    juce::MemoryBlock again;
+    other.getStateInformation (again);
+    EXPECT_TRUE (again == saved);
+}
+
 TEST_F (HostileState, HostilePresetFilesAreNotApplied)
 {
     const auto file = home().getChildFile ("hostile.torven");
@@ -174,6 +386,11 @@ TEST_F (HostileState, HostilePresetFilesAreNotApplied)
         { "over the size limit", good.replace ("MY SET", juce::String::repeatedString ("X", (int) largestOutsideXml)) },
         { "cut inside the root tag", good.substring (0, good.indexOf ("presetName") + 20) },
         { "cut before the end", good.dropLastCharacters (20) },
+        { "a second root", good + "<ORVO_TORVEN/>" },
+        { "trailing text ending in '>'", good + "junk>" },
+        { "an element too many",
+          good.replace ("</ORVO_TORVEN>",
+                        juce::String::repeatedString ("<e/>", mostOutsideXmlElements) + "</ORVO_TORVEN>") },
     };
 
     for (const auto& c : cases)

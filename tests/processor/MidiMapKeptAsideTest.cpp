@@ -2,7 +2,9 @@
 // once; a learn whose map cannot be written says so instead of reporting the link as kept.
 #include <gtest/gtest.h>
 
+#include "model/OutsideXml.h"
 #include "processor/ProcessorTestAccess.h"
+#include "support/NotAFile.h"
 #include "support/TempHome.h"
 
 namespace
@@ -52,16 +54,32 @@ juce::String nested (int depth)
 
 TEST_F (MidiMapKeptAside, AMapThatCouldNotBeReadIsKeptBeforeTheFirstWriteAndSaidOnce)
 {
+    const juce::String tempoLink ("<LINK channel=\"1\" cc=\"1\" param=\"tempo\"/>");
     const struct
     {
         const char* what;
         juce::String text;
+        size_t linksRead = 0;
     } cases[] {
         { "cut", "<MIDI_MAP><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/><LINK channel=\"2\"" },
         { "junk", "not a map at all" },
         { "foreign", "<OTHER><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></OTHER>" },
         { "nested 100000 deep", nested (100000) },
         { "over the size limit", "<MIDI_MAP note=\"" + juce::String::repeatedString ("x", 1 << 20) + "\"/>" },
+        { "a second root", "<MIDI_MAP>" + tempoLink + "</MIDI_MAP><MIDI_MAP/>" },
+        { "trailing text", "<MIDI_MAP>" + tempoLink + "</MIDI_MAP>junk>" },
+        { "too many attributes on the root",
+          "<MIDI_MAP" + juce::String::repeatedString (" a=\"\"", mostOutsideXmlAttributes + 1) + ">" + tempoLink
+              + "</MIDI_MAP>" },
+        // Read, but writing the map back would lose something.
+        { "links one level deeper", "<MIDI_MAP><GROUP>" + tempoLink + "</GROUP></MIDI_MAP>" },
+        { "an attribute on the root", "<MIDI_MAP version=\"2\">" + tempoLink + "</MIDI_MAP>", 1 },
+        { "a link with an attribute of another name",
+          "<MIDI_MAP><LINK channel=\"1\" cc=\"1\" param=\"tempo\" curve=\"log\"/></MIDI_MAP>", 1 },
+        { "a link too long to keep",
+          "<MIDI_MAP><LINK channel=\"1\" cc=\"2\" param=\"" + juce::String::repeatedString ("x", longestKeptLink)
+              + "\"/>" + tempoLink + "</MIDI_MAP>", 1 },
+        { "text", "<MIDI_MAP>loose words" + tempoLink + "</MIDI_MAP>", 1 },
     };
 
     for (const auto& c : cases)
@@ -70,7 +88,7 @@ TEST_F (MidiMapKeptAside, AMapThatCouldNotBeReadIsKeptBeforeTheFirstWriteAndSaid
         writeMap (c.text);
         statuses.clear();
         start();
-        EXPECT_TRUE (processor->midiMap->boundLinks().empty()) << c.what;
+        EXPECT_EQ (processor->midiMap->boundLinks().size(), c.linksRead) << c.what;
         EXPECT_EQ (file().loadFileAsString(), c.text) << c.what << ": reading writes nothing";
 
         learn (index::tempo, 3, 74);
@@ -86,6 +104,78 @@ TEST_F (MidiMapKeptAside, AMapThatCouldNotBeReadIsKeptBeforeTheFirstWriteAndSaid
         ASSERT_EQ (statuses.size(), 2u) << c.what;
         EXPECT_EQ (statuses[1], "MIDI  |  HEAT  <  CC 75, CHANNEL 3") << c.what;
         EXPECT_EQ (folder().findChildFiles (juce::File::findFiles, false, "*.unreadable").size(), 1) << c.what;
+    }
+}
+
+// Links that a newer version may write: a parameter this build does not have, an action it does not know, an
+// attribute it does not read. They are kept as they were, through learns and through the plug-in state.
+TEST_F (MidiMapKeptAside, LinksThisBuildDoesNotKnowAreKeptAcrossALearnAndAState)
+{
+    const juce::String unknown[] {
+        "<LINK channel=\"1\" cc=\"1\" param=\"kickFold\"/>",
+        "<LINK channel=\"1\" cc=\"2\" action=\"9\"/>",
+        "<LINK channel=\"2\" cc=\"3\" param=\"kickFold\" curve=\"log\"/>",
+    };
+    writeMap ("<MIDI_MAP>" + unknown[0] + unknown[1] + unknown[2]
+              + "<LINK channel=\"1\" cc=\"4\" param=\"tempo\"/></MIDI_MAP>");
+    start();
+    EXPECT_EQ (processor->midiMap->boundLinks().size(), 1u) << "only the link this build knows binds";
+
+    learn (index::heat, 3, 75);
+    auto text = file().loadFileAsString();
+
+    for (const auto& link : unknown)
+        EXPECT_TRUE (text.contains (link)) << link;
+
+    EXPECT_TRUE (text.contains ("<LINK channel=\"1\" cc=\"4\" param=\"tempo\"/>"));
+    EXPECT_TRUE (text.contains ("<LINK channel=\"3\" cc=\"75\" param=\"heat\"/>"));
+    EXPECT_EQ (statuses.back(), "MIDI  |  HEAT  <  CC 75, CHANNEL 3") << "a map read whole is no map kept aside";
+    EXPECT_FALSE (folder().getChildFile ("MIDI Map.xml.unreadable").exists());
+
+    // A learn in the slot of an unknown link takes its place, and forgetting the new link brings nothing back.
+    learn (index::heat, 1, 1);
+    processor->midiMap->forget (index::heat);
+    ASSERT_TRUE (processor->midiMap->save());
+    text = file().loadFileAsString();
+    EXPECT_FALSE (text.contains (unknown[0]));
+    EXPECT_TRUE (text.contains (unknown[1]) && text.contains (unknown[2]));
+
+    // The state carries them to another machine's map.
+    juce::MemoryBlock block;
+    processor->getStateInformation (block);
+    folder().deleteRecursively();
+    OrvoTorvenProcessor other;
+    other.setStateInformation (block.getData(), (int) block.getSize());
+    text = file().loadFileAsString();
+    EXPECT_TRUE (text.contains (unknown[1]) && text.contains (unknown[2])) << text;
+    EXPECT_TRUE (text.contains ("<LINK channel=\"1\" cc=\"4\" param=\"tempo\"/>"));
+
+    // Forgetting all forgets them too.
+    other.midiMap->forgetAll();
+    ASSERT_TRUE (other.midiMap->save());
+    EXPECT_EQ (other.midiMap->toTree().getNumChildren(), 0);
+}
+
+// A pipe or a device where the map should be: never opened (the processor's construction would wait forever on a
+// pipe), never written over, and a learn says the map could not be saved.
+TEST_F (MidiMapKeptAside, WhatIsNoFileIsNeitherReadNorWrittenOver)
+{
+    for (const auto& c : orvo::test::pipeAndDevice())
+    {
+        folder().deleteRecursively();
+        c.make (file());
+        const auto kind = orvo::test::kindOf (file());
+        statuses.clear();
+        start();
+        EXPECT_TRUE (processor->midiMap->boundLinks().empty()) << c.what;
+
+        learn (index::tempo, 3, 74);
+        ASSERT_EQ (statuses.size(), 1u) << c.what;
+        EXPECT_EQ (statuses[0], "MIDI  |  TEMPO  <  CC 74, CHANNEL 3" + juce::String (mapNotSavedNote)) << c.what;
+        EXPECT_EQ (processor->midiMap->links[2 * 128 + 74].load(), index::tempo + 1) << c.what << ": the link works";
+        EXPECT_EQ (orvo::test::kindOf (file()), kind) << c.what;
+        EXPECT_TRUE (folder().findChildFiles (juce::File::findFiles, false, "*.unreadable").isEmpty()) << c.what;
+        processor.reset();
     }
 }
 

@@ -12,15 +12,6 @@ namespace
 {
 using Dock = std::unique_ptr<ui::RandomDock>;
 
-void storeState (const ui::RandomDock& dock, juce::PropertiesFile* settings, const char* key)
-{
-    if (settings == nullptr)
-        return;
-
-    const juce::ScopedLock lock (settings->getLock());
-    writeEditorSetting (settings, key, dock.getState());
-}
-
 // A new dock with its chips, quick keys and words, showing the state stored under its key.
 Dock makeDock (std::vector<ui::RandomDock::Quick> quicks, const juce::StringArray& firstTicks,
                ui::RandomDock::Words words, const juce::PropertiesFile* settings, const char* key)
@@ -42,9 +33,9 @@ void showDock (OrvoTorvenEditor& editor, ui::RandomDock& dock, juce::Button& key
 }
 
 // Stores the dock's state, deletes it and puts its header key out.
-void closeDock (Dock& dock, juce::Button& key, juce::PropertiesFile* settings, const char* settingsKey)
+void closeDock (OrvoTorvenEditor& editor, Dock& dock, juce::Button& key, const char* settingsKey)
 {
-    storeState (*dock, settings, settingsKey);
+    editor.storeSetting (settingsKey, dock->getState());
     dock.reset();
     key.setToggleState (false, juce::dontSendNotification);
 }
@@ -67,7 +58,7 @@ void OrvoTorvenEditor::toggleRandomDock()
 {
     if (randomDock != nullptr)
     {
-        closeDock (randomDock, randomKey, settingsFile.get(), settingsKeys::random);
+        closeDock (*this, randomDock, randomKey, settingsKeys::random);
         return;
     }
 
@@ -89,7 +80,7 @@ void OrvoTorvenEditor::toggleResetPanel()
 {
     if (resetPanel != nullptr)
     {
-        closeDock (resetPanel, resetKey, settingsFile.get(), settingsKeys::reset);
+        closeDock (*this, resetPanel, resetKey, settingsKeys::reset);
         return;
     }
 
@@ -108,9 +99,9 @@ void OrvoTorvenEditor::toggleResetPanel()
 void OrvoTorvenEditor::keepDockStates()
 {
     if (randomDock != nullptr)
-        storeState (*randomDock, settingsFile.get(), settingsKeys::random);
+        storeSetting (settingsKeys::random, randomDock->getState());
     if (resetPanel != nullptr)
-        storeState (*resetPanel, settingsFile.get(), settingsKeys::reset);
+        storeSetting (settingsKeys::reset, resetPanel->getState());
 }
 
 //==============================================================================

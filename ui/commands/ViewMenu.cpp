@@ -65,9 +65,9 @@ void OrvoTorvenEditor::viewMenuChosen (int chosen)
         return;
     case items::followsBox:
         skinFollowsBox = !skinFollowsBox;
-        writeEditorSetting (settingsFile.get(), settingsKeys::skinFollowsBox, skinFollowsBox);
         followBox (true);
         setStatus (skinFollowsBox ? "SKIN  |  FOLLOWS THE BOX" : "SKIN  |  FIXED");
+        storeSetting (settingsKeys::skinFollowsBox, skinFollowsBox);
         return;
     default:
         break;
@@ -85,7 +85,7 @@ void OrvoTorvenEditor::viewMenuChosen (int chosen)
 
     const auto wanted = geometry::editorSize ((float)scale);
     setSize (wanted.x, wanted.y);
-    writeEditorSetting (settingsFile.get(), settingsKeys::scale, scale);
+    storeSetting (settingsKeys::scale, scale);
     // The window grew from its top left corner: back onto the screen where it went past an edge.
     keepWindowOnScreen();
 }

@@ -16,6 +16,15 @@ void OrvoTorvenEditor::setStatus (const juce::String& text)
     content.repaint (geometry::statusStrip());
 }
 
+void OrvoTorvenEditor::storeSetting (juce::StringRef key, const juce::var& value)
+{
+    if (!writeEditorSetting (settingsFile.get(), key, value) && !settingsNotSavedSaid)
+    {
+        settingsNotSavedSaid = true;
+        setStatus (settingsNotSavedStatus);
+    }
+}
+
 void OrvoTorvenEditor::setEditPattern (int pattern)
 {
     const int chosen = juce::jlimit (0, 3, pattern);
@@ -25,7 +34,7 @@ void OrvoTorvenEditor::setEditPattern (int pattern)
     for (int i = 0; i < (int)patternKeys.size(); ++i)
         patternKeys[(size_t)i].setToggleState (i == chosen && !songShown, juce::dontSendNotification);
 
-    writeEditorSetting (settingsFile.get(), settingsKeys::edit, chosen);
+    storeSetting (settingsKeys::edit, chosen);
     content.repaint (patternArea);
 }
 
@@ -41,7 +50,7 @@ void OrvoTorvenEditor::showSong (bool show)
     for (int i = 0; i < (int)patternKeys.size(); ++i)
         patternKeys[(size_t)i].setToggleState (i == grid.editPattern && !show, juce::dontSendNotification);
 
-    writeEditorSetting (settingsFile.get(), settingsKeys::song, show);
+    storeSetting (settingsKeys::song, show);
     content.repaint (patternArea);
 }
 
@@ -78,7 +87,7 @@ void OrvoTorvenEditor::showBoxes (bool show)
             grabKeyboardFocus();
 
         if (settingsFile != nullptr && !settingsFile->getBoolValue (settingsKeys::boxesSeen, false))
-            writeEditorSetting (settingsFile.get(), settingsKeys::boxesSeen, true);
+            storeSetting (settingsKeys::boxesSeen, true);
     }
 
     boxesKey.setToggleState (show, juce::dontSendNotification);

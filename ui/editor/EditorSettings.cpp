@@ -31,29 +31,81 @@ juce::PropertiesFile::Options editorSettingsOptions()
     return options;
 }
 
+namespace
+{
+    // The entries of a settings document, read as the framework reads them: each "VALUE" child with a name gives the
+    // text of its first element, else its "val". True when that is all the document holds, so writing the entries
+    // back loses nothing: no attributes on the root, nothing but such entries, each with a name of its own and
+    // either a "val" or one element.
+    bool readEntries (const juce::XmlElement& root, juce::StringPairArray& entries)
+    {
+        bool whole = root.getNumAttributes() == 0;
+
+        for (const auto* element : root.getChildIterator())
+        {
+            if (element->isTextElement() || !element->hasTagName ("VALUE"))
+            {
+                whole = false;
+                continue;
+            }
+
+            const auto name = element->getStringAttribute ("name");
+            const auto* inner = element->getFirstChildElement();
+
+            for (int i = 0; i < element->getNumAttributes(); ++i)
+                whole = whole && (element->getAttributeName (i) == "name" || element->getAttributeName (i) == "val");
+
+            // A value that is itself XML is written as the entry's one element, in place of its "val".
+            const bool plain = inner == nullptr
+                               || (!inner->isTextElement() && element->getNumChildElements() == 1
+                                   && !element->hasAttribute ("val"));
+            whole = whole && plain && name.isNotEmpty() && !entries.containsKey (name);
+
+            const auto format = juce::XmlElement::TextFormat().singleLine().withoutHeader();
+            if (name.isNotEmpty())
+                entries.set (name, inner != nullptr ? inner->toString (format) : element->getStringAttribute ("val"));
+        }
+
+        return whole;
+    }
+} // namespace
+
 std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsideNote)
 {
     using Outcome = OutsideXmlFile::Outcome;
 
     const auto file = editorSettingsLocation();
 
-    // Checked before the framework reads it: only a file that passed, or none, is left for it to load.
+    // Checked and read whole here: the framework's own loader reads no entry of a file whose root tag starts past
+    // its first 8 kB, and nothing of a file it is not meant to touch.
     const auto read = readOutsideXmlFile (file, largestEditorSettingsFile);
-    const bool damaged = read.outcome == Outcome::damaged
-                         || (read.outcome == Outcome::read && ! read.root->hasTagName ("PROPERTIES"));
+    const bool ours = read.outcome == Outcome::read && read.root->hasTagName ("PROPERTIES");
+    juce::StringPairArray entries (editorSettingsOptions().ignoreCaseOfKeyNames);
+    const bool whole = ours && readEntries (*read.root, entries);
     bool keep = read.outcome != Outcome::cannotOpen;
+    bool kept = false;
 
-    if (damaged)
+    // Damaged, or holding more than its entries: kept as it is before anything writes over it.
+    if (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && !whole))
     {
         juce::File keptAs;
-        keep = keepAside (file, keptAs);
+        keep = kept = keepAside (file, keptAs);
 
-        if (keep && keptAsideNote != nullptr)
-            *keptAsideNote = "SETTINGS  |  UNREADABLE SETTINGS FILE KEPT AS \"" + keptAs.getFileName() + "\"";
+        if (kept && keptAsideNote != nullptr)
+            *keptAsideNote = (ours ? "SETTINGS  |  SETTINGS FILE NOT WHOLLY READ, KEPT AS \""
+                                   : "SETTINGS  |  UNREADABLE SETTINGS FILE KEPT AS \"")
+                             + keptAs.getFileName() + "\"";
     }
 
     // A file that must stay as it is gets a settings object bound to no file: it reads nothing and writes nothing.
-    return std::make_unique<juce::PropertiesFile> (keep ? file : juce::File(), editorSettingsOptions());
+    auto settings = std::make_unique<juce::PropertiesFile> (keep ? file : juce::File(), editorSettingsOptions());
+    settings->getAllProperties() = entries;
+
+    // What was read of a file now kept aside goes straight into the new one.
+    if (kept && entries.size() > 0)
+        settings->save();
+
+    return settings;
 }
 
 float storedEditorScale (const juce::PropertiesFile* settings)
@@ -66,13 +118,14 @@ float storedEditorScale (const juce::PropertiesFile* settings)
     return juce::jlimit (minimumEditorScale, maximumEditorScale, (float)stored);
 }
 
-void writeEditorSetting (juce::PropertiesFile* settings, juce::StringRef key, const juce::var& value)
+bool writeEditorSetting (juce::PropertiesFile* settings, juce::StringRef key, const juce::var& value)
 {
     if (settings == nullptr)
-        return;
+        return false;
 
     // Setting a key to the text it holds marks nothing, so saveIfNeeded writes nothing then.
+    const juce::ScopedLock lock (settings->getLock());
     settings->setValue (key, value);
-    settings->saveIfNeeded();
+    return settings->saveIfNeeded();
 }
 } // namespace orvo::torven

@@ -35,15 +35,21 @@ juce::PropertiesFile::Options editorSettingsOptions();
 // entries, so a larger file is refused unread, as a damaged one.
 inline constexpr size_t largestEditorSettingsFile = 64 * 1024;
 
-// The settings file at its location. A missing file reads as empty: every key then takes its default, and the next
-// write makes the file. A damaged one (too large, not our XML) is first kept aside beside it under a name of its
-// own, and keptAsideNote (when given) says so for the status line; a file that cannot be read (permissions, a
-// folder), or a damaged one that could not be kept aside, also reads as empty but is never written over.
+// The settings file at its location, read whole by our own reader. A missing file reads as empty: every key then
+// takes its default, and the next write makes the file. A damaged one (too large, not our XML) is first kept aside
+// beside it under a name of its own and reads as empty; one that holds more than its entries (attributes on its
+// root, other elements, entries one level deeper) is kept aside too, and the entries read from it are written into
+// a new file at once. keptAsideNote (when given) says so for the status line. A file that cannot be read
+// (permissions; a folder, pipe or device), or one that could not be kept aside, is never written over.
 std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsideNote = nullptr);
 
 // The stored "scale" as a float, 1.0 when missing or not finite, clamped to 0.7 .. 1.75.
 float storedEditorScale (const juce::PropertiesFile* settings);
 
-// Sets a key and saves the file at once when that changed anything; no file, no write.
-void writeEditorSetting (juce::PropertiesFile* settings, juce::StringRef key, const juce::var& value);
+// Sets a key and saves the file at once when that changed anything. False when the file holds the value only in
+// memory: no settings, a file that is left as it is, or a folder that cannot be written.
+bool writeEditorSetting (juce::PropertiesFile* settings, juce::StringRef key, const juce::var& value);
+
+// Said once in the status line when a setting could not be saved.
+inline constexpr const char* settingsNotSavedStatus = "SETTINGS  |  NOT SAVED: THE SETTINGS FILE CANNOT BE WRITTEN";
 } // namespace orvo::torven

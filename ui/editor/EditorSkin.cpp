@@ -11,7 +11,7 @@ void OrvoTorvenEditor::applySkin (Skin skin)
 {
     currentSkin = skin;
     restyle();
-    writeEditorSetting (settingsFile.get(), settingsKeys::skin, skinSettingValue (skin));
+    storeSetting (settingsKeys::skin, skinSettingValue (skin));
 }
 
 void OrvoTorvenEditor::followBox (bool force)

@@ -133,6 +133,8 @@ public:
 
     // The editor's own actions.
     void setStatus (const juce::String& text);
+    // Sets a key of the settings file and saves it; the first save that fails says so in the status line.
+    void storeSetting (juce::StringRef key, const juce::var& value);
     void setEditPattern (int pattern);
     void showSong (bool show);
     void showBoxes (bool show);
@@ -275,6 +277,7 @@ public:
     orvo::thanks::NameSpot nameSpot;
     orvo::thanks::Page thanksPage{"ORVO TORVEN"};
     std::unique_ptr<juce::PropertiesFile> settingsFile;
+    bool settingsNotSavedSaid = false;
     std::unique_ptr<juce::FileChooser> fileChooser;
 
     std::array<float, orvo::torven::numParams> gestureStart{};

@@ -1,0 +1,120 @@
+// Building the parameter state from a restored tree: what the processor knows is taken, bounded; the rest stays out.
+#include "engine/processor/RestoredState.h"
+
+#include "pad/PadState.h"
+#include "pad/PadTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace orvo::torven
+{
+namespace
+{
+    const juce::Identifier paramType { "PARAM" }, idKey { "id" }, valueKey { "value" };
+
+    juce::String cut (const juce::var& stored, int longest)
+    {
+        const auto text = stored.toString();
+        return text.length() > longest ? text.substring (0, longest) : text;
+    }
+
+    // The pad's own settings: its switches, DRIVE, its mode, its template and per slot a target, a corner and a flag.
+    std::vector<juce::Identifier> padSettings()
+    {
+        namespace props = orvo::pad::props;
+        std::vector<juce::Identifier> names { props::on,      props::drive, props::rate, props::shape,
+                                              props::size,    props::corners, props::hold, props::templateName };
+
+        for (int i = 0; i < orvo::pad::numSlots; ++i)
+        {
+            names.push_back (props::axisTarget (i));
+            names.push_back (props::cornerTarget (i));
+            names.push_back (props::down (i));
+        }
+
+        return names;
+    }
+
+    juce::ValueTree restoredPad (const juce::ValueTree& stored)
+    {
+        juce::ValueTree pad (orvo::pad::props::padType);
+        static const auto names = padSettings();
+
+        // In the stored order, so that a state we saved comes back as it was.
+        for (int i = 0; i < stored.getNumProperties(); ++i)
+        {
+            const auto name = stored.getPropertyName (i);
+
+            if (std::find (names.begin(), names.end(), name) != names.end())
+                pad.setProperty (name, cut (stored.getProperty (name), longestPadText), nullptr);
+        }
+
+        return pad;
+    }
+} // namespace
+
+juce::String heldNameFrom (const juce::var& stored)
+{
+    return cut (stored, longestHeldName);
+}
+
+juce::ValueTree restoredParameterState (const juce::ValueTree& restored, const juce::AudioProcessor& processor)
+{
+    std::vector<const juce::RangedAudioParameter*> parameters;
+    std::map<juce::String, size_t> byId;
+
+    for (const auto* p : processor.getParameters())
+        if (const auto* parameter = dynamic_cast<const juce::RangedAudioParameter*> (p))
+        {
+            byId.emplace (parameter->getParameterID(), parameters.size());
+            parameters.push_back (parameter);
+        }
+
+    juce::ValueTree tree (restored.getType());
+    std::vector<bool> taken (parameters.size());
+
+    const auto addParameter = [&tree] (const juce::RangedAudioParameter& parameter, const juce::var& stored)
+    {
+        const auto number = stored.isVoid() ? std::nan ("") : (double) stored;
+        juce::ValueTree child (paramType);
+        child.setProperty (idKey, parameter.getParameterID(), nullptr);
+        child.setProperty (valueKey,
+                           std::isfinite (number) ? number
+                                                  : (double) parameter.convertFrom0to1 (parameter.getDefaultValue()),
+                           nullptr);
+        tree.appendChild (child, nullptr);
+    };
+
+    // In the stored order, so that a state we saved comes back as it was. The first value of an id counts, as it
+    // would for the parameter state; later ones are repeats.
+    bool padTaken = false;
+
+    for (const auto& child : restored)
+    {
+        if (child.hasType (paramType))
+        {
+            const auto found = byId.find (child.getProperty (idKey).toString());
+
+            if (found != byId.end() && ! taken[found->second])
+            {
+                taken[found->second] = true;
+                addParameter (*parameters[found->second], child.getProperty (valueKey));
+            }
+        }
+        else if (child.hasType (orvo::pad::props::padType) && ! padTaken)
+        {
+            padTaken = true;
+            tree.appendChild (restoredPad (child), nullptr);
+        }
+    }
+
+    // A parameter the state does not hold takes its default, never a value from before the restore.
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (! taken[i])
+            addParameter (*parameters[i], {});
+
+    return tree;
+}
+} // namespace orvo::torven
