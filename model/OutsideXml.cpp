@@ -6,13 +6,6 @@
 #include <array>
 #include <cstring>
 
-#if ! JUCE_WINDOWS
- #include <cerrno>
- #include <fcntl.h>
- #include <sys/stat.h>
- #include <unistd.h>
-#endif
-
 namespace orvo::torven
 {
 namespace
@@ -327,68 +320,6 @@ namespace
         int elements = 0;
         NameSet names;
     };
-
-    // The bytes of a regular file, read without ever waiting on what is not one.
-    OutsideXmlFile::Outcome readRegularFile (const juce::File& file, size_t largest, juce::MemoryBlock& data)
-    {
-        using Outcome = OutsideXmlFile::Outcome;
-
-        // Looked at before it is opened: opening a pipe waits for a writer, a device may never end.
-        if (! isRegularFile (file))
-            return Outcome::cannotOpen;
-
-       #if JUCE_WINDOWS
-        juce::FileInputStream in (file);
-
-        if (in.failedToOpen())
-            return Outcome::cannotOpen;
-
-        const auto length = in.getTotalLength();
-
-        if (length < 0 || (juce::uint64) length > (juce::uint64) largest)
-            return Outcome::damaged;
-
-        in.readIntoMemoryBlock (data, (ssize_t) largest + 1);
-        return in.getStatus().failed() ? Outcome::cannotOpen : Outcome::read;
-       #else
-        // Without waiting, and checked once more on what was opened, in case the path changed in between.
-        const int fd = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-
-        if (fd < 0)
-            return Outcome::cannotOpen;
-
-        struct stat status {};
-        auto outcome = Outcome::read;
-
-        if (::fstat (fd, &status) != 0 || ! S_ISREG (status.st_mode))
-            outcome = Outcome::cannotOpen;
-        else if (status.st_size < 0 || (juce::uint64) status.st_size > (juce::uint64) largest)
-            outcome = Outcome::damaged; // refused unread
-
-        // Read to its end, or until it passes the limit (it may have grown since it was looked at).
-        juce::MemoryOutputStream out (data, false);
-        std::array<char, 65536> chunk;
-
-        while (outcome == Outcome::read && out.getDataSize() <= largest)
-        {
-            const auto n = ::read (fd, chunk.data(), chunk.size());
-
-            if (n == 0)
-                break;
-
-            if (n < 0 && errno != EINTR)
-                outcome = Outcome::cannotOpen;
-            else if (n < 0)
-                continue;
-            else
-                out.write (chunk.data(), (size_t) n);
-        }
-
-        out.flush();
-        ::close (fd);
-        return outcome;
-       #endif
-    }
 } // namespace
 
 bool isPlainXml (const char* text, size_t size, int deepest) noexcept
@@ -426,16 +357,25 @@ OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
     if (! file.exists())
         return result;
 
-    juce::MemoryBlock data;
-    result.outcome = readRegularFile (file, largest, data);
+    auto bytes = readRegularFile (file, largest);
 
-    if (result.outcome != OutsideXmlFile::Outcome::read)
-        return result;
+    switch (bytes.outcome)
+    {
+        case RegularFileBytes::Outcome::missing:
+            return result;
+        case RegularFileBytes::Outcome::notAFile:
+        case RegularFileBytes::Outcome::cannotRead:
+            result.outcome = OutsideXmlFile::Outcome::cannotOpen;
+            return result;
+        case RegularFileBytes::Outcome::tooLarge:
+            result.outcome = OutsideXmlFile::Outcome::damaged;
+            return result;
+        case RegularFileBytes::Outcome::read:
+            break;
+    }
 
     result.outcome = OutsideXmlFile::Outcome::damaged;
-
-    if (data.getSize() > largest)
-        return result;
+    const auto& data = bytes.data;
 
     const auto* text = static_cast<const char*> (data.getData());
     auto size = data.getSize();
@@ -455,26 +395,6 @@ OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
         result.outcome = OutsideXmlFile::Outcome::read;
 
     return result;
-}
-
-bool isRegularFile (const juce::File& file)
-{
-   #if JUCE_WINDOWS
-    return file.existsAsFile();
-   #else
-    struct stat status {};
-    return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
-   #endif
-}
-
-bool isFolder (const juce::File& file)
-{
-   #if JUCE_WINDOWS
-    return file.isDirectory();
-   #else
-    struct stat status {};
-    return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISDIR (status.st_mode);
-   #endif
 }
 
 juce::File keptAsideName (const juce::File& file)

@@ -2,6 +2,8 @@
 // templates): a text is checked for size, encoding, completeness and nesting before the framework parses it.
 #pragma once
 
+#include "model/RegularFile.h"
+
 #include <juce_core/juce_core.h>
 
 #include <memory>
@@ -58,13 +60,6 @@ struct OutsideXmlFile
 
 // Files larger than `largest` bytes are refused unread (a UTF-8 byte-order mark is allowed).
 OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest = largestOutsideXml);
-
-// True when the path names a regular file (through symbolic links); false for nothing, a folder, a pipe, a device
-// or a socket. Looked at without opening anything.
-bool isRegularFile (const juce::File& file);
-
-// True when the path names a folder (through symbolic links). The framework's own test also takes a socket for one.
-bool isFolder (const juce::File& file);
 
 // The first free name beside a file under which to keep it aside ("MIDI Map.xml.unreadable", then
 // "MIDI Map.xml (2).unreadable", ...), and moving it there; false when it could not be moved.

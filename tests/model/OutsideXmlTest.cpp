@@ -5,6 +5,7 @@
 #include "model/OutsideXml.h"
 #include "support/NotAFile.h"
 #include "support/TempHome.h"
+#include "support/XmlBlock.h"
 
 namespace
 {
@@ -29,17 +30,6 @@ juce::String nested (int depth, const juce::String& inner = {})
         text << "</a>";
 
     return text;
-}
-
-int countElements (const juce::XmlElement& element)
-{
-    int count = 1;
-
-    for (const auto* child : element.getChildIterator())
-        if (! child->isTextElement())
-            count += countElements (*child);
-
-    return count;
 }
 
 // One element with an attribute so long that the text passes the size limit.
@@ -101,7 +91,7 @@ TEST (OutsideXml, OurOwnTextsParseAsTheFrameworkParsesThem)
         ASSERT_NE (ours, nullptr) << text.substring (0, 200);
         ASSERT_NE (framework, nullptr);
         EXPECT_TRUE (ours->isEquivalentTo (framework.get(), false)) << text.substring (0, 200);
-        EXPECT_EQ (countElements (*ours), countElements (*framework));
+        EXPECT_EQ (orvo::test::countXmlElements (*ours), orvo::test::countXmlElements (*framework));
     }
 }
 

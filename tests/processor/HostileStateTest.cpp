@@ -38,17 +38,6 @@ void collectNames (const juce::XmlElement& element, juce::StringArray& names)
         collectNames (*child, names);
 }
 
-int countElements (const juce::XmlElement& element)
-{
-    int count = 1;
-
-    for (const auto* child : element.getChildIterator())
-        if (! child->isTextElement())
-            count += countElements (*child);
-
-    return count;
-}
-
 juce::String singleLine (const juce::XmlElement& element)
 {
     return element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
@@ -212,7 +201,7 @@ TEST_F (HostileState, FloodsWithinTheBoundsAreTakenAndNothingForeignIsSaved)
     juce::StringArray cleanNames;
     collectNames (*cleanXml, cleanNames);
     const int spareNames = mostOutsideXmlNames - cleanNames.size();
-    const int spareElements = mostOutsideXmlElements - countElements (*cleanXml);
+    const int spareElements = mostOutsideXmlElements - orvo::test::countXmlElements (*cleanXml);
     ASSERT_GT (spareNames, 64);
 
     const auto forEachParam = [] (juce::XmlElement& root, const std::function<void (juce::XmlElement&)>& change)
@@ -301,7 +290,7 @@ TEST_F (HostileState, FloodsWithinTheBoundsAreTakenAndNothingForeignIsSaved)
         const auto saved = save();
         const auto savedXml = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
         ASSERT_NE (savedXml, nullptr) << c.what;
-        EXPECT_EQ (countElements (*savedXml), countElements (*cleanXml)) << c.what;
+        EXPECT_EQ (orvo::test::countXmlElements (*savedXml), orvo::test::countXmlElements (*cleanXml)) << c.what;
         EXPECT_EQ (savedXml->getNumAttributes(), cleanXml->getNumAttributes()) << c.what;
         EXPECT_TRUE (saved == clean) << c.what << ": " << singleLine (*savedXml).substring (0, 300);
     }

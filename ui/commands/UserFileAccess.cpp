@@ -7,9 +7,7 @@
  // Names there are UTF-16 and always reach the framework whole.
 #else
  #include <dirent.h>
- #include <fcntl.h>
  #include <sys/stat.h>
- #include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -26,30 +24,7 @@ juce::Array<juce::File> filesIn (const juce::File& folder)
 
 UserFileBytes readUserFileBytes (const juce::File& file, juce::int64 largest)
 {
-    UserFileBytes result;
-
-    if (! file.exists())
-        return result;
-
-    result.outcome = UserFileBytes::Outcome::notAFile;
-
-    if (! file.existsAsFile())
-        return result;
-
-    result.outcome = UserFileBytes::Outcome::tooLarge;
-
-    if (file.getSize() > largest)
-        return result;
-
-    juce::FileInputStream in (file);
-    result.outcome = UserFileBytes::Outcome::cannotRead;
-
-    if (in.failedToOpen() || in.readIntoMemoryBlock (result.data, (ssize_t) largest + 1) < 0 || in.getStatus().failed())
-        return result;
-
-    result.outcome = (juce::int64) result.data.getSize() > largest ? UserFileBytes::Outcome::tooLarge
-                                                                   : UserFileBytes::Outcome::read;
-    return result;
+    return readRegularFile (file, (size_t) juce::jmax<juce::int64> (0, largest));
 }
 #else
 namespace
@@ -107,18 +82,6 @@ namespace
         path = juce::File::addTrailingSeparator (file.getParentDirectory().getFullPathName()).toStdString() + name;
         return ::stat (path.c_str(), &info) == 0 ? path : std::string();
     }
-
-    struct OpenFile
-    {
-        explicit OpenFile (const std::string& path) : fd (::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-        ~OpenFile()
-        {
-            if (fd >= 0)
-                ::close (fd);
-        }
-
-        const int fd;
-    };
 } // namespace
 
 juce::Array<juce::File> filesIn (const juce::File& folder)
@@ -151,67 +114,12 @@ juce::Array<juce::File> filesIn (const juce::File& folder)
 
 UserFileBytes readUserFileBytes (const juce::File& file, juce::int64 largest)
 {
-    UserFileBytes result;
     const auto path = systemPath (file);
-    struct stat info;
 
-    if (path.empty() || ::stat (path.c_str(), &info) != 0)
-        return result;
+    if (path.empty())
+        return {};
 
-    // What is not a plain file is never opened: a pipe would block the message thread for ever.
-    result.outcome = UserFileBytes::Outcome::notAFile;
-
-    if (! S_ISREG (info.st_mode))
-        return result;
-
-    result.outcome = UserFileBytes::Outcome::tooLarge;
-
-    if (info.st_size > largest)
-        return result;
-
-    const OpenFile open (path);
-    result.outcome = UserFileBytes::Outcome::cannotRead;
-
-    // Between the look and the opening the path may have become something else.
-    if (open.fd < 0 || ::fstat (open.fd, &info) != 0)
-        return result;
-
-    if (! S_ISREG (info.st_mode))
-    {
-        result.outcome = UserFileBytes::Outcome::notAFile;
-        return result;
-    }
-
-    // One byte more than the limit tells a file that grew past it from one that fits.
-    result.data.setSize ((size_t) largest + 1);
-    size_t total = 0;
-
-    for (;;)
-    {
-        const auto got = ::read (open.fd, static_cast<char*> (result.data.getData()) + total, result.data.getSize() - total);
-
-        if (got < 0 && errno == EINTR)
-            continue;
-
-        if (got < 0)
-            return result;
-
-        if (got == 0)
-            break;
-
-        total += (size_t) got;
-
-        if (total == result.data.getSize())
-        {
-            result.outcome = UserFileBytes::Outcome::tooLarge;
-            result.data.reset();
-            return result;
-        }
-    }
-
-    result.data.setSize (total);
-    result.outcome = UserFileBytes::Outcome::read;
-    return result;
+    return readRegularFile (path.c_str(), (size_t) juce::jmax<juce::int64> (0, largest));
 }
 #endif
 } // namespace orvo::torven::ui

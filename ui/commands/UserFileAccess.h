@@ -3,6 +3,8 @@
 // and what sits in a folder need not be a file at all. Message thread only.
 #pragma once
 
+#include "model/RegularFile.h"
+
 #include <juce_core/juce_core.h>
 
 namespace orvo::torven::ui
@@ -11,20 +13,7 @@ namespace orvo::torven::ui
 // bytes are not UTF-8 is read as Latin-1, so that it can be shown; readUserFileBytes finds the file from that name.
 juce::Array<juce::File> filesIn (const juce::File& folder);
 
-struct UserFileBytes
-{
-    enum class Outcome
-    {
-        missing,    // nothing at that path
-        notAFile,   // a folder, a device, a pipe or a socket: never opened
-        cannotRead, // a file that the system does not let us read
-        tooLarge,   // over the limit: refused unread
-        read
-    };
-
-    Outcome outcome = Outcome::missing;
-    juce::MemoryBlock data; // the whole file when read
-};
+using UserFileBytes = RegularFileBytes;
 
 // A whole file of at most largest bytes, found under its own name or, for a name listed from Latin-1 bytes, under
 // those bytes.
