@@ -5,8 +5,9 @@
 
 void OrvoTorvenProcessor::publishPadTransport (const TransportInfo& transport)
 {
-    // The pad follows the song position only in a host that supplies one and plays.
-    padEngine->bpm.store (transport.bpm > 1.0 ? transport.bpm : 120.0, std::memory_order_release);
+    // The pad follows the song position only in a host that supplies one and plays. readTransport has already put
+    // an unusable tempo or position back to its default.
+    padEngine->bpm.store (transport.bpm, std::memory_order_release);
     padEngine->ppq.store (transport.ppqPosition, std::memory_order_release);
     padEngine->playing.store (transport.playing && transport.hostSynced, std::memory_order_release);
 }
