@@ -50,7 +50,6 @@ void DrumEngine::prepare (double newSampleRate) noexcept
 {
     // A rate that is not a positive finite number would poison every coefficient.
     sampleRate = (newSampleRate > 0.0 && std::isfinite (newSampleRate)) ? newSampleRate : 48000.0;
-    rateSupported = sampleRate >= lowestSampleRate && sampleRate <= highestSampleRate;
     samplePeriod = 1.0 / sampleRate;
     bellows.prepare (sampleRate);
     meters.prepare (sampleRate);
@@ -94,7 +93,7 @@ void DrumEngine::render (const float* values, juce::AudioBuffer<float>& buffer, 
     if (numSamples <= 0)
         return;
 
-    if (!rateSupported)
+    if (!rateSupported())
     {
         orvo::torven::Bellows::silenceBlock (buffer, drumOutputs, numSamples);
         return;

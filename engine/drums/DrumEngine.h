@@ -48,9 +48,9 @@ struct DrumEngine
     // The rates the engine plays at. Far below them the filters' coefficients blow up (a few Hz gives peaks near the
     // largest float); no host runs outside them.
     static constexpr double lowestSampleRate = 8000.0, highestSampleRate = 768000.0;
+    bool rateSupported() const noexcept { return sampleRate >= lowestSampleRate && sampleRate <= highestSampleRate; }
 
     double sampleRate = 48000.0;
-    bool rateSupported = true;
     double samplePeriod = 1.0 / 48000.0; // 1 / sampleRate, kept so the voices do not divide per sample
     DrumVoice voices[numDrums];
     GateState gates[numDrums];
