@@ -117,7 +117,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     held.sequenceName = heldNameFrom (tree.getProperty (sequenceNameKey, ""));
 
     prepareWholeStateChange();
-    parameterState.replaceState (restoredParameterState (tree, *this));
+    parameterState.replaceState (restoredParameterState (tree, parameterState));
     hasOriginal = showingOriginal = false;
     snapParametersToState();
     ++stateRestores;

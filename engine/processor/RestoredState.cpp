@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 namespace orvo::torven
 {
@@ -60,20 +60,12 @@ juce::String heldNameFrom (const juce::var& stored)
     return cut (stored, longestHeldName);
 }
 
-juce::ValueTree restoredParameterState (const juce::ValueTree& restored, const juce::AudioProcessor& processor)
+juce::ValueTree restoredParameterState (const juce::ValueTree& restored,
+                                        const juce::AudioProcessorValueTreeState& parameterState)
 {
-    std::vector<const juce::RangedAudioParameter*> parameters;
-    std::map<juce::String, size_t> byId;
-
-    for (const auto* p : processor.getParameters())
-        if (const auto* parameter = dynamic_cast<const juce::RangedAudioParameter*> (p))
-        {
-            byId.emplace (parameter->getParameterID(), parameters.size());
-            parameters.push_back (parameter);
-        }
-
+    const auto& parameters = parameterState.processor.getParameters();
     juce::ValueTree tree (restored.getType());
-    std::vector<bool> taken (parameters.size());
+    std::vector<bool> taken ((size_t) parameters.size());
 
     const auto addParameter = [&tree] (const juce::RangedAudioParameter& parameter, const juce::var& stored)
     {
@@ -95,12 +87,12 @@ juce::ValueTree restoredParameterState (const juce::ValueTree& restored, const j
     {
         if (child.hasType (paramType))
         {
-            const auto found = byId.find (child.getProperty (idKey).toString());
+            const auto* parameter = parameterState.getParameter (child.getProperty (idKey).toString());
 
-            if (found != byId.end() && ! taken[found->second])
+            if (parameter != nullptr && ! taken[(size_t) parameter->getParameterIndex()])
             {
-                taken[found->second] = true;
-                addParameter (*parameters[found->second], child.getProperty (valueKey));
+                taken[(size_t) parameter->getParameterIndex()] = true;
+                addParameter (*parameter, child.getProperty (valueKey));
             }
         }
         else if (child.hasType (orvo::pad::props::padType) && ! padTaken)
@@ -111,9 +103,10 @@ juce::ValueTree restoredParameterState (const juce::ValueTree& restored, const j
     }
 
     // A parameter the state does not hold takes its default, never a value from before the restore.
-    for (size_t i = 0; i < parameters.size(); ++i)
-        if (! taken[i])
-            addParameter (*parameters[i], {});
+    for (const auto* p : parameters)
+        if (const auto* parameter = dynamic_cast<const juce::RangedAudioParameter*> (p))
+            if (! taken[(size_t) parameter->getParameterIndex()])
+                addParameter (*parameter, {});
 
     return tree;
 }

@@ -20,5 +20,6 @@ juce::String heldNameFrom (const juce::var& stored);
 // first "PAD" child with only the pad's own settings, each text cut to longestPadText characters; then a "PARAM"
 // with its default for each parameter the tree lacks. Nothing else is taken: no root property, no unknown or
 // repeated PARAM, no other child, so nothing foreign is carried into later saves.
-juce::ValueTree restoredParameterState (const juce::ValueTree& restored, const juce::AudioProcessor& processor);
+juce::ValueTree restoredParameterState (const juce::ValueTree& restored,
+                                        const juce::AudioProcessorValueTreeState& parameterState);
 } // namespace orvo::torven
