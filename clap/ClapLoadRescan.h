@@ -1,9 +1,10 @@
 // When the host hears that a state load changed the values: on the main thread, once its own values are back.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <memory>
+#include <vector>
 
 namespace orvo::clap
 {
@@ -16,56 +17,57 @@ class LoadRescan
 {
 public:
     // Main thread, before anything else runs: one flag per parameter, in the adapter's parameter order.
-    void prepare (size_t parameterCount)
-    {
-        written = std::make_unique<std::atomic<bool>[]> (parameterCount);
-        count = parameterCount;
-    }
+    void prepare (size_t parameterCount) { written = std::vector<std::atomic<bool>> (parameterCount); }
 
     // Main thread: the processor took a loaded state.
     void loaded() noexcept
     {
-        pending.store (false, std::memory_order_release);
+        phase.store (Phase::none, std::memory_order_release);
 
-        for (size_t i = 0; i < count; ++i)
-            written[i].store (false, std::memory_order_relaxed);
+        for (auto& flag : written)
+            flag.store (false, std::memory_order_relaxed);
 
-        hostCalled.store (false, std::memory_order_relaxed);
-        pending.store (true, std::memory_order_release);
+        phase.store (Phase::awaitingHost, std::memory_order_release);
     }
 
     // Any thread: the host wrote the value of the parameter at this position.
     void hostWrote (size_t index) noexcept
     {
-        if (index < count && pending.load (std::memory_order_acquire))
+        if (index < written.size() && phase.load (std::memory_order_acquire) != Phase::none)
             written[index].store (true, std::memory_order_relaxed);
     }
 
     // After a block or a flush: true only the first time after a load, when the host should call back.
     bool hostCalledAfterLoad() noexcept
     {
-        return pending.load (std::memory_order_acquire) && ! hostCalled.exchange (true, std::memory_order_acq_rel);
+        auto expected = Phase::awaitingHost;
+        return phase.compare_exchange_strong (expected, Phase::hostCalled, std::memory_order_acq_rel);
     }
 
     // Main thread: whether the host must read the values again now. An active plug-in waits for the host's next
     // block, which carries whatever values the host writes back.
     bool rescanDue (bool active) noexcept
     {
-        if (! pending.load (std::memory_order_acquire) || (active && ! hostCalled.load (std::memory_order_acquire)))
+        const auto now = phase.load (std::memory_order_acquire);
+
+        if (now == Phase::none || (active && now != Phase::hostCalled))
             return false;
 
-        pending.store (false, std::memory_order_release);
-
-        for (size_t i = 0; i < count; ++i)
-            if (! written[i].load (std::memory_order_relaxed))
-                return true;
-
-        return false;
+        phase.store (Phase::none, std::memory_order_release);
+        return std::any_of (written.begin(), written.end(),
+                            [] (const auto& flag) { return ! flag.load (std::memory_order_relaxed); });
     }
 
 private:
-    std::unique_ptr<std::atomic<bool>[]> written;
-    size_t count = 0;
-    std::atomic<bool> pending { false }, hostCalled { false };
+    // No load waiting; a load waiting for the host's next block or flush; that call made, the callback asked for.
+    enum class Phase
+    {
+        none,
+        awaitingHost,
+        hostCalled
+    };
+
+    std::vector<std::atomic<bool>> written;
+    std::atomic<Phase> phase { Phase::none };
 };
 } // namespace orvo::clap
