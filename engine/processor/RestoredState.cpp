@@ -1,6 +1,7 @@
 // Building the parameter state from a restored tree: what the processor knows is taken, bounded; the rest stays out.
 #include "engine/processor/RestoredState.h"
 
+#include "model/DecimalText.h"
 #include "pad/PadState.h"
 #include "pad/PadTemplate.h"
 
@@ -69,7 +70,9 @@ juce::ValueTree restoredParameterState (const juce::ValueTree& restored,
 
     const auto addParameter = [&tree] (const juce::RangedAudioParameter& parameter, const juce::var& stored)
     {
-        const auto number = stored.isVoid() ? std::nan ("") : (double) stored;
+        // The framework reads any text as a number ("abc" as 0, "0.5junk" as 0.5): a damaged value takes the default.
+        const auto readable = stored.isString() ? isDecimalNumber (stored.toString()) : ! stored.isVoid();
+        const auto number = readable ? (double) stored : std::nan ("");
         juce::ValueTree child (paramType);
         child.setProperty (idKey, parameter.getParameterID(), nullptr);
         child.setProperty (valueKey,

@@ -217,11 +217,13 @@ TEST_F (PluginState, RestoreClampsAndDefaults)
     }
 }
 
-TEST_F (PluginState, MissingOrNonFiniteParametersTakeTheirDefaults)
+TEST_F (PluginState, MissingNonFiniteOrNonNumericParametersTakeTheirDefaults)
 {
     changeEverything (processor);
     restore (processor, blockOf ("<ORVO_TORVEN><PARAM id=\"heat\" value=\"nan\"/><PARAM id=\"press\" value=\"0.4\"/>"
-                                 "<PARAM id=\"tilt\" value=\"inf\"/><PARAM id=\"kickTune\"/></ORVO_TORVEN>"));
+                                 "<PARAM id=\"tilt\" value=\"inf\"/><PARAM id=\"kickTune\"/>"
+                                 "<PARAM id=\"accent\" value=\"abc\"/><PARAM id=\"swing\" value=\"0.25junk\"/>"
+                                 "</ORVO_TORVEN>"));
     Values expected;
     defaultValues (expected.data());
     expected[index::press] = 0.4f;
