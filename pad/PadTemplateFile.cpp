@@ -119,7 +119,7 @@ TemplateFileContents readTemplateFile (const juce::File& file)
         contents.templates = templatesFromXml (*read.root);
         contents.partlyRead = !isWholeTemplateFile (*read.root);
     }
-    else // a folder in its place is no file to keep: writing there fails on its own
+    else // a folder in its place is no file to keep, and no write replaces it
         contents.unreadable = read.existsButUnreadable() && !torven::isFolder (file);
 
     return contents;
@@ -148,7 +148,8 @@ namespace
         if (found.unreadable)
             return TemplateFileOutcome::unreadableFile;
 
-        if (!file.getParentDirectory().createDirectory())
+        // The framework's write would remove an empty folder to put the file in its place.
+        if (torven::isFolder (file) || !file.getParentDirectory().createDirectory())
             return TemplateFileOutcome::writeFailed;
 
         if (found.partlyRead)
