@@ -188,6 +188,13 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
     }
 
+    // The framework's write would remove what is there to put the file in its place, an empty folder or a pipe too.
+    if (file.exists() && !isRegularFile (file))
+    {
+        notSaved ("NOT A FILE");
+        return {};
+    }
+
     const auto xml = state.createXml();
     if (xml == nullptr || !xml->writeTo (file))
     {
