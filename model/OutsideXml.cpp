@@ -350,14 +350,19 @@ std::unique_ptr<juce::XmlElement> parseOutsideXml (const juce::String& text)
     return parseOutsideXml (text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
+void skipByteOrderMark (const char*& text, size_t& size) noexcept
+{
+    if (text != nullptr && size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0)
+    {
+        text += 3;
+        size -= 3;
+    }
+}
+
 OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
 {
     OutsideXmlFile result;
-
-    if (! file.exists())
-        return result;
-
-    auto bytes = readRegularFile (file, largest);
+    const auto bytes = readRegularFile (file, largest);
 
     switch (bytes.outcome)
     {
@@ -380,11 +385,7 @@ OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
     const auto* text = static_cast<const char*> (data.getData());
     auto size = data.getSize();
 
-    if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0)
-    {
-        text += 3;
-        size -= 3;
-    }
+    skipByteOrderMark (text, size);
 
     if (text == nullptr || size == 0)
         return result;

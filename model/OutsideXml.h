@@ -39,6 +39,9 @@ bool isPlainXml (const char* text, size_t size, int deepest = deepestOutsideXml)
 std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size);
 std::unique_ptr<juce::XmlElement> parseOutsideXml (const juce::String& text);
 
+// Steps past a UTF-8 byte-order mark at the start of a text: a file from outside may begin with one.
+void skipByteOrderMark (const char*& text, size_t& size) noexcept;
+
 // A file from outside, read whole and parsed as above.
 struct OutsideXmlFile
 {

@@ -64,15 +64,21 @@ juce::juce_wchar upperCaseOf (juce::juce_wchar c) noexcept
 
 juce::String upperCase (const juce::String& text)
 {
+    // Appended in place, one character at a time: no text is made for each letter (row labels are put in
+    // capitals as they are painted).
     juce::String result;
     result.preallocateBytes (text.getNumBytesAsUTF8() + 8);
     for (auto p = text.getCharPointer(); !p.isEmpty();)
     {
         const auto c = p.getAndAdvance();
         if (c == 0xdf)
+        {
             result += "SS";
-        else
-            result += juce::String::charToString (upperCaseOf (c));
+            continue;
+        }
+
+        const juce::juce_wchar capital[] = {upperCaseOf (c), 0};
+        result.appendCharPointer (juce::CharPointer_UTF32 (capital));
     }
     return result;
 }

@@ -119,7 +119,7 @@ TemplateFileContents readTemplateFile (const juce::File& file)
         contents.templates = templatesFromXml (*read.root);
         contents.partlyRead = !isWholeTemplateFile (*read.root);
     }
-    else // a folder in its place is no file to keep: writing there fails on its own
+    else // a folder in its place is no file to keep, and no write replaces it
         contents.unreadable = read.existsButUnreadable() && !torven::isFolder (file);
 
     return contents;
@@ -138,27 +138,38 @@ std::vector<PadTemplate> loadUserTemplates (const Engine& engine)
     return loadUserTemplates (engine.userTemplatesFile);
 }
 
+namespace
+{
+    // Writes the list over what readTemplateFile found at the file: never over one it could not read, and over one
+    // it read only in part once that is kept aside.
+    TemplateFileOutcome writeOver (const juce::File& file, const TemplateFileContents& found,
+                                   const std::vector<PadTemplate>& list, juce::File* keptAs)
+    {
+        if (found.unreadable)
+            return TemplateFileOutcome::unreadableFile;
+
+        // The framework's write would remove an empty folder to put the file in its place.
+        if (torven::isFolder (file) || !file.getParentDirectory().createDirectory())
+            return TemplateFileOutcome::writeFailed;
+
+        if (found.partlyRead)
+        {
+            juce::File kept;
+            if (!torven::keepAside (file, kept))
+                return TemplateFileOutcome::writeFailed;
+            if (keptAs != nullptr)
+                *keptAs = kept;
+        }
+
+        // writeTo goes through a temporary file, so a failed write leaves the old file whole.
+        return templatesToXml (list)->writeTo (file) ? TemplateFileOutcome::done : TemplateFileOutcome::writeFailed;
+    }
+} // namespace
+
 TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list,
                                        juce::File* keptAs)
 {
-    const auto contents = readTemplateFile (file);
-    if (contents.unreadable)
-        return TemplateFileOutcome::unreadableFile;
-
-    if (!file.getParentDirectory().createDirectory())
-        return TemplateFileOutcome::writeFailed;
-
-    if (contents.partlyRead)
-    {
-        juce::File kept;
-        if (!torven::keepAside (file, kept))
-            return TemplateFileOutcome::writeFailed;
-        if (keptAs != nullptr)
-            *keptAs = kept;
-    }
-
-    // writeTo goes through a temporary file, so a failed write leaves the old file whole.
-    return templatesToXml (list)->writeTo (file) ? TemplateFileOutcome::done : TemplateFileOutcome::writeFailed;
+    return writeOver (file, readTemplateFile (file), list, keptAs);
 }
 
 TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list)
@@ -169,9 +180,6 @@ TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<P
 TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate& tpl, juce::File* keptAs)
 {
     auto contents = readTemplateFile (file);
-    if (contents.unreadable)
-        return TemplateFileOutcome::unreadableFile;
-
     auto& list = contents.templates;
     const auto first =
         std::find_if (list.begin(), list.end(), [&tpl] (const PadTemplate& t) { return t.name == tpl.name; });
@@ -186,16 +194,13 @@ TemplateFileOutcome storeUserTemplate (const juce::File& file, const PadTemplate
     else
         return TemplateFileOutcome::listFull;
 
-    return saveUserTemplates (file, list, keptAs);
+    return writeOver (file, contents, list, keptAs);
 }
 
 TemplateFileOutcome deleteUserTemplate (const juce::File& file, const juce::String& name, juce::File* keptAs)
 {
     auto contents = readTemplateFile (file);
-    if (contents.unreadable)
-        return TemplateFileOutcome::unreadableFile;
-
     removeNamed (contents.templates, name);
-    return saveUserTemplates (file, contents.templates, keptAs);
+    return writeOver (file, contents, contents.templates, keptAs);
 }
 } // namespace orvo::pad

@@ -32,7 +32,7 @@ enum class TemplateFileOutcome
     done,
     unreadableFile, // what is there did not parse or is no file; nothing was written
     listFull,       // a new name, and the file already holds maxUserTemplates or more
-    writeFailed     // the folder or the file could not be written
+    writeFailed     // the folder or the file could not be written, or a folder stands in the file's place
 };
 
 // Every template in the file, in file order; a missing file holds none.

@@ -234,7 +234,13 @@ bool MidiMap::save()
 {
     const auto file = mapFile();
 
-    if (! file.getParentDirectory().createDirectory() || (file.exists() && ! isRegularFile (file)))
+    if (! file.getParentDirectory().createDirectory())
+        return false;
+
+    // What is there and is no regular file is never opened by the read, and never kept aside or written over.
+    const auto read = readOutsideXmlFile (file);
+
+    if (read.outcome == OutsideXmlFile::Outcome::cannotOpen && ! isRegularFile (file))
         return false;
 
     // A link this build learned in a slot takes the place of the unknown one there for good.
@@ -242,19 +248,14 @@ bool MidiMap::save()
         if (links[(size_t) slot].load() != 0)
             unknownLinks[(size_t) slot] = {};
 
-    if (file.exists())
+    if (read.outcome != OutsideXmlFile::Outcome::missing && (read.root == nullptr || ! isWholeMap (*read.root)))
     {
-        const auto read = readOutsideXmlFile (file);
+        juce::File keptAs;
 
-        if (read.root == nullptr || ! isWholeMap (*read.root))
-        {
-            juce::File keptAs;
+        if (! keepAside (file, keptAs))
+            return false;
 
-            if (! keepAside (file, keptAs))
-                return false;
-
-            keptAside = keptAs;
-        }
+        keptAside = keptAs;
     }
 
     if (auto xml = toTree().createXml())

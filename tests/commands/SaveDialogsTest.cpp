@@ -3,6 +3,7 @@
 #include "commands/CommandsRig.h"
 
 #include "model/FactoryPresets.h"
+#include "support/NotAFile.h"
 
 using namespace orvo::torven;
 using orvo::test::CommandsTest;
@@ -257,6 +258,38 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
         const auto files = presetsFolder().findChildFiles (juce::File::findFiles, false).size() +
                            elsewhere().findChildFiles (juce::File::findFiles, false).size();
         EXPECT_EQ (files, writtenFile.isNotEmpty() && writtenFile != "OLD.torven" ? 2 : 1) << "no stray files";
+    }
+}
+
+// The dialog may answer with what is no file (an empty folder, a pipe): the framework's write would remove it to put
+// the file in its place.
+TEST_F (SaveDialogs, WhatIsNoFileIsNeverReplacedBySave)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void (const juce::File&)> make;
+    } cases[] = {
+        {"an empty folder", [] (const juce::File& f) { ASSERT_TRUE (f.createDirectory()); }},
+        {"a pipe", orvo::test::makePipe},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto& e = openCommands();
+        presetsFolder().deleteRecursively();
+        const auto picked = presetsFolder().getChildFile ("ODD.torven");
+        c.make (picked);
+        const auto kind = orvo::test::kindOf (picked);
+        processor->held.presetName = "BEFORE";
+
+        e.savePreset();
+        answer (picked);
+
+        EXPECT_EQ (e.statusText, "NOT SAVED  |  ODD  |  NOT A FILE");
+        EXPECT_EQ (processor->held.presetName, "BEFORE");
+        EXPECT_EQ (orvo::test::kindOf (picked), kind);
     }
 }
 

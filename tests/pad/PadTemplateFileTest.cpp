@@ -259,6 +259,18 @@ TEST_F (PadTemplateFile, FailedWriteIsReportedAsFailed)
     EXPECT_FALSE (file.existsAsFile());
 }
 
+TEST_F (PadTemplateFile, AFolderInTheFilesPlaceIsNeverReplaced)
+{
+    // Empty, so that nothing but our own check stands between a write and the folder.
+    file.getParentDirectory().deleteRecursively();
+    ASSERT_TRUE (file.createDirectory());
+
+    EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW")), Outcome::writeFailed);
+    EXPECT_EQ (pad::saveUserTemplates (file, {named ("NEW")}), Outcome::writeFailed);
+    EXPECT_EQ (pad::deleteUserTemplate (file, "X"), Outcome::writeFailed);
+    EXPECT_EQ (orvo::test::kindOf (file), "folder");
+}
+
 TEST_F (PadTemplateFile, TheMenuListHoldsAtMostAThousand)
 {
     std::vector<pad::PadTemplate> many;

@@ -32,11 +32,7 @@ namespace
     // Why the bytes of a read file hold no values, or an empty text when they may.
     juce::String whyNotText (const char*& text, size_t& size)
     {
-        if (size >= 3 && std::memcmp (text, "\xEF\xBB\xBF", 3) == 0)
-        {
-            text += 3;
-            size -= 3;
-        }
+        skipByteOrderMark (text, size);
 
         if (size == 0)
             return "THE FILE IS EMPTY";
@@ -94,10 +90,8 @@ juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::Fil
     if (const auto why = whyNotText (text, size); why.isNotEmpty())
         return why;
 
-    // The framework's parser takes a document cut inside its root tag for a whole state without values: every whole
-    // document ends with ">".
-    const auto whole = juce::String::fromUTF8 (text, (int)size).trimEnd().endsWithChar ('>');
-    const auto document = whole ? parseOutsideXml (text, size) : nullptr;
+    // A document that does not close (one cut inside its root tag, too) is refused before it is parsed.
+    const auto document = parseOutsideXml (text, size);
     if (document == nullptr)
         return "NOT A WHOLE ORVO TORVEN FILE";
 
@@ -191,6 +185,13 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
     if (!file.getParentDirectory().isDirectory())
     {
         notSaved (inUserFolder ? "THE FOLDER CANNOT BE MADE" : "THE FOLDER IS NOT THERE");
+        return {};
+    }
+
+    // The framework's write would remove what is there to put the file in its place, an empty folder or a pipe too.
+    if (file.exists() && !isRegularFile (file))
+    {
+        notSaved ("NOT A FILE");
         return {};
     }
 

@@ -42,7 +42,8 @@ juce::File proposedFile (const juce::File& folder, const juce::String& heldName,
 
 // Writes the state as the user file a save dialog answered, and says how it went through status, with the reason
 // when nothing was written. The extension of the answer is forced (one that differs only in case is kept: the user
-// picked that file); when that names another file which exists, nothing is written. Returns the name saved
+// picked that file); when that names another file which exists, or the answer is no regular file (a folder, a
+// pipe), nothing is written. Returns the name saved
 // (the file's name without extension), or an empty text when nothing was written. A cancelled dialog (an empty
 // answer) writes and says nothing.
 juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, const UserFileKind& kind,
