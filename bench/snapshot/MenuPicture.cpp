@@ -17,27 +17,11 @@ juce::Rectangle<int> MenuPicture::wantedSize()
     const int border = lf.getPopupMenuBorderSizeWithOptions (options);
     const auto shown = screen.isEmpty() ? menu : orvo::torven::ui::withColumnsFor (menu, screen, lf);
 
-    // Rows measured as the framework's menu window measures them, a separator at the end left out.
+    // Rows measured as the program measures them for its columns, a separator at the end left out.
+    const auto sizes = orvo::torven::ui::menuRowSizes (shown, lf);
     rows.clear();
-    std::vector<int> widths;
-    for (juce::PopupMenu::MenuItemIterator it (shown); it.next();)
-    {
-        const auto& item = it.getItem();
-        int w = 80, h = 16;
-        lf.getIdealPopupMenuItemSizeWithOptions (item.text, item.isSeparator, -1, w, h, options);
-        if (item.isSectionHeader)
-        {
-            h += h / 2;
-            w += w / 4;
-        }
-        rows.push_back ({item, {0, 0, 0, h}});
-        widths.push_back (w);
-    }
-    if (!rows.empty() && rows.back().item.isSeparator)
-    {
-        rows.pop_back();
-        widths.pop_back();
-    }
+    for (juce::PopupMenu::MenuItemIterator it (shown); it.next() && rows.size() < sizes.size();)
+        rows.push_back ({it.getItem(), {0, 0, 0, sizes[rows.size()].height}});
 
     // Column by column: each as wide as its widest row, the rows from the top border down.
     int x = 0, height = 0;
@@ -49,7 +33,7 @@ juce::Rectangle<int> MenuPicture::wantedSize()
 
         int width = 0, y = border;
         for (size_t i = first; i <= last; ++i)
-            width = std::max (width, widths[i] + 2 * border);
+            width = std::max (width, sizes[i].width + 2 * border);
         for (size_t i = first; i <= last; ++i)
         {
             rows[i].area = {x, y, width, rows[i].area.getHeight()};

@@ -350,6 +350,28 @@ TEST (SongView, PaintsThePlayingSlotAndItsPasses)
     }
 }
 
+TEST (SongView, OneViewPaintedThroughEveryLookDrawsAsANewViewInEach)
+{
+    // The view keeps its text colours from one paint to the next: a look that comes into force must replace them.
+    const auto prepare = [] (SongRig& rig)
+    {
+        setQuietly (*rig.processor, index::songLength, 6.0f);
+        rig.view.snapshot.running = rig.view.snapshot.songMode = true;
+        rig.view.snapshot.songSlot = 2;
+    };
+
+    KitLook kit;
+    SongRig kept;
+    prepare (kept);
+    for (const auto& look : allLooks())
+    {
+        putInForce (kit, look);
+        SongRig fresh;
+        prepare (fresh);
+        EXPECT_TRUE (samePixels (paintOverBackground (kept.view), paintOverBackground (fresh.view))) << look.name;
+    }
+}
+
 TEST (SongView, ViewsTooSmallPaintAndClickWithoutFault)
 {
     for (const auto size : {juce::Point<int> (0, 0), {1, 1}, {10, 5}, {40, 30}})

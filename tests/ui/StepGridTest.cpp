@@ -298,6 +298,31 @@ TEST (StepGrid, CellsShowStateLengthPlayingColumnAndMute)
     }
 }
 
+TEST (StepGrid, OneGridPaintedThroughEveryLookDrawsAsANewGridInEach)
+{
+    // The grid keeps its text colours from one paint to the next: a look that comes into force must replace them.
+    const auto prepare = [] (GridRig& rig)
+    {
+        setQuietly (*rig.processor, index::length, 12.0f);
+        setQuietly (*rig.processor, index::drum (openHat, index::mute), 1.0f);
+        rig.grid.snapshot.running = true;
+        rig.grid.snapshot.pattern = rig.grid.editPattern;
+        rig.grid.snapshot.step = 5;
+        rig.grid.snapshot.flash[rim] = 0.6f;
+    };
+
+    KitLook kit;
+    GridRig kept;
+    prepare (kept);
+    for (const auto& look : allLooks())
+    {
+        putInForce (kit, look);
+        GridRig fresh;
+        prepare (fresh);
+        EXPECT_TRUE (samePixels (paintOverBackground (kept.grid), paintOverBackground (fresh.grid))) << look.name;
+    }
+}
+
 TEST (StepGrid, HitFlashLightsTheNameKey)
 {
     const KitLook inForce (Skin::orvo);

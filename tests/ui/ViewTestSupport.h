@@ -84,4 +84,17 @@ inline juce::Image paintOverBackground (juce::Component& component)
     component.paintEntireComponent (g, false);
     return image;
 }
+// Two pictures of one size with every pixel equal; otherwise where the first difference lies.
+inline ::testing::AssertionResult samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return ::testing::AssertionFailure() << "sizes differ";
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return ::testing::AssertionFailure() << "first difference at " << x << ", " << y << ": "
+                                                     << a.getPixelAt (x, y).toDisplayString (true) << " against "
+                                                     << b.getPixelAt (x, y).toDisplayString (true);
+    return ::testing::AssertionSuccess();
+}
 } // namespace orvo::test

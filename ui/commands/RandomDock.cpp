@@ -3,7 +3,6 @@
 
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
-#include "ui/kit/palette/Contrast.h"
 #include "ui/kit/look/TextGrounds.h"
 #include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/palette/ReadableText.h"
@@ -31,7 +30,7 @@ namespace
     // Dim text that still reads on the panel: light palettes ask for more.
     juce::Colour dimText (const SkinPalette& p)
     {
-        return readableText (ensureContrast (p.c7, p.c1, p.lightSkin ? 6.0f : 5.0f), plate (p), 14.0f);
+        return readableText (dimPanelText (p), plate (p), 14.0f);
     }
 
     // A key that never takes the keyboard, so RETURN and ESC always reach the dock.

@@ -9,6 +9,7 @@
 #include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/look/SkinBackground.h"
 #include "ui/kit/look/TextGrounds.h"
+#include "ui/kit/palette/PerPalette.h"
 #include "ui/kit/palette/ReadableText.h"
 
 #include <cmath>
@@ -23,6 +24,32 @@ juce::Colour brightenedBySixth (juce::Colour c)
     const auto lift = [] (juce::uint8 channel) { return (juce::uint8) (255.0f - (255.0f - channel) * 0.8333333f); };
     return juce::Colour (lift (c.getRed()), lift (c.getGreen()), lift (c.getBlue()), c.getAlpha());
 }
+
+// The content's texts whose colours follow the look alone, each lifted to read on its ground, and the header's
+// grounds for the glowing word, whose colour follows the master level.
+struct ContentTexts
+{
+    std::vector<juce::Colour> header;
+    juce::Colour labels, firstWord, status, hint;
+};
+
+ContentTexts contentTextsFor (const SkinPalette& p)
+{
+    ContentTexts texts;
+    texts.header = grounds::header (p);
+    const auto panels = grounds::panel (p);
+    // Captions and labels of a muted strip lie on its shade.
+    auto panelsAndShade = overlaid (panels, p.c0.withAlpha ((juce::uint8)0x59));
+    panelsAndShade.insert (panelsAndShade.end(), panels.begin(), panels.end());
+    texts.labels = readableText (dimPanelText (p), panelsAndShade, 14.0f);
+    texts.firstWord = readableText (brightenedBySixth (p.c7), texts.header, titleFont (24.0f).getHeight());
+    texts.status = readableText (p.c8.withAlpha ((juce::uint8)0xd9), texts.header, 14.0f);
+    texts.hint = readableText (p.c11, panels, 14.0f);
+    return texts;
+}
+
+// The palette in force is the process's, and so is what follows from it (message thread only).
+const PerPalette<ContentTexts> contentTexts{contentTextsFor};
 
 // A module's panel, when any of it is to be painted.
 void drawPanelWhereShown (juce::Graphics& g, juce::Rectangle<int> area, const juce::String& title, bool active)
@@ -76,12 +103,8 @@ juce::String OrvoTorvenEditor::transportReadout (const ScopeSnapshot& s, bool se
 void OrvoTorvenEditor::paintContent (juce::Graphics& g)
 {
     const auto& p = paletteInForce();
-    const auto header = grounds::header (p);
-    const auto panels = grounds::panel (p);
-    // Captions and labels of a muted strip lie on its shade.
-    auto panelsAndShade = overlaid (panels, p.c0.withAlpha ((juce::uint8)0x59));
-    panelsAndShade.insert (panelsAndShade.end(), panels.begin(), panels.end());
-    const auto labels = readableText (dimPanelText (p), panelsAndShade, 14.0f);
+    const auto& texts = contentTexts (p);
+    const auto labels = texts.labels;
     const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
     const bool sequencerOn = raw (index::seqOn) > 0.5f;
 
@@ -91,18 +114,19 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
     {
         const auto font = titleFont (24.0f);
         g.setFont (font);
-        g.setColour (readableText (brightenedBySixth (p.c7), header, font.getHeight()));
+        g.setColour (texts.firstWord);
         g.drawText ("ORVO", juce::Rectangle<int> (24, 12, 120, 32), juce::Justification::centredLeft, true);
 
         const auto glow = juce::jmax (0.0f, juce::jmin (0.6f, 0.8f * snapshot.masterLevel));
-        g.setColour (readableText (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow), header, font.getHeight()));
+        g.setColour (
+            readableText (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow), texts.header, font.getHeight()));
         g.drawText ("TORVEN", glowingWordArea().withWidth (260), juce::Justification::centredLeft, true);
     }
 
     if (statusText.isNotEmpty())
     {
         g.setFont (sansFont (14.0f, 0.06f));
-        g.setColour (readableText (p.c8.withAlpha ((juce::uint8)0xd9), header, 14.0f));
+        g.setColour (texts.status);
         g.drawFittedText (statusText, {200, 49, 600, 13}, juce::Justification::centred, 1, 0.7f);
     }
 
@@ -156,7 +180,7 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
     if (hintText.isNotEmpty())
     {
         g.setFont (sansFont (14.0f, 0.06f));
-        g.setColour (readableText (p.c11, panels, 14.0f));
+        g.setColour (texts.hint);
         g.drawText (hintText, titleRow.withTrimmedLeft (160).withTrimmedRight (14), juce::Justification::centredRight,
                     true);
     }

@@ -5,7 +5,10 @@
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/look/TextGrounds.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/PerPalette.h"
 #include "ui/kit/palette/ReadableText.h"
+
+#include <array>
 
 namespace orvo::torven
 {
@@ -14,14 +17,41 @@ namespace
     constexpr float panelCorner = 4.0f;
     constexpr float keyCorner = 3.0f;
 
+    juce::Colour badgeFill (const SkinPalette& p, bool active)
+    {
+        return active ? p.c8.withAlpha ((juce::uint8)0xd1) : p.c7.withAlpha ((juce::uint8)0x99);
+    }
+
+    // A panel's title on the plate and its number on the badge, each lifted to read there; indexed [active].
+    struct PanelTexts
+    {
+        std::array<juce::Colour, 2> title, number;
+    };
+
+    PanelTexts panelTextsOf (const SkinPalette& p)
+    {
+        const auto plate = grounds::panel (p);
+        PanelTexts texts;
+        for (const bool active : {false, true})
+        {
+            texts.title[(size_t)active] = readableText (active ? p.c8.withAlpha ((juce::uint8)0xd9) : dimPanelText (p),
+                                                        plate, titleFont (10.5f).getHeight());
+            texts.number[(size_t)active] =
+                readableText (p.lightSkin ? p.c1 : p.c3, overlaid (plate, badgeFill (p, active)), 10.0f);
+        }
+        return texts;
+    }
+
+    // Panels paint with every repaint of the content under them (message thread only).
+    const PerPalette<PanelTexts> panelTexts{panelTextsOf};
+
     void drawNumberBadge (juce::Graphics& g, const SkinPalette& p, juce::Rectangle<float> area,
                           const juce::String& number, bool active)
     {
         const juce::Rectangle<float> badge (area.getX() + 12.0f, area.getY() + 10.0f, 20.0f, 13.0f);
-        const auto fill = active ? p.c8.withAlpha ((juce::uint8)0xd1) : p.c7.withAlpha ((juce::uint8)0x99);
-        g.setColour (fill);
+        g.setColour (badgeFill (p, active));
         g.fillRoundedRectangle (badge, 2.0f);
-        g.setColour (readableText (p.lightSkin ? p.c1 : p.c3, overlaid (grounds::panel (p), fill), 10.0f));
+        g.setColour (panelTexts (p).number[(size_t)active]);
         g.setFont (monoFont (10.0f, 0.04f));
         g.drawText (number, badge, juce::Justification::centred, true);
     }
@@ -77,10 +107,8 @@ void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, const juce::Stri
         titleX += 26.0f;
     }
 
-    const auto font = titleFont (10.5f);
-    g.setColour (readableText (active ? p.c8.withAlpha ((juce::uint8)0xd9) : dimPanelText (p), grounds::panel (p),
-                               font.getHeight()));
-    g.setFont (font);
+    g.setColour (panelTexts (p).title[(size_t)active]);
+    g.setFont (titleFont (10.5f));
     g.drawText (parts.rest, juce::Rectangle<float> (titleX, area.getY() + 9.0f, 300.0f, 15.0f),
                 juce::Justification::centredLeft, true);
 

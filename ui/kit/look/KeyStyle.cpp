@@ -4,7 +4,10 @@
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/TextGrounds.h"
 #include "ui/kit/palette/Contrast.h"
+#include "ui/kit/palette/PerPalette.h"
 #include "ui/kit/palette/ReadableText.h"
+
+#include <array>
 
 namespace orvo::torven
 {
@@ -78,25 +81,49 @@ juce::Colour keyAccent (const SkinPalette& p, KeyStyle style)
     return p.lightSkin ? p.c9 : p.c8;
 }
 
+namespace
+{
+    // Dark text on a bright accent, light text on a dark one; the fill moved where neither reads.
+    LitKey searchLitKey (const SkinPalette& p, KeyStyle style)
+    {
+        const auto accent = keyAccent (p, style);
+        const auto first = style == KeyStyle::solo ? soloText
+                                                   : (accent.getPerceivedBrightness() > 0.45f ? p.c3 : p.c12);
+        const auto second = first == p.c12 ? p.c3 : p.c12;
+
+        auto text = readableOfTwo (first, second, litFaces (p, accent), keyTextHeight);
+        if (contrastOver (text, litFaces (p, accent)) >= leastTextContrast)
+            return {accent, text};
+
+        // Neither reads on this accent even at white or black: move the fill away from the text, as little as will
+        // do.
+        for (float ratio = leastTextContrast; ratio <= 21.0f; ratio += 0.05f)
+        {
+            const auto fill = ensureContrast (accent, text, ratio);
+            if (contrastOver (text, litFaces (p, fill)) >= leastTextContrast + roundingSpare)
+                return {fill, text};
+        }
+        return {accent, text};
+    }
+
+    constexpr size_t numKeyStyles = (size_t)KeyStyle::icon + 1;
+    using LitKeys = std::array<LitKey, numKeyStyles>;
+
+    LitKeys litKeysOf (const SkinPalette& p)
+    {
+        LitKeys keys;
+        for (size_t style = 0; style < keys.size(); ++style)
+            keys[style] = searchLitKey (p, (KeyStyle)style);
+        return keys;
+    }
+} // namespace
+
 LitKey litKey (const SkinPalette& p, KeyStyle style)
 {
-    const auto accent = keyAccent (p, style);
-    const auto first = style == KeyStyle::solo ? soloText
-                                               : (accent.getPerceivedBrightness() > 0.45f ? p.c3 : p.c12);
-    const auto second = first == p.c12 ? p.c3 : p.c12;
-
-    auto text = readableOfTwo (first, second, litFaces (p, accent), keyTextHeight);
-    if (contrastOver (text, litFaces (p, accent)) >= leastTextContrast)
-        return {accent, text};
-
-    // Neither reads on this accent even at white or black: move the fill away from the text, as little as will do.
-    for (float ratio = leastTextContrast; ratio <= 21.0f; ratio += 0.05f)
-    {
-        const auto fill = ensureContrast (accent, text, ratio);
-        if (contrastOver (text, litFaces (p, fill)) >= leastTextContrast + roundingSpare)
-            return {fill, text};
-    }
-    return {accent, text};
+    // Every paint of a lit key asks for its fill and its text: the search runs once per palette. Keys paint on the
+    // message thread only.
+    static const PerPalette<LitKeys> litKeys{litKeysOf};
+    return litKeys (p)[juce::jlimit ((size_t)0, numKeyStyles - 1, (size_t)style)];
 }
 
 juce::Colour keyTextColour (const SkinPalette& p, KeyStyle style, bool lit, bool highlighted, bool enabled,

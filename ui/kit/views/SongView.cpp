@@ -6,8 +6,8 @@
 #include "model/UndoNames.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/look/TextGrounds.h"
-#include "ui/kit/palette/ReadableText.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 #include "ui/kit/views/ClickTail.h"
 #include "ui/kit/views/ViewGeometry.h"
 
@@ -25,6 +25,12 @@ namespace
     int rounded (const Values& values, int index, int low, int high)
     {
         return juce::jlimit (low, high, juce::roundToInt (values[(size_t)index]));
+    }
+
+    // A slot's face: the face colour, or the button colour, brighter, while the song plays it.
+    juce::Colour slotFace (const SkinPalette& p, bool playing)
+    {
+        return playing ? p.c4.brighter (0.12f) : p.c3;
     }
 } // namespace
 
@@ -164,6 +170,30 @@ void SongView::editSlot (int slot, int zone, int delta)
 }
 
 //==============================================================================
+SongView::Texts SongView::textsFor (const SkinPalette& p)
+{
+    // What lies past the song is drawn in the song's own colours faded as far as they still read, so it stays the
+    // quieter of the two.
+    const auto plate = grounds::panel (p);
+    const auto letterHeight = titleFont (24.0f).getHeight();
+    const auto faded = [] (juce::Colour c) { return c.withAlpha ((juce::uint8)0); };
+
+    Texts texts;
+    for (const bool playing : {false, true})
+        for (const bool inSong : {false, true})
+        {
+            const auto face = slotFace (p, playing);
+            const auto at = [&] (auto& table) -> juce::Colour& { return table[(size_t)playing][(size_t)inSong]; };
+            at (texts.number) = readableText (playing ? p.c10 : (inSong ? p.c7 : faded (p.c7)), plate, 10.0f);
+            at (texts.letter) = readableText (
+                !inSong ? faded (p.c12) : (playing ? p.c10 : p.c12.withAlpha ((juce::uint8)0xe6)), face, letterHeight);
+            at (texts.repeats) =
+                readableText (inSong ? p.c12.withAlpha ((juce::uint8)0xbf) : faded (p.c12), face, 14.0f);
+        }
+    texts.status = readableText (p.c7, plate, 10.0f);
+    return texts;
+}
+
 void SongView::paint (juce::Graphics& g)
 {
     // No background: the editor's content shows through.
@@ -178,11 +208,8 @@ void SongView::paint (juce::Graphics& g)
     const float boxH = std::max (0.0f, h - 38.0f);
     const float divY = numbersHeight + 0.62f * boxH;
     const float lowerH = std::max (0.0f, numbersHeight + boxH - divY);
-    // The numbers stand on THE PATTERN's plate, the letters and repeats on the slot's face. What lies past the song
-    // is drawn in the song's own colours faded as far as they still read, so it stays the quieter of the two.
-    const auto plate = grounds::panel (p);
     const auto letterFont = titleFont (24.0f);
-    const auto faded = [] (juce::Colour c) { return c.withAlpha ((juce::uint8)0); };
+    const auto& colours = texts (p);
 
     for (int i = 0; i < numSlots; ++i)
     {
@@ -198,20 +225,18 @@ void SongView::paint (juce::Graphics& g)
         const int repeats = rounded (values, index::songRepeats (i), 1, 16);
 
         g.setFont (monoFont (10.0f, 0.04f));
-        g.setColour (readableText (playing ? p.c10 : (inSong ? p.c7 : faded (p.c7)), plate, 10.0f));
+        g.setColour (colours.number[(size_t)playing][(size_t)inSong]);
         g.drawText (juce::String (i + 1), juce::Rectangle<float> (x, 0.0f, iw, 14.0f), juce::Justification::centred,
                     true);
 
         const juce::Rectangle<float> box (x, numbersHeight, iw, boxH);
-        const auto face = playing ? p.c4.brighter (0.12f) : p.c3;
-        g.setColour (face);
+        g.setColour (slotFace (p, playing));
         g.fillRoundedRectangle (box, 3.0f);
         g.setColour (playing ? p.c10 : (inSong ? p.c2 : p.c6));
         g.drawRoundedRectangle (box, 3.0f, playing ? 1.4f : 1.0f);
 
         g.setFont (letterFont);
-        g.setColour (readableText (!inSong ? faded (p.c12) : (playing ? p.c10 : p.c12.withAlpha ((juce::uint8)0xe6)), face,
-                                   letterFont.getHeight()));
+        g.setColour (colours.letter[(size_t)playing][(size_t)inSong]);
         g.drawText (patternLetter (pattern), juce::Rectangle<float> (x, numbersHeight, iw, 0.62f * boxH),
                     juce::Justification::centred, false);
 
@@ -222,7 +247,7 @@ void SongView::paint (juce::Graphics& g)
         }
 
         g.setFont (sansFont (14.0f, 0.06f));
-        g.setColour (readableText (inSong ? p.c12.withAlpha ((juce::uint8)0xbf) : faded (p.c12), face, 14.0f));
+        g.setColour (colours.repeats[(size_t)playing][(size_t)inSong]);
         g.drawText ("x " + juce::String (repeats), nonNegative (x, divY, iw, lowerH - 8.0f),
                     juce::Justification::centred, false);
 
@@ -298,8 +323,7 @@ void SongView::paintStatus (juce::Graphics& g) const
     const auto area = juce::Rectangle<float> (0.0f, h - std::min (h, 16.0f), w, std::min (h, 16.0f));
 
     g.setFont (monoFont (10.0f, 0.04f));
-    const auto& p = paletteInForce();
-    g.setColour (readableText (p.c7, grounds::panel (p), 10.0f));
+    g.setColour (texts (paletteInForce()).status);
     g.drawText (summaryText(), area, juce::Justification::centredLeft, true);
     g.drawText (positionText(), area, juce::Justification::centredRight, true);
 }

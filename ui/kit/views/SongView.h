@@ -5,7 +5,9 @@
 
 #include "engine/drums/ScopeSnapshot.h"
 #include "model/ParamSpec.h"
+#include "ui/kit/palette/PerPalette.h"
 
+#include <array>
 #include <functional>
 
 class OrvoTorvenProcessor;
@@ -52,6 +54,15 @@ public:
     ScopeSnapshot snapshot;
 
 private:
+    // The texts' colours for a palette, each lifted to read on its ground. A slot's number stands on THE
+    // PATTERN's plate, its letter and repeats on its face; each indexed [playing][in the song].
+    struct Texts
+    {
+        std::array<std::array<juce::Colour, 2>, 2> number, letter, repeats;
+        juce::Colour status;
+    };
+    static Texts textsFor (const SkinPalette& p);
+
     // The second click of a double click on a letter: takes the first click's step back while it is still the
     // last step, then opens the slot's pattern.
     void pickPattern (int slot);
@@ -61,6 +72,7 @@ private:
     float wheelTotal = 0.0f;      // wheel movement gathered towards the next whole step
     juce::Time lastPress;         // when this view was last pressed
     juce::String lastPatternEdit; // the full name of the undo step the last letter edit made, until another edit
+    PerPalette<Texts> texts{textsFor};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SongView)
 };

@@ -7,8 +7,8 @@
 #include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/look/TextGrounds.h"
-#include "ui/kit/palette/ReadableText.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 #include "ui/kit/views/ClickTail.h"
 #include "ui/kit/views/ViewGeometry.h"
 
@@ -35,7 +35,44 @@ namespace
         const float left = isBeatStart (step) ? 4.0f : 2.0f;
         return nonNegative (x0 + left, y0 + 2.0f, cellW - left - 2.0f, cellH - 4.0f);
     }
+
+    // A name key's face: the face colour, or the button colour while the key is lit.
+    juce::Colour nameKeyFace (const SkinPalette& p, bool lit)
+    {
+        return lit ? p.c4.brighter (0.06f) : p.c3;
+    }
+
+    juce::Colour nameColour (const SkinPalette& p, bool muted)
+    {
+        return muted ? p.c13.withAlpha ((juce::uint8)0x99) : p.c12.withAlpha ((juce::uint8)0xe6);
+    }
+
+    juce::Colour muteMarkColour (const SkinPalette& p)
+    {
+        return p.c11.withAlpha ((juce::uint8)0xcc);
+    }
 } // namespace
+
+StepGrid::Texts StepGrid::textsFor (const SkinPalette& p)
+{
+    const auto plate = grounds::panel (p);
+    const auto onPlate = [&plate] (juce::Colour c) { return readableText (c, plate, 10.0f); };
+
+    Texts texts;
+    texts.playingStep = onPlate (p.c10);
+    texts.beatStep = onPlate (p.c8.withAlpha ((juce::uint8)0xb2));
+    texts.step = onPlate (p.c7);
+    texts.pastLength = onPlate (p.c7.withAlpha ((juce::uint8)0)); // faded as far as it reads
+
+    for (const bool lit : {false, true})
+    {
+        const auto face = nameKeyFace (p, lit);
+        texts.name[(size_t)lit] = readableText (nameColour (p, false), face, 14.0f);
+        texts.mutedName[(size_t)lit] = readableText (nameColour (p, true), face, 14.0f);
+        texts.muteMark[(size_t)lit] = readableText (muteMarkColour (p), face, 10.0f);
+    }
+    return texts;
+}
 
 StepGrid::StepGrid (OrvoTorvenProcessor& p) : processor (p) {}
 
@@ -220,9 +257,7 @@ void StepGrid::paintNumbers (juce::Graphics& g, int length, bool playingHere) co
     const auto& p = paletteInForce();
     const float cellW = cellWidth();
     g.setFont (monoFont (10.0f, 0.04f));
-    // The numbers stand on THE PATTERN's plate.
-    const auto plate = grounds::panel (p);
-    const auto readable = [&plate] (juce::Colour c) { return readableText (c, plate, 10.0f); };
+    const auto& colours = texts (p);
 
     for (int step = 0; step < numSteps; ++step)
     {
@@ -230,11 +265,11 @@ void StepGrid::paintNumbers (juce::Graphics& g, int length, bool playingHere) co
         const bool beat = isBeatStart (step);
 
         if (playingHere && step == snapshot.step)
-            g.setColour (readable (p.c10));
+            g.setColour (colours.playingStep);
         else if (step < length)
-            g.setColour (readable (beat ? p.c8.withAlpha ((juce::uint8)0xb2) : p.c7));
+            g.setColour (beat ? colours.beatStep : colours.step);
         else
-            g.setColour (readable (p.c7.withAlpha ((juce::uint8)0))); // past the length: faded as far as it reads
+            g.setColour (colours.pastLength);
 
         const auto area = beat ? nonNegative (x0 + 4.0f, 0.0f, cellW - 6.0f, 12.0f)
                                : nonNegative (x0 + 2.0f, 0.0f, cellW - 4.0f, 12.0f);
@@ -255,7 +290,9 @@ void StepGrid::paintNameKey (juce::Graphics& g, int drum, bool muted) const
     const bool lit = pressedRow == drum || (hoverStep < 0 && hoverRow == drum);
     drawKeyFace (g, {0.0f, y, 58.0f, keyH}, lit);
     // The name reads on the key's face, and on the flash over it while a hit lights it.
-    std::vector<juce::Colour> face{lit ? p.c4.brighter (0.06f) : p.c3};
+    const auto& colours = texts (p);
+    auto name = (muted ? colours.mutedName : colours.name)[(size_t)lit];
+    auto muteMark = colours.muteMark[(size_t)lit];
 
     const float flash = snapshot.flash[drum];
     if (flashShows (flash))
@@ -263,18 +300,21 @@ void StepGrid::paintNameKey (juce::Graphics& g, int drum, bool muted) const
         const auto light = p.c11.interpolatedWith (p.c10, flash).withAlpha (alphaByte (0.25f + 0.5f * flash));
         g.setColour (light);
         g.fillRoundedRectangle ({1.0f, y + 1.0f, 56.0f, std::max (0.0f, rowH - 6.0f)}, 3.0f);
-        face = overlaid (face, light);
+        // The flash fades tick by tick: what reads on it is worked out while it shows.
+        const auto flashed = nameKeyFace (p, lit).overlaidWith (light);
+        name = readableText (nameColour (p, muted), flashed, 14.0f);
+        if (muted)
+            muteMark = readableText (muteMarkColour (p), flashed, 10.0f);
     }
 
     g.setFont (sansFont (14.0f, 0.06f));
-    g.setColour (readableText (muted ? p.c13.withAlpha ((juce::uint8)0x99) : p.c12.withAlpha ((juce::uint8)0xe6), face,
-                               14.0f));
+    g.setColour (name);
     g.drawFittedText (drumName (drum), {5, juce::roundToInt (y), 48, juce::roundToInt (keyH)},
                       juce::Justification::centredLeft, 1, 0.7f);
 
     if (muted)
     {
-        g.setColour (readableText (p.c11.withAlpha ((juce::uint8)0xcc), face, 10.0f));
+        g.setColour (muteMark);
         g.setFont (monoFont (10.0f, 0.04f));
         g.drawText ("M", juce::Rectangle<float> (4.0f, y, 50.0f, keyH), juce::Justification::centredRight, false);
     }

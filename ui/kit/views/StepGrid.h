@@ -5,7 +5,9 @@
 
 #include "engine/drums/ScopeSnapshot.h"
 #include "model/ParamSpec.h"
+#include "ui/kit/palette/PerPalette.h"
 
+#include <array>
 #include <functional>
 
 class OrvoTorvenProcessor;
@@ -57,6 +59,15 @@ public:
     static bool flashShows (float flash) noexcept { return flash > 0.02f; }
 
 private:
+    // The texts' colours for a palette, each lifted to read on its ground: the step numbers on THE PATTERN's
+    // plate, a drum's name and mute mark on its key's face (unlit, lit).
+    struct Texts
+    {
+        juce::Colour playingStep, beatStep, step, pastLength;
+        std::array<juce::Colour, 2> name, mutedName, muteMark;
+    };
+    static Texts textsFor (const SkinPalette& p);
+
     float cellWidth() const;
     float cellHeight() const;
     void paintNumbers (juce::Graphics& g, int length, bool playingHere) const;
@@ -68,6 +79,7 @@ private:
     int hoverStep = -1, hoverRow = -1;
     int lastStep = -1, lastRow = -1; // the cell the current click or drag wrote last
     juce::Time lastPress;            // when this grid was last pressed
+    PerPalette<Texts> texts{textsFor};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepGrid)
 };
