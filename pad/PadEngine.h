@@ -98,6 +98,9 @@ public:
     const juce::File userTemplatesFile;
     const bool offersRandom;
     const juce::String paramPrefix;
+    // The axes' parameter ids, made once: the parameter listener runs on whatever thread sets an axis (the audio
+    // thread for a host's automation or a learned controller), where making a text would allocate.
+    const std::array<juce::String, numSlots> axisIds;
 
     std::array<juce::RangedAudioParameter*, numSlots> axes{};
     std::array<std::atomic<bool>, numSlots> axisChanged{};
