@@ -8,18 +8,23 @@ namespace orvo::pad
 {
 namespace
 {
-    constexpr const char* axisLetters[numSlots] = {"X", "Y", "Z", "W"};
     const juce::Identifier idKey{"id"}, valueKey{"value"};
+
+    std::array<juce::String, numSlots> axisIdsFor (const juce::String& prefix)
+    {
+        return {prefix + "X", prefix + "Y", prefix + "Z", prefix + "W"};
+    }
 } // namespace
 
 Engine::Engine (juce::AudioProcessorValueTreeState& stateToUse, PadSetup setup, Clock& clockToUse)
     : state (stateToUse), targets (std::move (setup.targets)), targetGroupName (std::move (setup.targetGroupName)),
       builtInTemplates (std::move (setup.builtInTemplates)), userTemplatesFile (std::move (setup.userTemplatesFile)),
-      offersRandom (setup.offersRandom), paramPrefix (std::move (setup.paramPrefix)), clock (clockToUse)
+      offersRandom (setup.offersRandom), paramPrefix (std::move (setup.paramPrefix)), axisIds (axisIdsFor (paramPrefix)),
+      clock (clockToUse)
 {
     for (int i = 0; i < numSlots; ++i)
     {
-        const auto id = paramPrefix + axisLetters[i];
+        const auto& id = axisIds[(size_t)i];
         axes[(size_t)i] = state.getParameter (id);
         if (axes[(size_t)i] != nullptr)
             state.addParameterListener (id, this);
@@ -38,7 +43,7 @@ Engine::~Engine()
 
     for (int i = 0; i < numSlots; ++i)
         if (axes[(size_t)i] != nullptr)
-            state.removeParameterListener (paramPrefix + axisLetters[i], this);
+            state.removeParameterListener (axisIds[(size_t)i], this);
 }
 
 float Engine::axisValue (int i) const
@@ -184,7 +189,7 @@ void Engine::parameterChanged (const juce::String& parameterID, float)
 
     for (int i = 0; i < numSlots; ++i)
     {
-        if (parameterID == paramPrefix + axisLetters[i])
+        if (parameterID == axisIds[(size_t)i])
         {
             axisChanged[(size_t)i].store (true);
             return;
@@ -209,7 +214,7 @@ void Engine::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identi
 
     const auto id = tree.getProperty (idKey).toString();
     for (int i = 0; i < numSlots; ++i)
-        if (id == paramPrefix + axisLetters[i])
+        if (id == axisIds[(size_t)i])
             axisSetByHistory[(size_t)i].store (true);
 }
 

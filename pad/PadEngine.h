@@ -61,6 +61,9 @@ public:
     // recorded a step.
     bool endTouch (bool springBack, bool joinCurrentStep = false);
     bool isTouching() const { return touch.active; }
+    // The hand lets go of the pad: the hold ends and so does the touch. DRIVE carries on from where the hand left
+    // the dot, its targets staying where they are; otherwise the touch springs back when springBack.
+    void release (bool springBack);
     // A whole-state change is about to land (a preset, a program, a kit, a sequence, a restore, an undo or a
     // redo): a touch in progress ends where it stands, its step recorded first and nothing sprung back, and the
     // open burst closes, so no later release or corner blend works from values the change replaces.
@@ -98,6 +101,9 @@ public:
     const juce::File userTemplatesFile;
     const bool offersRandom;
     const juce::String paramPrefix;
+    // The axes' parameter ids, made once: the parameter listener runs on whatever thread sets an axis (the audio
+    // thread for a host's automation or a learned controller), where making a text would allocate.
+    const std::array<juce::String, numSlots> axisIds;
 
     std::array<juce::RangedAudioParameter*, numSlots> axes{};
     std::array<std::atomic<bool>, numSlots> axisChanged{};

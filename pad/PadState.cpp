@@ -1,6 +1,8 @@
 // Reads the PAD child's properties with their defaults.
 #include "pad/PadState.h"
 
+#include "model/DecimalText.h"
+
 #include <cmath>
 #include <limits>
 
@@ -24,47 +26,11 @@ namespace props
 
 namespace
 {
-    // Whether a text is a decimal number as the framework writes one ("2", "-0.5", "1e-05"), blanks around it
-    // allowed. The framework reads any other text as 0, which would pass for a real setting.
-    bool isNumberText (const juce::String& text)
-    {
-        // The trimmed text is held while it is walked: a pointer into a temporary would outlive it.
-        const auto trimmed = text.trim();
-        auto p = trimmed.getCharPointer();
-        const auto digits = [&p]
-        {
-            int count = 0;
-            for (; juce::CharacterFunctions::isDigit (*p); ++p)
-                ++count;
-            return count;
-        };
-
-        if (*p == '-' || *p == '+')
-            ++p;
-        int mantissa = digits();
-        if (*p == '.')
-        {
-            ++p;
-            mantissa += digits();
-        }
-        if (mantissa == 0)
-            return false;
-        if (*p == 'e' || *p == 'E')
-        {
-            ++p;
-            if (*p == '-' || *p == '+')
-                ++p;
-            if (digits() == 0)
-                return false;
-        }
-        return p.isEmpty();
-    }
-
     // A stored number, or NaN when it is missing, not finite or no number at all (a text, an object, a block).
     double numberIn (const juce::var& value)
     {
         constexpr double none = std::numeric_limits<double>::quiet_NaN();
-        if (value.isString() && !isNumberText (value.toString()))
+        if (value.isString() && !torven::isDecimalNumber (value.toString()))
             return none;
         if (!(value.isString() || value.isInt() || value.isInt64() || value.isDouble() || value.isBool()))
             return none;

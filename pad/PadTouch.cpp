@@ -117,16 +117,20 @@ void Engine::recordTouchStep (const juce::String& stepName, std::vector<ValueCha
     undo->perform (new ValuesStep (state, std::move (changes)));
 }
 
+void Engine::release (bool springBack)
+{
+    held = false;
+    const bool drive = isDrive (state);
+    endTouch (springBack && !drive);
+    if (drive)
+        recentreDrive ({axisValue (0), axisValue (1)});
+}
+
 void Engine::settleForNewState()
 {
+    // The touch ends here: the hand's further drags and its release move nothing.
     if (touch.active)
-    {
-        // The touch ends here: the hand's further drags and its release move nothing.
-        held = false;
-        endTouch (false);
-        if (isDrive (state))
-            recentreDrive ({axisValue (0), axisValue (1)});
-    }
+        release (false);
 
     endGestures();
 }

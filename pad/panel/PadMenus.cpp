@@ -5,6 +5,8 @@
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadNames.h"
 
+#include <algorithm>
+
 namespace orvo::pad
 {
 namespace
@@ -91,22 +93,24 @@ TemplatesMenu buildTemplatesMenu (Engine& engine)
                       ticks (tpl, current));
     }
 
+    built.file = readTemplateFile (engine.userTemplatesFile);
+    const auto& yours = built.file.templates;
     // At most as many as the item ids leave room for: no user id reaches the delete range.
-    built.userTemplates = loadUserTemplates (engine);
-    const bool unreadable = built.userTemplates.empty() && readTemplateFile (engine.userTemplatesFile).unreadable;
+    const size_t listed = std::min (yours.size(), (size_t)maxUserTemplates);
+    const bool unreadable = built.file.unreadable;
 
     if (unreadable)
     {
         menu.addSectionHeader ("YOURS");
         menu.addItem (templateItems::information, "PAD TEMPLATES.XML CANNOT BE READ: IT IS LEFT AS IT IS", false);
     }
-    else if (!built.userTemplates.empty())
+    else if (listed > 0)
     {
         menu.addSectionHeader ("YOURS");
         juce::PopupMenu deletions;
-        for (size_t j = 0; j < built.userTemplates.size(); ++j)
+        for (size_t j = 0; j < listed; ++j)
         {
-            const auto& tpl = built.userTemplates[j];
+            const auto& tpl = yours[j];
             menu.addItem (templateItems::user + (int)j, tpl.name, true, ticks (tpl, current));
             deletions.addItem (templateItems::remove + (int)j, tpl.name);
         }

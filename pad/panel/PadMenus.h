@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pad/PadEngine.h"
+#include "pad/PadTemplateFile.h"
 
 #include <vector>
 
@@ -27,11 +28,12 @@ juce::PopupMenu buildTargetMenu (Engine& engine, int slot);
 // A section header and the items 1..count named by nameOf(index), the current one ticked.
 juce::PopupMenu buildChoiceMenu (const juce::String& title, int current, int count, const char* (*nameOf) (int));
 
-// The TEMPLATES menu as the file stands now, and the user templates it lists (their ids index this list).
+// The TEMPLATES menu as the file stands now, and the file as the menu read it: the user templates it lists are the
+// first maxUserTemplates of file.templates, and their ids index that list.
 struct TemplatesMenu
 {
     juce::PopupMenu menu;
-    std::vector<PadTemplate> userTemplates;
+    TemplateFileContents file;
 };
 TemplatesMenu buildTemplatesMenu (Engine& engine);
 

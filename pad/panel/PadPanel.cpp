@@ -2,6 +2,7 @@
 #include "pad/panel/PadPanel.h"
 
 #include "model/UndoNames.h"
+#include "pad/PadTemplateFile.h"
 #include "pad/panel/PadNames.h"
 
 namespace orvo::pad
@@ -22,7 +23,7 @@ Panel::Panel (Engine& engineToUse, Style styleToUse, MidiMenu midiMenuToUse, Sta
 {
     setUpKeys();
     setWantsKeyboardFocus (true);
-    learnUserTemplates();
+    learnUserTemplates (readTemplateFile (engine.userTemplatesFile));
     refresh();
     startTimer (refreshMs);
 }

@@ -19,6 +19,8 @@
 
 namespace orvo::pad
 {
+struct TemplateFileContents;
+
 // One point of the dot's fading trail, in pad coordinates (y = 1 at the top); age runs from 0 (new) to 1 (gone).
 struct PadTrailPoint
 {
@@ -127,7 +129,8 @@ private:
 
     // TEMPLATES, the save dialog and RANDOM.
     void showTemplates();
-    void learnUserTemplates();
+    // Takes the user templates' names from the file as just read.
+    void learnUserTemplates (const TemplateFileContents& file);
     void templateChosen (int chosen, const std::vector<PadTemplate>& shown);
     void askTemplateName();
     void saveTemplate (const juce::String& name);

@@ -109,17 +109,7 @@ void Panel::mouseUp (const juce::MouseEvent&)
 
 void Panel::release()
 {
-    engine.held = false;
-
-    if (isDrive (engine.state))
-    {
-        // The drive carries on from where the hand left the dot; the targets stay where they are.
-        engine.endTouch (false);
-        engine.recentreDrive ({engine.axisValue (0), engine.axisValue (1)});
-        return;
-    }
-
-    engine.endTouch (!isHold (engine.state));
+    engine.release (!isHold (engine.state));
 }
 
 void Panel::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

@@ -15,14 +15,15 @@ namespace
 {
     constexpr const char* separator = "  |  ";
 
-    juce::String reasonFor (TemplateFileOutcome outcome, const juce::File& file)
+    // Why a save or a deletion did not happen, with the file as it stands after it.
+    juce::String reasonFor (TemplateFileOutcome outcome, const TemplateFileContents& file)
     {
         switch (outcome)
         {
         case TemplateFileOutcome::unreadableFile:
             return "PAD TEMPLATES.XML CANNOT BE READ: IT IS LEFT AS IT IS";
         case TemplateFileOutcome::listFull:
-            return "YOU HAVE " + juce::String (readTemplateFile (file).templates.size()) +
+            return "YOU HAVE " + juce::String (file.templates.size()) +
                    " TEMPLATES: THE MENU HOLDS " + juce::String (maxUserTemplates);
         case TemplateFileOutcome::writeFailed:
         case TemplateFileOutcome::done:
@@ -61,23 +62,22 @@ void Panel::showTemplates()
         return;
 
     auto built = buildTemplatesMenu (engine);
-    learnUserTemplates();
+    learnUserTemplates (built.file);
     juce::Component::SafePointer<Panel> panel (this);
     // The answer uses the user templates as the menu showed them.
     showMenu (built.menu, &templatesKey,
-              [panel, shown = std::move (built.userTemplates)] (int chosen)
+              [panel, shown = std::move (built.file.templates)] (int chosen)
               {
                   if (panel != nullptr)
                       panel->templateChosen (chosen, shown);
               });
 }
 
-void Panel::learnUserTemplates()
+void Panel::learnUserTemplates (const TemplateFileContents& file)
 {
-    const auto contents = readTemplateFile (engine.userTemplatesFile);
-    userTemplatesUnreadable = contents.unreadable;
+    userTemplatesUnreadable = file.unreadable;
     userTemplateNames.clear();
-    for (const auto& tpl : contents.templates)
+    for (const auto& tpl : file.templates)
         userTemplateNames.insert (tpl.name);
 }
 
@@ -171,7 +171,8 @@ void Panel::saveTemplate (const juce::String& name)
     {
         juce::File keptAs;
         const auto outcome = storeUserTemplate (file, templateOfPad (engine.state, name), &keptAs);
-        learnUserTemplates();
+        const auto now = readTemplateFile (file);
+        learnUserTemplates (now);
         if (outcome == TemplateFileOutcome::done)
         {
             beginStep ("SAVED AS " + name);
@@ -180,7 +181,7 @@ void Panel::saveTemplate (const juce::String& name)
         }
         else
         {
-            post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + reasonFor (outcome, file));
+            post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + reasonFor (outcome, now));
         }
         refresh();
     };
@@ -210,11 +211,12 @@ void Panel::askToDelete (const juce::String& name)
          {
              juce::File keptAs;
              const auto outcome = deleteUserTemplate (file, name, &keptAs);
-             learnUserTemplates();
+             const auto now = readTemplateFile (file);
+             learnUserTemplates (now);
              post ("PAD" + juce::String (separator) +
                    (outcome == TemplateFileOutcome::done
                         ? "TEMPLATE DELETED" + keptAsideNote (keptAs)
-                        : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, file)));
+                        : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, now)));
              refresh();
          });
 }

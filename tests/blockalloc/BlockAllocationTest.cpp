@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/processor/OrvoTorvenProcessor.h"
+#include "pad/PadEngine.h"
 #include "support/TempHome.h"
 
 #include "support/counting/AllocationCounter.h"
@@ -68,5 +69,33 @@ TEST_F (BlockAllocation, MidiHeavyBlocksAllocateNothing)
             EXPECT_EQ (counter.count(), 0) << "channel " << channel << " block " << block;
         }
     }
+}
+
+TEST_F (BlockAllocation, ControllerLearnedToAPadAxisAllocatesNothing)
+{
+    using namespace orvo::torven;
+
+    OrvoTorvenProcessor processor;
+    processor.prepareToPlay (48000.0, 512);
+
+    // The controller moves X in the block: the pad hears of it on the audio thread.
+    processor.midiMap->links[9 * 128 + 4] = numParams + 1;
+    ASSERT_NE (processor.padEngine, nullptr);
+
+    juce::AudioBuffer<float> buffer (processor.getTotalNumOutputChannels(), 512);
+    juce::MidiBuffer midi;
+    midi.ensureSize (1024);
+
+    for (int block = 0; block < 4; ++block)
+    {
+        midi.clear();
+        for (int i = 0; i < 8; ++i)
+            midi.addEvent (juce::MidiMessage::controllerEvent (10, 4, (block * 8 + i) * 3 % 128), i * 60);
+
+        orvo::test::ScopedAllocationCounter counter;
+        processor.processBlock (buffer, midi);
+        EXPECT_EQ (counter.count(), 0) << "block " << block;
+    }
+    EXPECT_TRUE (processor.padEngine->axisChanged[0].load());
 }
 } // namespace

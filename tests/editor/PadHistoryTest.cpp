@@ -262,6 +262,7 @@ TEST_F (PadHistory, SessionsStayExactThroughUndoAndRedo)
 
     const auto holdOn = T::Act{"HOLD on", [] (T& t) { t.click (t.panel().holdKey); }, {"PAD  HOLD ON"}};
     const auto dragXY = [] (T& t) { t.drag (t.onPad (0.3f, 0.7f), t.onPad (0.8f, 0.2f)); };
+    // DRIVE runs while the host plays, and the host stops.
     const auto driveRuns = [] (T& t)
     {
         t.engine().playing = true;
@@ -270,6 +271,7 @@ TEST_F (PadHistory, SessionsStayExactThroughUndoAndRedo)
             t.engine().ppq = ppq;
             t.tick (2);
         }
+        t.engine().playing = false;
     };
     const auto stays = [] (const char* id, float value)
     { return [id, value] (T& t) { EXPECT_NEAR (t.normalised (id), value, 1.0e-5f) << id; }; };
@@ -308,22 +310,10 @@ TEST_F (PadHistory, SessionsStayExactThroughUndoAndRedo)
               {"RESET  KICK"}},
              {"DRIVE on", [] (T& t) { t.click (t.panel().driveKey); }, {"PAD  DRIVE ON"}},
              {"DRIVE runs", driveRuns, {}},
-             {"DRIVE off",
-              [] (T& t)
-              {
-                  t.click (t.panel().driveKey);
-                  t.engine().playing = false;
-              },
-              {"PAD  DRIVE OFF"}},
+             {"DRIVE off", [] (T& t) { t.click (t.panel().driveKey); }, {"PAD  DRIVE OFF"}},
              {"DRIVE on again", [] (T& t) { t.click (t.panel().driveKey); }, {"PAD  DRIVE ON"}},
              {"DRIVE runs", driveRuns, {}},
-             {"the pad's RESET stops it",
-              [] (T& t)
-              {
-                  t.click (t.panel().resetKey);
-                  t.engine().playing = false;
-              },
-              {"PAD  RESET"}},
+             {"the pad's RESET stops it", [] (T& t) { t.click (t.panel().resetKey); }, {"PAD  RESET"}},
              {"a CORNERS template", [] (T& t) { t.chooseTemplate (builtIn + 9); }, {"PAD  SHORT AND LONG"}},
              {"a drag over the corners", dragXY, {"PAD  X / Y"}},
              {"saved as a template",
