@@ -129,8 +129,10 @@ TEST (MenuColumns, TheFactoryMenusOnA1280x1024Screen)
                 EXPECT_FALSE (column.rows.back().header) << "a column ends with " << column.texts.back();
                 EXPECT_FALSE (column.rows.front().separator);
                 if (columnsFitTheHeight)
+                {
                     EXPECT_LE (column.height + 2 * border, area.getHeight() - 24)
                         << "the column starting " << column.texts.front();
+                }
                 int widest = 0;
                 for (const auto& row : column.rows)
                     widest = std::max (widest, row.width);
