@@ -359,6 +359,20 @@ void skipByteOrderMark (const char*& text, size_t& size) noexcept
     }
 }
 
+bool isListOfEntries (const juce::XmlElement& root, juce::StringRef rootTag, juce::StringRef entryTag,
+                      const std::function<bool (const juce::XmlElement&)>& holdsOnlyKnown)
+{
+    if (! root.hasTagName (rootTag) || root.getNumAttributes() > 0)
+        return false;
+
+    for (const auto* element : root.getChildIterator())
+        if (element->isTextElement() || ! element->hasTagName (entryTag) || element->getFirstChildElement() != nullptr
+            || ! holdsOnlyKnown (*element))
+            return false;
+
+    return true;
+}
+
 OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest)
 {
     OutsideXmlFile result;

@@ -6,6 +6,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <memory>
 
 namespace orvo::torven
@@ -63,6 +64,12 @@ struct OutsideXmlFile
 
 // Files larger than `largest` bytes are refused unread (a UTF-8 byte-order mark is allowed).
 OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest = largestOutsideXml);
+
+// True when the root is named rootTag, has no attributes and holds nothing but elements named entryTag with no
+// element or text inside, each of which holdsOnlyKnown accepts: a list as our own writer makes it, so writing its
+// entries back loses nothing of the file.
+bool isListOfEntries (const juce::XmlElement& root, juce::StringRef rootTag, juce::StringRef entryTag,
+                      const std::function<bool (const juce::XmlElement&)>& holdsOnlyKnown);
 
 // The first free name beside a file under which to keep it aside ("MIDI Map.xml.unreadable", then
 // "MIDI Map.xml (2).unreadable", ...), and moving it there; false when it could not be moved.

@@ -34,20 +34,14 @@ namespace
     // Nothing in the file but what templatesToXml writes: the list written back loses nothing.
     bool isWholeTemplateFile (const juce::XmlElement& root)
     {
-        if (!root.hasTagName (rootTag) || root.getNumAttributes() > 0)
-            return false;
-
-        for (const auto* element : root.getChildIterator())
-        {
-            if (element->isTextElement() || !element->hasTagName (templateTag)
-                || element->getFirstChildElement() != nullptr)
-                return false;
-
-            for (int i = 0; i < element->getNumAttributes(); ++i)
-                if (!isTemplateAttribute (element->getAttributeName (i)))
-                    return false;
-        }
-        return true;
+        return torven::isListOfEntries (root, rootTag, templateTag,
+                                        [] (const juce::XmlElement& element)
+                                        {
+                                            for (int i = 0; i < element.getNumAttributes(); ++i)
+                                                if (!isTemplateAttribute (element.getAttributeName (i)))
+                                                    return false;
+                                            return true;
+                                        });
     }
 
     PadTemplate templateFromElement (const juce::XmlElement& element)

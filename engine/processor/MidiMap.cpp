@@ -205,23 +205,15 @@ void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
 
 bool MidiMap::isWholeMap (const juce::XmlElement& root) const
 {
-    if (! root.hasTagName (mapType.toString()) || root.getNumAttributes() > 0)
-        return false;
-
-    for (const auto* element : root.getChildIterator())
-    {
-        if (element->isTextElement() || ! element->hasTagName (linkType.toString())
-            || element->getFirstChildElement() != nullptr)
-            return false;
-
-        // A link that binds is written back from what it binds; one that does not is kept as it was.
-        const auto child = juce::ValueTree::fromXml (*element);
-
-        if (readLink (child, targets).target >= 0 ? ! hasOnlyLinkAttributes (child) : ! isKeptLink (child))
-            return false;
-    }
-
-    return true;
+    return isListOfEntries (root, mapType.toString(), linkType.toString(),
+                            [this] (const juce::XmlElement& element)
+                            {
+                                // A link that binds is written back from what it binds; one that does not is kept
+                                // as it was.
+                                const auto child = juce::ValueTree::fromXml (element);
+                                return readLink (child, targets).target >= 0 ? hasOnlyLinkAttributes (child)
+                                                                             : isKeptLink (child);
+                            });
 }
 
 void MidiMap::readFile()

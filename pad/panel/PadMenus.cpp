@@ -97,9 +97,7 @@ TemplatesMenu buildTemplatesMenu (Engine& engine)
     const auto& yours = built.file.templates;
     // At most as many as the item ids leave room for: no user id reaches the delete range.
     const size_t listed = std::min (yours.size(), (size_t)maxUserTemplates);
-    const bool unreadable = built.file.unreadable;
-
-    if (unreadable)
+    if (built.file.unreadable)
     {
         menu.addSectionHeader ("YOURS");
         menu.addItem (templateItems::information, "PAD TEMPLATES.XML CANNOT BE READ: IT IS LEFT AS IT IS", false);
@@ -118,7 +116,7 @@ TemplatesMenu buildTemplatesMenu (Engine& engine)
     }
 
     menu.addSeparator();
-    menu.addItem (templateItems::save, "SAVE THIS PAD AS A TEMPLATE...", !unreadable);
+    menu.addItem (templateItems::save, "SAVE THIS PAD AS A TEMPLATE...", !built.file.unreadable);
     return built;
 }
 
