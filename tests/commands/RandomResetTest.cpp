@@ -305,12 +305,43 @@ TEST_F (RandomAndReset, ResetPutsBackOnlyTheTickedParts)
             EXPECT_NEAR (after[(size_t)i], resets ? defaults[(size_t)i] : before[(size_t)i], 1e-4f) << "entry " << i;
         }
         EXPECT_EQ (transactionLabel (p.undoManager.getUndoDescription()), label);
-        EXPECT_EQ (e.resetPanel->getTextLine(), label + "  (UNDO takes it back)");
+        EXPECT_EQ (e.resetPanel->getTextLine(), label + "  (UNDO TAKES IT BACK)") << "one case in one line";
         ASSERT_NE (e.resetPanel, nullptr) << "the panel stays open";
 
         e.undoStep();
         EXPECT_EQ (liveValues(), before);
     }
+}
+
+TEST_F (RandomAndReset, AfterAResetTheCloseKeySaysTheResetStays)
+{
+    auto& e = openLive();
+    const auto away = awayFromDefaults();
+    processor->applyValues (away.data(), transactionName ("AWAY"));
+
+    e.toggleResetPanel();
+    auto& close = e.resetPanel->closeKey;
+    EXPECT_EQ (close.getButtonText(), "CANCEL") << "before a reset, closing changes nothing";
+
+    e.resetPanel->tickOnly ({"KICK"});
+    e.resetPanel->go();
+    const auto reset = liveValues();
+    EXPECT_EQ (close.getButtonText(), "CLOSE");
+    EXPECT_TRUE (close.getTooltip().contains ("the reset stays")) << close.getTooltip();
+    EXPECT_FALSE (close.getTooltip().contains ("nothing changes"));
+
+    // And so it does.
+    window->click (centreOf (close) + e.resetPanel->getPosition().toFloat());
+    runPostedCalls();
+    EXPECT_EQ (e.resetPanel, nullptr);
+    EXPECT_EQ (liveValues(), reset);
+
+    // A panel opened afresh offers CANCEL again; RANDOM's CLOSE never changes.
+    e.toggleResetPanel();
+    EXPECT_EQ (e.resetPanel->closeKey.getButtonText(), "CANCEL");
+    e.toggleRandomDock();
+    e.randomDock->go();
+    EXPECT_EQ (e.randomDock->closeKey.getButtonText(), "CLOSE");
 }
 
 TEST_F (RandomAndReset, EverythingNeverTouchesSequenceLockTempoOrSolo)

@@ -155,6 +155,14 @@ void RandomDock::setOriginalState (bool hasRoll, bool showingOriginal)
     repaint();
 }
 
+void RandomDock::showCloseKeeps()
+{
+    if (words.keptCloseText.isEmpty())
+        return;
+    closeKey.setButtonText (words.keptCloseText);
+    closeKey.setTooltip (words.keptCloseTip);
+}
+
 void RandomDock::tickOnly (const juce::StringArray& parts)
 {
     for (auto& chip : chips)
