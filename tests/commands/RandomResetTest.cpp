@@ -3,6 +3,7 @@
 #include "editor/LiveEditorRig.h"
 
 #include "model/UndoNames.h"
+#include "support/TextProbe.h"
 #include "ui/commands/DockParts.h"
 
 using namespace orvo::torven;
@@ -168,6 +169,39 @@ TEST_F (RandomAndReset, ARollChangesOnlyItsPartsAsOneStep)
 
     e.undoStep();
     EXPECT_EQ (liveValues(), before);
+}
+
+// Every part rolled makes the longest result: beside the keys it wraps, whole, at every size of the window.
+TEST_F (RandomAndReset, TheResultLineReadsWholeBesideTheKeys)
+{
+    auto& e = openLive();
+    e.toggleRandomDock();
+    auto& dock = *e.randomDock;
+    dock.tickOnly (ui::dockParts());
+
+    const auto expectWhole = [&dock] (const char* after)
+    {
+        const auto line = dock.getTextLine();
+        ASSERT_TRUE (line.isNotEmpty());
+        for (const float scale : {0.7f, 1.0f, 1.75f})
+        {
+            const auto area = (dock.textLineArea().toFloat() * scale).getSmallestIntegerContainer().expanded (1);
+            int drawn = 0;
+            for (const auto& glyph : orvo::test::paintGlyphs (dock, scale))
+                if (glyph.box.intersects (area))
+                {
+                    ++drawn;
+                    EXPECT_TRUE (area.contains (glyph.box)) << after << " at " << scale << ": a glyph at "
+                                                            << glyph.box.toString() << " leaves " << area.toString();
+                }
+            EXPECT_EQ (drawn, line.removeCharacters (" ").length()) << after << " at " << scale << ": " << line;
+        }
+    };
+
+    dock.go();
+    expectWhole ("a roll");
+    e.toggleOriginal();
+    expectWhole ("ORIGINAL, beside the wide BACK TO RANDOM key");
 }
 
 TEST_F (RandomAndReset, OriginalAndBackToRandom)

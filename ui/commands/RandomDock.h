@@ -73,7 +73,7 @@ public:
     // The result line the owner writes; empty shows the hint.
     void setTextLine (const juce::String& text);
     const juce::String& getTextLine() const noexcept { return textLine; }
-    // Where the text line is drawn.
+    // Where the text line is drawn: beside the bottom keys, centred on them, room for three lines.
     juce::Rectangle<int> textLineArea() const;
     bool isWide() const noexcept { return wide; }
 
