@@ -8,6 +8,7 @@
 #include "ui/commands/ModelMenu.h"
 #include "ui/commands/OutsMenu.h"
 #include "ui/commands/ViewMenu.h"
+#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::snapshot
 {
@@ -16,7 +17,7 @@ namespace
     std::unique_ptr<juce::Component> makeViewMenu()
     {
         using namespace orvo::torven;
-        return makeMenuPage (ui::buildViewMenu (Skin::orvo, true, 1150), 9);
+        return makeMenuPage (ui::buildViewMenu (Skin::orvo, true, currentPalette != nullptr, 1150), 9);
     }
 
     std::unique_ptr<juce::Component> makeModelMenu()

@@ -2,6 +2,7 @@
 #include "MenuPicture.h"
 
 #include "ui/commands/MenuColumns.h"
+#include "ui/kit/look/MenuWindows.h"
 #include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::snapshot
@@ -61,7 +62,21 @@ void MenuPicture::paint (juce::Graphics& g)
     {
         const auto& row = rows[i];
         if (row.item.isSectionHeader)
+        {
             lf.drawPopupMenuSectionHeaderWithOptions (g, row.area.reduced (border, 0), row.item.text, options);
+        }
+        else if (row.item.customComponent != nullptr)
+        {
+            // As the framework's item holds it: inside the window's border, in the menu's look.
+            auto& custom = *row.item.customComponent;
+            const auto area = row.area.reduced (border, 0);
+            custom.setLookAndFeel (&lf);
+            custom.setBounds (area.withZeroOrigin());
+            const juce::Graphics::ScopedSaveState state (g);
+            g.setOrigin (area.getPosition());
+            custom.paintEntireComponent (g, false);
+            custom.setLookAndFeel (nullptr);
+        }
         else
             lf.drawPopupMenuItemWithOptions (g, row.area, (int)i == lit && row.item.isEnabled, row.item, options);
     }
@@ -82,8 +97,11 @@ namespace
     class MenuPage : public juce::Component
     {
     public:
-        MenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow, juce::Rectangle<int> screen)
-            : main (menu, litRow, screen), submenu (submenuAt (menu, litRow), submenuLitRow, screen), mainLit (litRow)
+        MenuPage (const juce::PopupMenu& menu, int litRow, int submenuLitRow, juce::Rectangle<int> shownOn)
+            : main (menu, litRow, shownOn),
+              submenu (submenuAt (menu, litRow), submenuLitRow, shownOn),
+              screen (shownOn),
+              mainLit (litRow)
         {
             addAndMakeVisible (main);
             addChildComponent (submenu);
@@ -104,16 +122,31 @@ namespace
             int width = main.getRight(), height = main.getBottom();
             if (submenu.isVisible())
             {
-                // Beside the menu, over none of its columns, at the height of its row.
-                const auto row = main.rowArea (mainLit);
-                submenu.setBounds (submenu.wantedSize().withPosition (main.getRight(), main.getY() + row.getY()));
-                width = std::max (width, submenu.getRight());
+                // As the framework opens it, beside its row a border higher, then placed as the program places it:
+                // beside its item, over no other column where it can be, on a screen with the menu in its middle.
+                const int border = getLookAndFeel().getPopupMenuBorderSizeWithOptions ({});
+                const auto item = main.rowArea (mainLit) + main.getPosition();
+                const auto opened = submenu.wantedSize().withPosition (item.getRight(), item.getY() - border);
+                const auto shownOn = screen.isEmpty() ? juce::Rectangle<int> (1 << 16, 1 << 16) : screen;
+                const auto area = shownOn.withCentre (main.getBounds().getCentre());
+                auto placed = orvo::torven::ui::submenuBeside (opened, item, main.getBounds(), area);
+
+                // A submenu on the left of the menu moves both to the right.
+                if (placed.getX() < pad)
+                {
+                    const int shift = pad - placed.getX();
+                    main.setTopLeftPosition (main.getX() + shift, main.getY());
+                    placed.translate (shift, 0);
+                }
+                submenu.setBounds (placed);
+                width = std::max (main.getRight(), submenu.getRight());
                 height = std::max (height, submenu.getBottom());
             }
             setSize (std::max (width + pad, 320), height + pad);
         }
 
         MenuPicture main, submenu;
+        juce::Rectangle<int> screen;
         int mainLit;
     };
 } // namespace

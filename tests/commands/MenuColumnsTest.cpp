@@ -151,3 +151,53 @@ TEST (MenuColumns, TheFactoryMenusOnA1280x1024Screen)
     EXPECT_EQ (std::vector<juce::String> (steam + 1, steam + 6),
                (std::vector<juce::String>{"STEAM", "LEANING", "TWELVE", "LIMP", "PISTON"}));
 }
+
+// The KITS and SEQUENCES menus open with one long title: in a menu of columns it wraps to the width of the menu's
+// widest item, so no column is wider than the items need.
+TEST (MenuColumns, ALongTitleWrapsToItsColumn)
+{
+    KitLook look;
+    auto& lookAndFeel = look.lookAndFeel;
+    const juce::Array<juce::File> files{juce::File ("/user/MY BEAT.torvenkit")};
+
+    for (const bool sequences : {false, true})
+    {
+        const auto menu = ui::buildKitMenu (sequences, "", files, files);
+        const auto title = rowsOf (menu).front().text;
+        SCOPED_TRACE (title);
+        const auto columns = columnsOf (ui::withColumnsFor (menu, {0, 0, 1280, 1024}, lookAndFeel), lookAndFeel);
+        ASSERT_GE (columns.size(), 2u);
+
+        int widestItem = 0;
+        for (const auto& column : columns)
+            for (const auto& row : column.rows)
+                if (!row.header)
+                    widestItem = std::max (widestItem, row.width);
+        for (const auto& column : columns)
+            for (size_t i = 0; i < column.rows.size(); ++i)
+            {
+                if (column.rows[i].header)
+                {
+                    EXPECT_LE (column.rows[i].width, widestItem) << column.texts[i];
+                }
+            }
+
+        // The title reads whole, its first line where a header stands, and still counts as a header.
+        const auto& first = columns.front();
+        EXPECT_EQ (first.texts.front(), title);
+        EXPECT_TRUE (first.rows.front().header);
+        const auto bank = std::find_if (first.rows.begin() + 1, first.rows.end(), [] (const auto& r) { return r.header; });
+        ASSERT_NE (bank, first.rows.end());
+        EXPECT_GT (first.rows.front().height, bank->height) << "on more lines than a bank's header";
+        const auto lines = ui::headerLines (title, first.rows.front().width, lookAndFeel);
+        EXPECT_GT (lines.size(), 1);
+        EXPECT_EQ (lines.joinIntoString ("").removeCharacters (" "), title.removeCharacters (" "));
+    }
+
+    // A header that fits its column, and a menu of one column, keep their one line.
+    const auto presets = ui::withColumnsFor (ui::buildPresetMenu (0, "INIT", {}), {0, 0, 1280, 1024}, lookAndFeel);
+    for (juce::PopupMenu::MenuItemIterator it (presets); it.next();)
+        EXPECT_EQ (it.getItem().customComponent, nullptr) << it.getItem().text;
+    const auto tall = ui::withColumnsFor (ui::buildKitMenu (false, "", files, files), {0, 0, 2560, 1600}, lookAndFeel);
+    EXPECT_TRUE (rowsOf (tall).front().header) << "one column: the title as it was";
+}

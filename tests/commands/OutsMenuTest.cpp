@@ -128,6 +128,34 @@ TEST_F (OutsMenu, EachDrumToItsOwnOutAndBack)
     EXPECT_EQ (e.statusText, "");
 }
 
+TEST_F (OutsMenu, TheStandaloneSaysItsDeviceHasOnlyTheMainOut)
+{
+    auto& e = openLive (true);
+    auto& p = *processor;
+
+    e.showOutsMenu();
+    const auto top = rowsOf (menus.at (0).menu);
+    EXPECT_EQ (top.back().text,
+               "Own outs work in a host, with the plug-in. Saved with the state, never with a preset");
+    menus[0].choose (items::eachItsOwn);
+    EXPECT_EQ (p.ownOutputs.load(), 255);
+    EXPECT_EQ (e.statusText, "OUTS  EACH ITS OWN  |  THE STANDALONE HAS ONLY THE DEVICE'S MAIN OUT: ALL PLAY ON MAIN");
+    EXPECT_EQ (p.undoManager.getUndoDescription(), "OUTS  EACH ITS OWN") << "the step keeps its name";
+
+    menus.clear();
+    e.showOutsMenu();
+    const auto titles = titlesOf (menus.at (0).menu);
+    EXPECT_EQ (titles[0], "KICK   >   OUT 2   (the standalone has no such out: on MAIN)");
+
+    // The scopes mark no out that nothing is heard on.
+    settle();
+    for (int d = 0; d < numDrums; ++d)
+        EXPECT_FALSE (e.scopes.cells[d].sub.contains ("OUT")) << e.scopes.cells[d].sub;
+
+    menus[0].choose (items::allOnMain);
+    EXPECT_EQ (e.statusText, "OUTS  ALL ON MAIN");
+}
+
 TEST_F (OutsMenu, WholeMaskStepsUndoToWhatWasThere)
 {
     auto& e = openLive();

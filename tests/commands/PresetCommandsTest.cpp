@@ -162,7 +162,7 @@ TEST_F (PresetCommands, AUserPresetIsOneStepThatUndoesTheValuesAndEveryName)
     EXPECT_FALSE (processor->hasOriginal || processor->showingOriginal);
 
     settle();
-    EXPECT_EQ (e.presetKey.getButtonText(), "Dusty Room");
+    EXPECT_EQ (e.presetKey.getButtonText(), "DUSTY ROOM") << "in the case of the status line";
 
     e.undoStep();
     EXPECT_EQ (processor->held, namesBefore);

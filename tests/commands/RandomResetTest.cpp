@@ -3,6 +3,7 @@
 #include "editor/LiveEditorRig.h"
 
 #include "model/UndoNames.h"
+#include "support/TextProbe.h"
 #include "ui/commands/DockParts.h"
 
 using namespace orvo::torven;
@@ -170,6 +171,39 @@ TEST_F (RandomAndReset, ARollChangesOnlyItsPartsAsOneStep)
     EXPECT_EQ (liveValues(), before);
 }
 
+// Every part rolled makes the longest result: beside the keys it wraps, whole, at every size of the window.
+TEST_F (RandomAndReset, TheResultLineReadsWholeBesideTheKeys)
+{
+    auto& e = openLive();
+    e.toggleRandomDock();
+    auto& dock = *e.randomDock;
+    dock.tickOnly (ui::dockParts());
+
+    const auto expectWhole = [&dock] (const char* after)
+    {
+        const auto line = dock.getTextLine();
+        ASSERT_TRUE (line.isNotEmpty());
+        for (const float scale : {0.7f, 1.0f, 1.75f})
+        {
+            const auto area = (dock.textLineArea().toFloat() * scale).getSmallestIntegerContainer().expanded (1);
+            int drawn = 0;
+            for (const auto& glyph : orvo::test::paintGlyphs (dock, scale))
+                if (glyph.box.intersects (area))
+                {
+                    ++drawn;
+                    EXPECT_TRUE (area.contains (glyph.box)) << after << " at " << scale << ": a glyph at "
+                                                            << glyph.box.toString() << " leaves " << area.toString();
+                }
+            EXPECT_EQ (drawn, line.removeCharacters (" ").length()) << after << " at " << scale << ": " << line;
+        }
+    };
+
+    dock.go();
+    expectWhole ("a roll");
+    e.toggleOriginal();
+    expectWhole ("ORIGINAL, beside the wide BACK TO RANDOM key");
+}
+
 TEST_F (RandomAndReset, OriginalAndBackToRandom)
 {
     auto& e = openLive();
@@ -305,12 +339,43 @@ TEST_F (RandomAndReset, ResetPutsBackOnlyTheTickedParts)
             EXPECT_NEAR (after[(size_t)i], resets ? defaults[(size_t)i] : before[(size_t)i], 1e-4f) << "entry " << i;
         }
         EXPECT_EQ (transactionLabel (p.undoManager.getUndoDescription()), label);
-        EXPECT_EQ (e.resetPanel->getTextLine(), label + "  (UNDO takes it back)");
+        EXPECT_EQ (e.resetPanel->getTextLine(), label + "  (UNDO TAKES IT BACK)") << "one case in one line";
         ASSERT_NE (e.resetPanel, nullptr) << "the panel stays open";
 
         e.undoStep();
         EXPECT_EQ (liveValues(), before);
     }
+}
+
+TEST_F (RandomAndReset, AfterAResetTheCloseKeySaysTheResetStays)
+{
+    auto& e = openLive();
+    const auto away = awayFromDefaults();
+    processor->applyValues (away.data(), transactionName ("AWAY"));
+
+    e.toggleResetPanel();
+    auto& close = e.resetPanel->closeKey;
+    EXPECT_EQ (close.getButtonText(), "CANCEL") << "before a reset, closing changes nothing";
+
+    e.resetPanel->tickOnly ({"KICK"});
+    e.resetPanel->go();
+    const auto reset = liveValues();
+    EXPECT_EQ (close.getButtonText(), "CLOSE");
+    EXPECT_TRUE (close.getTooltip().contains ("the reset stays")) << close.getTooltip();
+    EXPECT_FALSE (close.getTooltip().contains ("nothing changes"));
+
+    // And so it does.
+    window->click (centreOf (close) + e.resetPanel->getPosition().toFloat());
+    runPostedCalls();
+    EXPECT_EQ (e.resetPanel, nullptr);
+    EXPECT_EQ (liveValues(), reset);
+
+    // A panel opened afresh offers CANCEL again; RANDOM's CLOSE never changes.
+    e.toggleResetPanel();
+    EXPECT_EQ (e.resetPanel->closeKey.getButtonText(), "CANCEL");
+    e.toggleRandomDock();
+    e.randomDock->go();
+    EXPECT_EQ (e.randomDock->closeKey.getButtonText(), "CLOSE");
 }
 
 TEST_F (RandomAndReset, EverythingNeverTouchesSequenceLockTempoOrSolo)

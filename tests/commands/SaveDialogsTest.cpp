@@ -207,7 +207,7 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
         {"replacing a file the dialog warned of", [=] { return presets().getChildFile ("OLD.torven"); },
          "SAVED  |  OLD  |  MY PRESETS", "OLD", "OLD.torven"},
         {"another file that only the extension names", [=] { return presets().getChildFile ("OLD"); },
-         "NOT SAVED  |  OLD.torven EXISTS", "BEFORE", nullptr},
+         "NOT SAVED  |  OLD.TORVEN EXISTS", "BEFORE", nullptr},
         {"cancelled", [] { return juce::File(); }, "", "BEFORE", nullptr},
         {"no name", [=] { return presets().getChildFile (".torven"); }, "NOT SAVED  |  NO NAME GIVEN", "BEFORE",
          nullptr},

@@ -11,8 +11,37 @@ using orvo::test::rowsOf;
 
 namespace
 {
-using ViewMenu = LiveEditorTest;
 namespace items = ui::viewItems;
+
+class ViewMenu : public LiveEditorTest
+{
+protected:
+    // The window open with all eight drums on the 2006 box, whose look it follows.
+    OrvoTorvenEditor& openOnOneBox()
+    {
+        auto& e = openLive();
+        for (int d = 0; d < numDrums; ++d)
+            setValue (index::model (d), 3.0f);
+        e.followBox (false);
+        EXPECT_EQ (currentPalette, &boxPalettes()[3]);
+        return e;
+    }
+
+    // The VIEW menu as it opens now.
+    const juce::PopupMenu& viewMenu()
+    {
+        menus.clear();
+        editor->showViewMenu();
+        return menus.at (0).menu;
+    }
+
+    // Opens the VIEW menu afresh and answers it.
+    void choose (int id)
+    {
+        viewMenu();
+        menus.at (0).choose (id);
+    }
+};
 
 std::vector<juce::String> tickedTexts (const juce::PopupMenu& menu)
 {
@@ -55,18 +84,20 @@ TEST_F (ViewMenu, RowsFollowTheLookAndTheWidth)
     const struct
     {
         Skin skin;
-        bool follows;
+        bool follows, boxLends;
         int width;
         std::vector<juce::String> ticked;
     } cases[] = {
-        {Skin::noche, false, 1010, {"NOCHE", "100 %"}},
-        {Skin::orvo, false, 1030, {"ORVO"}}, // a free drag between sizes ticks none
-        {Skin::orvo, true, 1150, {"ORVO", "FOLLOWS THE BOX  (the kit's box lends its look)", "115 %"}},
-        {Skin::blanco, false, 700, {"BLANCO", "70 %"}},
-        {Skin::blanco, false, 1750, {"BLANCO", "175 %"}},
+        {Skin::noche, false, false, 1010, {"NOCHE", "100 %"}},
+        {Skin::orvo, false, false, 1030, {"ORVO"}}, // a free drag between sizes ticks none
+        {Skin::orvo, true, false, 1150, {"ORVO", "FOLLOWS THE BOX  (the kit's box lends its look)", "115 %"}},
+        // A box lends its look: no skin shows, so none is ticked.
+        {Skin::noche, true, true, 1000, {"FOLLOWS THE BOX  (the kit's box lends its look)", "100 %"}},
+        {Skin::blanco, false, false, 700, {"BLANCO", "70 %"}},
+        {Skin::blanco, false, false, 1750, {"BLANCO", "175 %"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ (tickedTexts (ui::buildViewMenu (c.skin, c.follows, c.width)), c.ticked) << c.width;
+        EXPECT_EQ (tickedTexts (ui::buildViewMenu (c.skin, c.follows, c.boxLends, c.width)), c.ticked) << c.width;
 
     EXPECT_EQ (ui::sizeText (1.15), "115 %") << "rounded, never truncated";
 }
@@ -74,13 +105,6 @@ TEST_F (ViewMenu, RowsFollowTheLookAndTheWidth)
 TEST_F (ViewMenu, SkinsAndSizesStayInTheSettings)
 {
     auto& e = openLive();
-    const auto choose = [&] (int id)
-    {
-        menus.clear();
-        e.showViewMenu();
-        ASSERT_EQ (menus.size(), 1u);
-        menus[0].choose (id);
-    };
 
     const struct
     {
@@ -121,18 +145,7 @@ TEST_F (ViewMenu, SkinsAndSizesStayInTheSettings)
 
 TEST_F (ViewMenu, FollowsTheBoxSwitchesTheLookAtOnce)
 {
-    auto& e = openLive();
-    for (int d = 0; d < numDrums; ++d)
-        setValue (index::model (d), 3.0f);
-    e.followBox (false);
-    ASSERT_EQ (currentPalette, &boxPalettes()[3]);
-
-    const auto choose = [&] (int id)
-    {
-        menus.clear();
-        e.showViewMenu();
-        menus.at (0).choose (id);
-    };
+    auto& e = openOnOneBox();
 
     choose (items::followsBox);
     EXPECT_FALSE (e.skinFollowsBox);
@@ -145,6 +158,34 @@ TEST_F (ViewMenu, FollowsTheBoxSwitchesTheLookAtOnce)
     EXPECT_EQ (currentPalette, &boxPalettes()[3]);
     EXPECT_EQ (e.statusText, "SKIN  |  FOLLOWS THE BOX");
     EXPECT_TRUE (readSettings()->getBoolValue ("skinFollowsBox", false));
+}
+
+TEST_F (ViewMenu, ASkinPickedWhileABoxLendsItsLookShowsAndSaysSo)
+{
+    auto& e = openOnOneBox();
+    EXPECT_EQ (tickedTexts (viewMenu()), (std::vector<juce::String>{"FOLLOWS THE BOX  (the kit's box lends its look)", "100 %"}))
+        << "the box's look is in force, not BLANCO's";
+
+    menus[0].choose (items::noche);
+    EXPECT_EQ (currentSkin, Skin::noche);
+    EXPECT_EQ (currentPalette, nullptr) << "NOCHE shows at once";
+    EXPECT_FALSE (e.skinFollowsBox);
+    EXPECT_FALSE (readSettings()->getBoolValue ("skinFollowsBox", true));
+    EXPECT_EQ (e.statusText, "SKIN  |  NOCHE  |  FIXED: IT NO LONGER FOLLOWS THE BOX");
+
+    e.timerCallback();
+    EXPECT_EQ (currentPalette, nullptr) << "and stays: the drums still share the box";
+    EXPECT_EQ (tickedTexts (viewMenu()), (std::vector<juce::String>{"NOCHE", "100 %"}));
+
+    // With the drums on different boxes the skin already shows: a pick changes the skin and leaves following on.
+    e.setStatus ({});
+    e.skinFollowsBox = true;
+    setValue (index::model (0), 5.0f);
+    e.followBox (false);
+    choose (items::orvo);
+    EXPECT_EQ (currentSkin, Skin::orvo);
+    EXPECT_TRUE (e.skinFollowsBox);
+    EXPECT_EQ (e.statusText, "");
 }
 
 TEST_F (ViewMenu, OtherAnswersChangeNothing)

@@ -134,7 +134,11 @@ TEST_F (EditorRefresh, EachTickRepaintsOnlyWhatChanged)
          }},
         {"a drum on its own output",
          {},
-         [this] { processor->ownOutputs = 1 << clap; },
+         [this]
+         {
+             processor->getBus (false, clap + 1)->enable (true);
+             processor->ownOutputs = 1 << clap;
+         },
          {"outsKey", "scope 2"},
          [] (OrvoTorvenEditor& e)
          {

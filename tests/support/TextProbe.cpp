@@ -1,5 +1,5 @@
 // A drawing context that paints everything but text into a picture and notes each glyph with the pixels it
-// would have covered, read at the moment it is drawn.
+// would have covered, read at the moment it is drawn, and with what the renderer makes of it there.
 #include "support/TextProbe.h"
 
 #include "ui/kit/palette/Contrast.h"
@@ -18,12 +18,6 @@ namespace
         juce::Point<float> origin; // where the glyph's transform puts its origin, in the picture
         std::vector<std::pair<juce::Point<int>, juce::Colour>> measured; // its pixels and what lay under them
     };
-
-    float median (std::vector<float>& values)
-    {
-        std::nth_element (values.begin(), values.begin() + (long)(values.size() / 2), values.end());
-        return values[values.size() / 2];
-    }
 
     // Forwards every drawing call to a software renderer, except glyphs, which it measures against what lies under
     // them. Transparency layers are painted as fills at the layer's opacity, so that what a layer draws is in the
@@ -147,7 +141,8 @@ namespace
             glyph.box = box;
             glyph.colour = drawnColour();
             glyph.height = h * std::sqrt (std::abs (state().transform.getDeterminant()));
-            measure (glyph, outline);
+            note (glyph, outline);
+            measure (glyph, t);
             glyphs.push_back (glyph);
         }
 
@@ -215,33 +210,63 @@ namespace
             }
         };
 
-        // The median contrast of the glyph's pixels (those it covers by half or more, or every pixel it touches for
-        // a glyph too thin to cover any) against the pixels painted there before it.
-        void measure (Glyph& glyph, const juce::Path& outline)
+        // The pixels the glyph covers by half or more (or every pixel it touches, for a glyph too thin to cover
+        // any), with what was painted there before it.
+        void note (Glyph& glyph, const juce::Path& outline)
         {
             juce::EdgeTable edges (glyph.box, outline, {});
             Coverage coverage;
             edges.iterate (coverage);
             glyph.pixels = coverage.covered;
             const auto& pixels = coverage.covered.empty() ? coverage.touched : coverage.covered;
-            if (pixels.empty())
-                return;
 
             const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
-            std::vector<float> ratios;
-            std::vector<juce::Colour> grounds;
             for (const auto pixel : pixels)
+                glyph.measured.push_back ({pixel, juce::Colours::black.overlaidWith (data.getPixelColour (pixel.x, pixel.y))});
+        }
+
+        // How the glyph stands out where the screen shows it best: the same renderer draws it over the pixels under
+        // it, and its strongest pixel is set against the pixel it was drawn over. A thin stroke this small covers no
+        // pixel whole, so even its strongest pixel is fainter than its colour.
+        void measure (Glyph& glyph, const juce::AffineTransform& t)
+        {
+            const auto box = glyph.box;
+            juce::Image drawn (juce::Image::ARGB, box.getWidth(), box.getHeight(), false, juce::SoftwareImageType());
+            std::vector<juce::Colour> under ((size_t)(box.getWidth() * box.getHeight()));
             {
-                const auto ground = juce::Colours::black.overlaidWith (data.getPixelColour (pixel.x, pixel.y));
-                ratios.push_back (torven::contrastRatio (ground.overlaidWith (glyph.colour), ground));
-                grounds.push_back (ground);
-                glyph.measured.push_back ({pixel, ground});
+                const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
+                juce::Image::BitmapData to (drawn, juce::Image::BitmapData::writeOnly);
+                for (int y = 0; y < box.getHeight(); ++y)
+                    for (int x = 0; x < box.getWidth(); ++x)
+                    {
+                        const auto ground =
+                            juce::Colours::black.overlaidWith (from.getPixelColour (box.getX() + x, box.getY() + y));
+                        under[(size_t)(y * box.getWidth() + x)] = ground;
+                        to.setPixelColour (x, y, ground);
+                    }
+            }
+            {
+                juce::LowLevelGraphicsSoftwareRenderer renderer (drawn);
+                renderer.setOrigin (-box.getPosition());
+                renderer.addTransform (state().transform);
+                renderer.setFont (state().font);
+                renderer.setFill (layeredFill());
+                renderer.drawGlyph (glyph.number, t);
             }
 
-            auto sorted = ratios;
-            glyph.contrast = median (sorted);
-            const auto at = std::find (ratios.begin(), ratios.end(), glyph.contrast) - ratios.begin();
-            glyph.ground = grounds[(size_t)at];
+            const juce::Image::BitmapData shown (drawn, juce::Image::BitmapData::readOnly);
+            glyph.contrast = 1.0f;
+            for (int y = 0; y < box.getHeight(); ++y)
+                for (int x = 0; x < box.getWidth(); ++x)
+                {
+                    const auto ground = under[(size_t)(y * box.getWidth() + x)];
+                    const float ratio = torven::contrastRatio (shown.getPixelColour (x, y), ground);
+                    if (ratio > glyph.contrast)
+                    {
+                        glyph.contrast = ratio;
+                        glyph.ground = ground;
+                    }
+                }
         }
 
         juce::Image& image;
@@ -393,7 +418,8 @@ std::vector<DrawnText> textsOf (const std::vector<DrawnGlyph>& glyphs)
         {
             auto& run = runs.back();
             run.area = run.area.getUnion (glyph.box);
-            if (glyph.contrast < run.contrast)
+            // A text reads by its strongest pixel: the glyph that stands out most sets it.
+            if (glyph.contrast > run.contrast)
             {
                 run.contrast = glyph.contrast;
                 run.ground = glyph.ground;

@@ -14,10 +14,10 @@ struct DrawnText
     juce::Rectangle<int> area; // the run's glyphs, in the picture's pixels
     juce::Colour colour;       // as drawn, with the alpha it was drawn at
     float height = 0.0f;       // the font's height in the picture's pixels
-    // The lowest, over the run's glyphs, of the median contrast of a glyph's pixels against the pixels under them
-    // (what was painted there before the glyph; glyphs are left out of the picture).
+    // The contrast of the run's strongest pixel as the renderer draws its glyphs, against the pixel under it (what
+    // was painted there before the glyph; glyphs are left out of the picture).
     float contrast = 21.0f;
-    juce::Colour ground; // the median ground under the glyph that set the contrast
+    juce::Colour ground; // the pixel under that strongest one
     juce::Component* owner = nullptr; // the component that painted it
 };
 
@@ -29,8 +29,8 @@ struct DrawnGlyph
     std::vector<juce::Point<int>> pixels; // those it covers by half or more
     juce::Colour colour;
     float height = 0.0f;
-    float contrast = 21.0f;
-    juce::Colour ground;
+    float contrast = 21.0f; // its strongest pixel as drawn, against the pixel under it
+    juce::Colour ground;    // the pixel under that strongest one
     juce::Component* owner = nullptr; // the component that painted it
     bool overdrawn = false;           // something painted later covers most of it (a veil, a mark drawn over it)
 };

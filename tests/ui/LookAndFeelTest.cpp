@@ -131,6 +131,43 @@ TEST (LookAndFeel, DisabledKeyTextKeepsContrastThreeInEveryPalette)
     }
 }
 
+// The ">" beside the PRESET name stands on the frame's dark face in every look: under the mouse it lights up.
+TEST (LookAndFeel, AnIconKeyOnAFaceChangesVisiblyUnderTheMouse)
+{
+    struct Frame : juce::Component
+    {
+        void paint (juce::Graphics& g) override { g.fillAll (paletteInForce().c3); }
+    };
+
+    KitLook kit;
+    for (const auto& look : orvo::test::allLooks())
+    {
+        orvo::test::putInForce (kit, look);
+        Frame frame;
+        juce::TextButton key (">");
+        key.getProperties().set ("style", "icon");
+        key.getProperties().set ("ground", "face");
+        frame.setSize (26, 24);
+        key.setBounds (frame.getLocalBounds());
+        frame.addAndMakeVisible (key);
+
+        const auto picture = [&] (juce::Button::ButtonState state)
+        {
+            key.setState (state);
+            return frame.createComponentSnapshot (frame.getLocalBounds());
+        };
+        const auto atRest = picture (juce::Button::buttonNormal);
+        const auto under = picture (juce::Button::buttonOver);
+
+        // The pixel that changes most: the text's own strokes.
+        float change = 1.0f;
+        for (int y = 0; y < atRest.getHeight(); ++y)
+            for (int x = 0; x < atRest.getWidth(); ++x)
+                change = std::max (change, contrastRatio (atRest.getPixelAt (x, y), under.getPixelAt (x, y)));
+        EXPECT_GE (change, 1.5f) << look.name;
+    }
+}
+
 TEST (LookAndFeel, TooltipOpensAwayFromTheNearEdgesInsideTheParent)
 {
     KitLook kit;

@@ -105,7 +105,9 @@ RandomDock::Words resetWords()
             "RESET (RETURN): what is ticked goes back to the start, as one undo step",
             "CANCEL (ESC): nothing changes. The RESET key opens it again",
             "EVERYTHING ELSE STAYS. UNDO TAKES IT BACK.",
-            false};
+            false,
+            "CLOSE",
+            "CLOSE (ESC): the reset stays; UNDO takes it back. The RESET key opens this again"};
 }
 
 juce::StringArray randomFirstTicks()

@@ -18,9 +18,30 @@ bool isOutputOpen (const juce::AudioProcessor& processor, int drum)
     return bus != nullptr && bus->getCurrentLayout().size() > 0 && bus->getNumberOfChannels() > 0;
 }
 
+bool anyRoutedOutClosed (const juce::AudioProcessor& processor, int mask)
+{
+    for (int d = 0; d < orvo::torven::numDrums; ++d)
+        if (((mask >> d) & 1) != 0 && !isOutputOpen (processor, d))
+            return true;
+    return false;
+}
+
+bool hasOnlyTheDevicesOutputs (const juce::AudioProcessor& processor)
+{
+    return processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone;
+}
+
+juce::String closedOutsNote (const juce::AudioProcessor& processor, int mask)
+{
+    if (!hasOnlyTheDevicesOutputs (processor) || !anyRoutedOutClosed (processor, mask))
+        return {};
+    return "THE STANDALONE HAS ONLY THE DEVICE'S MAIN OUT: ALL PLAY ON MAIN";
+}
+
 juce::PopupMenu buildMenu (const juce::AudioProcessor& processor, const juce::StringArray& names, int mask)
 {
     using orvo::torven::numDrums;
+    const bool standalone = hasOnlyTheDevicesOutputs (processor);
 
     juce::PopupMenu menu;
     menu.addSectionHeader ("OUTS: each drum on MAIN or on its own out");
@@ -38,7 +59,7 @@ juce::PopupMenu buildMenu (const juce::AudioProcessor& processor, const juce::St
 
         auto title = names[d] + "   >   " + (own ? "OUT " + juce::String (d + 2) : juce::String ("MAIN"));
         if (own && !isOutputOpen (processor, d))
-            title << "   (not open in the host: on MAIN)";
+            title << (standalone ? "   (the standalone has no such out: on MAIN)" : "   (not open in the host: on MAIN)");
         menu.addSubMenu (title, drum);
     }
 
@@ -46,6 +67,14 @@ juce::PopupMenu buildMenu (const juce::AudioProcessor& processor, const juce::St
     menu.addItem (items::allOnMain, "ALL ON MAIN", mask != 0);
     menu.addItem (items::eachItsOwn, "EACH ITS OWN OUT", mask != 0xff);
     menu.addSeparator();
+    if (standalone)
+    {
+        // Its device plays the main mix alone: the outs are for the plug-in in a host.
+        for (const auto* note : {"The standalone has only its device's main out (1-2): every drum plays on MAIN.",
+                                 "Own outs work in a host, with the plug-in. Saved with the state, never with a preset"})
+            menu.addItem (-1, note, false);
+        return menu;
+    }
     for (const auto* note :
          {"The host opens the outs: Logic, the MULTI OUTPUT version + the mixer's +;",
           "Ableton, another track's AUDIO FROM; Bitwig / Reaper, the plug-in's outputs",
@@ -115,5 +144,8 @@ void OrvoTorvenEditor::routeOutputs (int mask, const juce::String& text)
         processorRef.undoManager.perform (
             new orvo::multiout::RouteStep (&processorRef.ownOutputs, (std::uint8_t)live, (std::uint8_t)mask));
     }
-    setStatus (text);
+
+    // A drum sent to an out that is not open still plays on MAIN: the status says so beside the step's name.
+    const auto note = orvo::multiout::closedOutsNote (processorRef, mask);
+    setStatus (note.isEmpty() ? text : text + "  |  " + note);
 }

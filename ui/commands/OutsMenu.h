@@ -23,6 +23,16 @@ juce::String outName (int drum);
 // Whether the processor's own output of a drum is open in the host.
 bool isOutputOpen (const juce::AudioProcessor& processor, int drum);
 
+// Whether a drum of the mask is sent to an own output that is not open, so that it plays on MAIN.
+bool anyRoutedOutClosed (const juce::AudioProcessor& processor, int mask);
+
+// The standalone program has only its device's outputs: its own outs never open, every drum plays on MAIN.
+bool hasOnlyTheDevicesOutputs (const juce::AudioProcessor& processor);
+
+// In the standalone program, with a drum of the mask sent to its own out: the status field that tells why it is
+// still heard on MAIN; otherwise an empty text (in a host the menu names each out the host has not opened).
+juce::String closedOutsNote (const juce::AudioProcessor& processor, int mask);
+
 // The menu for a mask: names are the drums' names in drum order.
 juce::PopupMenu buildMenu (const juce::AudioProcessor& processor, const juce::StringArray& names, int mask);
 

@@ -170,5 +170,8 @@ void OrvoTorvenEditor::resetParts (const juce::StringArray& parts, float)
     processorRef.applyValues (values.data(), transactionName (label));
 
     if (resetPanel != nullptr)
-        resetPanel->setTextLine (label + "  (UNDO takes it back)");
+    {
+        resetPanel->setTextLine (label + "  (UNDO TAKES IT BACK)");
+        resetPanel->showCloseKeeps();
+    }
 }

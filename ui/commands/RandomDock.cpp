@@ -12,6 +12,8 @@ namespace orvo::torven::ui
 namespace
 {
     constexpr int margin = 16, gap = 6, rowHeight = 24, titleHeight = 38, bottomHeight = 36;
+    // The text line is centred on the bottom keys and wraps onto up to three lines, into the room beside them.
+    constexpr int textLineHeight = 44, textLineLines = 3;
     constexpr int chipSlot = 78; // a chip and its gap, for the number of columns
     constexpr int wideFrom = 540;
 
@@ -153,6 +155,14 @@ void RandomDock::setOriginalState (bool hasRoll, bool showingOriginal)
                                   "to the roll");
     resized();
     repaint();
+}
+
+void RandomDock::showCloseKeeps()
+{
+    if (words.keptCloseText.isEmpty())
+        return;
+    closeKey.setButtonText (words.keptCloseText);
+    closeKey.setTooltip (words.keptCloseTip);
 }
 
 void RandomDock::tickOnly (const juce::StringArray& parts)
@@ -370,7 +380,8 @@ void RandomDock::resized()
 juce::Rectangle<int> RandomDock::textLineArea() const
 {
     const int r = originalKey.isVisible() ? originalKey.getX() : closeKey.getX();
-    return {margin, getHeight() - bottomHeight, std::max (0, r - 28), rowHeight};
+    const int keysCentre = getHeight() - bottomHeight + rowHeight / 2;
+    return {margin, keysCentre - textLineHeight / 2, std::max (0, r - 28), textLineHeight};
 }
 
 void RandomDock::paint (juce::Graphics& g)
@@ -400,6 +411,8 @@ void RandomDock::paint (juce::Graphics& g)
     }
 
     g.setColour (textLine.isNotEmpty() ? readableText (p.c8.withAlpha ((juce::uint8)0xcc), plate (p), 14.0f) : dimText (p));
-    g.drawText (textLine.isNotEmpty() ? textLine : words.hint, textLineArea(), juce::Justification::centredLeft, true);
+    // A long result (every part rolled, and what never changes) wraps rather than losing its end.
+    g.drawFittedText (textLine.isNotEmpty() ? textLine : words.hint, textLineArea(), juce::Justification::centredLeft,
+                      textLineLines, 1.0f);
 }
 } // namespace orvo::torven::ui

@@ -38,6 +38,9 @@ public:
         juce::String closeTip;
         juce::String hint;
         bool random = false;
+        // The close key once the go key has changed something, which closing keeps (empty: it stays as it was).
+        juce::String keptCloseText = {};
+        juce::String keptCloseTip = {};
     };
 
     RandomDock (std::vector<Chip> chips, std::vector<Quick> quicks, const juce::StringArray& ticked, Words words);
@@ -51,6 +54,8 @@ public:
     void go();
     // Shows the ORIGINAL key after a roll, as BACK TO RANDOM while the original is shown. Cheap when unchanged.
     void setOriginalState (bool hasRoll, bool showingOriginal);
+    // The owner made a change that closing the dock keeps: the close key says so from now on.
+    void showCloseKeeps();
     // Ticks exactly the chips named in parts (compared exactly), without click notifications.
     void tickOnly (const juce::StringArray& parts);
 
@@ -68,7 +73,7 @@ public:
     // The result line the owner writes; empty shows the hint.
     void setTextLine (const juce::String& text);
     const juce::String& getTextLine() const noexcept { return textLine; }
-    // Where the text line is drawn.
+    // Where the text line is drawn: beside the bottom keys, centred on them, room for three lines.
     juce::Rectangle<int> textLineArea() const;
     bool isWide() const noexcept { return wide; }
 

@@ -154,7 +154,7 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
     const auto file = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
     if (file != answer && file.exists())
     {
-        status ("NOT SAVED  |  " + file.getFileName() + " EXISTS");
+        status ("NOT SAVED  |  " + upperCase (file.getFileName()) + " EXISTS");
         return {};
     }
 

@@ -6,6 +6,7 @@
 #include "ui/editor/EditorSettings.h"
 #include "ui/editor/OrvoTorvenEditor.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/SkinSwitching.h"
 
 namespace orvo::torven::ui
 {
@@ -14,13 +15,16 @@ juce::String sizeText (double scale)
     return juce::String (juce::roundToInt (scale * 100.0)) + " %";
 }
 
-juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth, const FittingSizes& fits)
+juce::PopupMenu buildViewMenu (Skin current, bool followsBox, bool boxLendsLook, int editorWidth,
+                               const FittingSizes& fits)
 {
+    const auto shows = [current, boxLendsLook] (Skin skin) { return !boxLendsLook && current == skin; };
+
     juce::PopupMenu menu;
     menu.addSectionHeader ("SKIN");
-    menu.addItem (viewItems::blanco, "BLANCO", true, current == Skin::blanco);
-    menu.addItem (viewItems::noche, "NOCHE", true, current == Skin::noche);
-    menu.addItem (viewItems::orvo, "ORVO", true, current == Skin::orvo);
+    menu.addItem (viewItems::blanco, "BLANCO", true, shows (Skin::blanco));
+    menu.addItem (viewItems::noche, "NOCHE", true, shows (Skin::noche));
+    menu.addItem (viewItems::orvo, "ORVO", true, shows (Skin::orvo));
     menu.addItem (viewItems::followsBox, "FOLLOWS THE BOX  (the kit's box lends its look)", true, followsBox);
 
     menu.addSectionHeader ("SIZE  (or drag the bottom-right corner)");
@@ -38,7 +42,7 @@ void OrvoTorvenEditor::showViewMenu()
 {
     juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
     const auto room = screenRoom();
-    showMenu (ui::buildViewMenu (currentSkin, skinFollowsBox, getWidth(),
+    showMenu (ui::buildViewMenu (currentSkin, skinFollowsBox, currentPalette != nullptr, getWidth(),
                                  room ? fittingViewSizes (*room) : ui::everySizeFits),
               &skinKey,
               [editor] (int chosen)
@@ -55,13 +59,13 @@ void OrvoTorvenEditor::viewMenuChosen (int chosen)
     switch (chosen)
     {
     case items::noche:
-        applySkin (Skin::noche);
+        pickSkin (Skin::noche);
         return;
     case items::orvo:
-        applySkin (Skin::orvo);
+        pickSkin (Skin::orvo);
         return;
     case items::blanco:
-        applySkin (Skin::blanco);
+        pickSkin (Skin::blanco);
         return;
     case items::followsBox:
         skinFollowsBox = !skinFollowsBox;
@@ -88,4 +92,22 @@ void OrvoTorvenEditor::viewMenuChosen (int chosen)
     storeSetting (settingsKeys::scale, scale);
     // The window grew from its top left corner: back onto the screen where it went past an edge.
     keepWindowOnScreen();
+}
+
+void OrvoTorvenEditor::pickSkin (Skin skin)
+{
+    // While the kit's box lends the window its look a skin would not show: picking one is asking to see it, so the
+    // look stops following the box, and the status says so.
+    const bool boxLooks = skinFollowsBox && currentPalette != nullptr;
+    if (boxLooks)
+    {
+        skinFollowsBox = false;
+        storeSetting (settingsKeys::skinFollowsBox, false);
+        followBoxPalette (nullptr, false);
+    }
+
+    applySkin (skin);
+
+    if (boxLooks)
+        setStatus ("SKIN  |  " + skinName (skin) + "  |  FIXED: IT NO LONGER FOLLOWS THE BOX");
 }

@@ -24,8 +24,9 @@ juce::String sizeText (double scale);
 using FittingSizes = std::array<bool, viewScales.size()>;
 inline constexpr FittingSizes everySizeFits{true, true, true, true, true, true, true};
 
-// The menu as the look stands: the current skin, the follow flag and the editor's width (a size is ticked when the
-// width lies within 0.02 of its scale); a size that does not fit the screen is shown and cannot be chosen.
-juce::PopupMenu buildViewMenu (Skin current, bool followsBox, int editorWidth,
+// The menu as the look stands: the current skin, ticked only while no box lends the window its look (the skin is
+// then what shows), the follow flag and the editor's width (a size is ticked when the width lies within 0.02 of its
+// scale); a size that does not fit the screen is shown and cannot be chosen.
+juce::PopupMenu buildViewMenu (Skin current, bool followsBox, bool boxLendsLook, int editorWidth,
                                const FittingSizes& fits = everySizeFits);
 } // namespace orvo::torven::ui

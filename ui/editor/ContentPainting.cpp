@@ -30,8 +30,11 @@ juce::Colour brightenedBySixth (juce::Colour c)
 struct ContentTexts
 {
     std::vector<juce::Colour> header;
-    juce::Colour labels, firstWord, status, hint;
+    juce::Colour captions, smallLabels, firstWord, status, hint;
 };
+
+// The heights of the content's two sizes of label: knob captions, and the small labels and readout.
+constexpr float captionHeight = 14.0f, smallLabelHeight = 10.0f;
 
 ContentTexts contentTextsFor (const SkinPalette& p)
 {
@@ -41,7 +44,8 @@ ContentTexts contentTextsFor (const SkinPalette& p)
     // Captions and labels of a muted strip lie on its shade.
     auto panelsAndShade = overlaid (panels, p.c0.withAlpha ((juce::uint8)0x59));
     panelsAndShade.insert (panelsAndShade.end(), panels.begin(), panels.end());
-    texts.labels = readableText (dimPanelText (p), panelsAndShade, 14.0f);
+    texts.captions = readableText (dimPanelText (p), panelsAndShade, captionHeight);
+    texts.smallLabels = readableText (dimPanelText (p), panelsAndShade, smallLabelHeight);
     texts.firstWord = readableText (brightenedBySixth (p.c7), texts.header, titleFont (24.0f).getHeight());
     texts.status = readableText (p.c8.withAlpha ((juce::uint8)0xd9), texts.header, 14.0f);
     texts.hint = readableText (p.c11, panels, 14.0f);
@@ -104,7 +108,6 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
 {
     const auto& p = paletteInForce();
     const auto& texts = contentTexts (p);
-    const auto labels = texts.labels;
     const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
     const bool sequencerOn = raw (index::seqOn) > 0.5f;
 
@@ -147,8 +150,8 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
     const juce::Rectangle<int> titleRow (scopesArea.getX(), scopesArea.getY() + 9, scopesArea.getWidth(), 14);
     if (hintText.isEmpty())
     {
-        g.setFont (sansFont (10.0f, 0.04f));
-        g.setColour (labels);
+        g.setFont (sansFont (smallLabelHeight, 0.04f));
+        g.setColour (texts.smallLabels);
         g.drawText (transportReadout (snapshot, sequencerOn), geometry::readoutArea(),
                     juce::Justification::centredRight, true);
     }
@@ -185,8 +188,8 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
                     true);
     }
 
-    g.setFont (sansFont (14.0f, 0.06f));
-    g.setColour (labels);
+    g.setFont (sansFont (captionHeight, 0.06f));
+    g.setColour (texts.captions);
     for (const auto& [control, caption] : knobCaptions)
         if (control->isVisible())
         {
@@ -196,7 +199,8 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
         }
 
     // Small labels.
-    g.setFont (sansFont (10.0f, 0.04f));
+    g.setFont (sansFont (smallLabelHeight, 0.04f));
+    g.setColour (texts.smallLabels);
     const auto labelUnder = [&g] (const juce::String& text, juce::Rectangle<int> b)
     { g.drawText (text, b.getX(), b.getBottom() - 1, b.getWidth(), 13, juce::Justification::centred, true); };
 
@@ -230,7 +234,7 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
         g.fillRect (x + 14.0f, y + 34.0f, 110.0f, 3.0f);
         g.setColour (level > 0.98f ? p.c11 : p.c10.withAlpha ((juce::uint8)0xcc));
         g.fillRect (x + 14.0f, y + 34.0f, level < 0.0f ? 0.0f : 110.0f * juce::jmin (level, 1.0f), 3.0f);
-        g.setColour (labels);
+        g.setColour (texts.smallLabels);
         g.drawText ("OUT", juce::Rectangle<float> (x + 14.0f, y + 40.0f, 110.0f, 10.0f),
                     juce::Justification::centredLeft, true);
     }

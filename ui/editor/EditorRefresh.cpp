@@ -4,6 +4,7 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "model/BoxModels.h"
+#include "ui/commands/OutsMenu.h"
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/EditorHint.h"
 #include "ui/kit/palette/PaletteInForce.h"
@@ -138,8 +139,9 @@ void OrvoTorvenEditor::refreshScopes()
 
         cell.name = drumName (d);
         cell.sub = boxShortNames[(size_t)box];
-        if ((routed >> d) & 1)
-            cell.sub << "  > OUT " << (d + 2);
+        // Marked only where it is heard: a drum sent to an out that is not open plays on MAIN.
+        if (((routed >> d) & 1) != 0 && orvo::multiout::isOutputOpen (processorRef, d))
+            cell.sub << "  > " << orvo::multiout::outName (d);
         if (soloed)
             cell.sub = "SOLO  " + cell.sub;
         cell.dim = anySolo ? raw (index::solo (d)) <= 0.5f : raw (index::drum (d, index::mute)) > 0.5f;

@@ -2,6 +2,8 @@
 // the MIDI action RANDOM handed to the RANDOM dock. Every key changes without notification, so no click runs.
 #include "ui/editor/OrvoTorvenEditor.h"
 
+#include "model/UpperCase.h"
+
 using namespace orvo::torven;
 
 void OrvoTorvenEditor::refreshHeldNames()
@@ -26,15 +28,17 @@ void OrvoTorvenEditor::refreshHeldNames()
         {
             tip << "\nNOW: a new combination until you save it";
             if (kit.isNotEmpty())
-                tip << "  + KIT " << kit;
+                tip << "  + KIT " << upperCase (kit);
             if (sequence.isNotEmpty())
-                tip << "  + SEQ " << sequence;
+                tip << "  + SEQ " << upperCase (sequence);
         }
         presetKey.setTooltip (tip);
     }
 
-    if (presetKey.getButtonText() != processorRef.held.presetName)
-        presetKey.setButtonText (processorRef.held.presetName);
+    // A user's file name shows in capitals, as the status line names it.
+    const auto presetName = upperCase (processorRef.held.presetName);
+    if (presetKey.getButtonText() != presetName)
+        presetKey.setButtonText (presetName);
 }
 
 void OrvoTorvenEditor::takeMidiRandom()

@@ -195,6 +195,8 @@ public:
 
     // The answers of the VIEW, MODEL and OUTS menus, and what the RANDOM dock and the RESET panel do.
     void viewMenuChosen (int chosen);
+    // A skin chosen in the VIEW menu; while a box lends its look, the look stops following it.
+    void pickSkin (orvo::torven::Skin skin);
     void modelMenuChosen (int drum, int chosen);
     // Sets the route mask as one undo step named by the text, when it changes anything; posts the text.
     void routeOutputs (int mask, const juce::String& text);

@@ -17,15 +17,18 @@ namespace
     constexpr float panelCorner = 4.0f;
     constexpr float keyCorner = 3.0f;
 
+    constexpr float numberHeight = 10.0f;
+
     juce::Colour badgeFill (const SkinPalette& p, bool active)
     {
         return active ? p.c8.withAlpha ((juce::uint8)0xd1) : p.c7.withAlpha ((juce::uint8)0x99);
     }
 
-    // A panel's title on the plate and its number on the badge, each lifted to read there; indexed [active].
+    // A panel's title on the plate and its number on the badge, each lifted to read there (the badge moved where its
+    // small number cannot read on it); indexed [active].
     struct PanelTexts
     {
-        std::array<juce::Colour, 2> title, number;
+        std::array<juce::Colour, 2> title, badge, number;
     };
 
     PanelTexts panelTextsOf (const SkinPalette& p)
@@ -36,8 +39,9 @@ namespace
         {
             texts.title[(size_t)active] = readableText (active ? p.c8.withAlpha ((juce::uint8)0xd9) : dimPanelText (p),
                                                         plate, titleFont (10.5f).getHeight());
-            texts.number[(size_t)active] =
-                readableText (p.lightSkin ? p.c1 : p.c3, overlaid (plate, badgeFill (p, active)), 10.0f);
+            const auto badge = readableOnFill (badgeFill (p, active), p.lightSkin ? p.c1 : p.c3, plate, numberHeight);
+            texts.badge[(size_t)active] = badge.fill;
+            texts.number[(size_t)active] = badge.text;
         }
         return texts;
     }
@@ -49,10 +53,10 @@ namespace
                           const juce::String& number, bool active)
     {
         const juce::Rectangle<float> badge (area.getX() + 12.0f, area.getY() + 10.0f, 20.0f, 13.0f);
-        g.setColour (badgeFill (p, active));
+        g.setColour (panelTexts (p).badge[(size_t)active]);
         g.fillRoundedRectangle (badge, 2.0f);
         g.setColour (panelTexts (p).number[(size_t)active]);
-        g.setFont (monoFont (10.0f, 0.04f));
+        g.setFont (monoFont (numberHeight, 0.04f));
         g.drawText (number, badge, juce::Justification::centred, true);
     }
 

@@ -24,7 +24,10 @@ void applyFrameworkColours (juce::LookAndFeel_V4& lookAndFeel, const SkinPalette
     const auto groundText = readableOn (p.c8, {p.c0, p.c1});
     const auto list = listGround (p);
     const auto listText = readableOn (p.c12, {list});
-    const auto highlight = p.c9;
+    // A chosen row of a list carries the file chooser's small size and date: where they cannot read on the signal
+    // colour (a mid-tone in some box palettes), the row's colour moves away from its text until they can.
+    const auto chosen = readableOnFill (p.c9, p.c12, {list}, smallestRowTextHeight);
+    const auto highlight = chosen.fill;
     const auto highlightedText = readableOn (p.c12, {highlight});
 
     // windowBackground, widgetBackground, menuBackground, outline, defaultText, defaultFill, highlightedText,

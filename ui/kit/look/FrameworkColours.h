@@ -14,6 +14,9 @@ namespace orvo::torven
 // The least contrast any text the framework draws keeps against the ground it is drawn on.
 constexpr float minimumTextContrast = leastTextContrast;
 
+// The smallest text a chosen row of a list carries: the file chooser's size and date, at half its rows' height.
+constexpr float smallestRowTextHeight = 11.0f;
+
 // The text colour, lifted or lowered as little as needed to reach minimumTextContrast on every ground given.
 juce::Colour readableOn (juce::Colour text, std::initializer_list<juce::Colour> grounds);
 

@@ -126,6 +126,17 @@ LitKey litKey (const SkinPalette& p, KeyStyle style)
     return litKeys (p)[juce::jlimit ((size_t)0, numKeyStyles - 1, (size_t)style)];
 }
 
+juce::Colour iconKeyBright (const SkinPalette& p, KeyGround ground)
+{
+    // The main text is dark in a light palette: on the dark face of a frame it would not light up.
+    return ground == KeyGround::face ? p.c12 : p.c8;
+}
+
+juce::Colour iconHoverPlate (const SkinPalette& p, KeyGround ground)
+{
+    return iconKeyBright (p, ground).withAlpha ((juce::uint8)0x14);
+}
+
 juce::Colour keyTextColour (const SkinPalette& p, KeyStyle style, bool lit, bool highlighted, bool enabled,
                             KeyGround ground)
 {
@@ -139,7 +150,6 @@ juce::Colour keyTextColour (const SkinPalette& p, KeyStyle style, bool lit, bool
         return disabledKeyText (p, filled ? std::vector<juce::Colour>{p.c3, p.c4} : bareGrounds (p, ground));
     }
 
-    const auto hoverPlate = p.c8.withAlpha ((juce::uint8)0x14);
     switch (style)
     {
     case KeyStyle::tab:
@@ -149,7 +159,8 @@ juce::Colour keyTextColour (const SkinPalette& p, KeyStyle style, bool lit, bool
                              bareGrounds (p, ground), keyTextHeight);
     case KeyStyle::icon:
         if (highlighted)
-            return readableText (p.c8, overlaid (bareGrounds (p, ground), hoverPlate), keyTextHeight);
+            return readableText (iconKeyBright (p, ground), overlaid (bareGrounds (p, ground), iconHoverPlate (p, ground)),
+                                 keyTextHeight);
         return readableText (dimPanelText (p), bareGrounds (p, ground), keyTextHeight);
     case KeyStyle::preset:
         return readableText (highlighted ? p.c12 : p.c12.withAlpha ((juce::uint8)0xe6), bareGrounds (p, ground),

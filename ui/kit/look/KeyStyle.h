@@ -44,6 +44,12 @@ struct LitKey
 };
 LitKey litKey (const SkinPalette& p, KeyStyle style);
 
+// An icon key's bright text: on a face the face's own text colour (light in every palette), elsewhere the main text.
+juce::Colour iconKeyBright (const SkinPalette& p, KeyGround ground);
+
+// The faint plate under an icon key while the mouse is over it or it is down: its bright text colour at 0x14.
+juce::Colour iconHoverPlate (const SkinPalette& p, KeyGround ground);
+
 // The colour of a key's text, readable on what it is drawn over. Disabled text, in every style, blends the dim face
 // text towards the button colour and keeps a contrast of at least 3 against what it lies on: the key's face and the
 // button colour, the accent's fill while the key is lit, or for a bare key what it stands on.

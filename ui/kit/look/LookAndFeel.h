@@ -30,7 +30,8 @@ public:
 
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
     juce::Font getPopupMenuFont() override;
-    // A submenu opens beside its menu, never over the menu's other columns (MenuWindows.cpp).
+    // A submenu opens beside its item, over no other column of its menu where it can (MenuWindows.cpp).
+    juce::Component* getParentComponentForMenuOptions (const juce::PopupMenu::Options&) override;
     void preparePopupMenuWindow (juce::Component& window) override;
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
@@ -66,6 +67,8 @@ private:
     juce::SharedResourcePointer<EmbeddedFonts> fonts;
     // The menu windows this look has prepared that may still be open, oldest first.
     std::vector<juce::Component::SafePointer<juce::Component>> openMenuWindows;
+    // The screen area the menu window being made opens at: for a submenu, its item's row.
+    juce::Rectangle<int> nextMenuTarget;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LookAndFeel)
 };

@@ -55,7 +55,7 @@ void LookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
     case KeyStyle::icon:
         if (shouldDrawButtonAsHighlighted || shouldDrawButtonAsDown)
         {
-            g.setColour (p.c8.withAlpha ((juce::uint8)0x14));
+            g.setColour (iconHoverPlate (p, keyGroundOf (button)));
             g.fillRect (insetOf (button));
         }
         return;

@@ -1,4 +1,4 @@
-// Menu windows: submenus beside their menu, and the window under a closed menu repainted.
+// Menu windows: submenus beside their item, and the window under a closed menu repainted.
 #include "ui/kit/look/MenuWindows.h"
 
 #include "ui/kit/look/LookAndFeel.h"
@@ -7,20 +7,23 @@ namespace orvo::torven
 {
 namespace ui
 {
-    juce::Rectangle<int> submenuBeside (juce::Rectangle<int> submenu, juce::Rectangle<int> parentMenu,
-                                        juce::Rectangle<int> area)
+    juce::Rectangle<int> submenuBeside (juce::Rectangle<int> submenu, juce::Rectangle<int> item,
+                                        juce::Rectangle<int> parentMenu, juce::Rectangle<int> area)
     {
         if (!submenu.intersects (parentMenu))
             return submenu;
 
-        const auto right = submenu.withX (parentMenu.getRight());
-        if (right.getRight() <= area.getRight())
-            return right;
+        const juce::Rectangle<int> sides[] = {submenu.withX (item.getRight()),
+                                              submenu.withX (item.getX() - submenu.getWidth())};
+        const auto fits = [area] (juce::Rectangle<int> r)
+        { return r.getX() >= area.getX() && r.getRight() <= area.getRight(); };
 
-        const auto left = submenu.withX (parentMenu.getX() - submenu.getWidth());
-        if (left.getX() >= area.getX())
-            return left;
-
+        for (const auto side : sides)
+            if (fits (side) && !side.intersects (parentMenu))
+                return side;
+        for (const auto side : sides)
+            if (fits (side))
+                return side;
         return submenu;
     }
 
@@ -37,6 +40,13 @@ namespace ui
         };
     }
 } // namespace ui
+
+juce::Component* LookAndFeel::getParentComponentForMenuOptions (const juce::PopupMenu::Options& options)
+{
+    // Asked by every menu window as it is made, before it is prepared: a submenu's target is its item's row.
+    nextMenuTarget = options.getTargetScreenArea();
+    return juce::LookAndFeel_V4::getParentComponentForMenuOptions (options);
+}
 
 void LookAndFeel::preparePopupMenuWindow (juce::Component& window)
 {
@@ -55,7 +65,8 @@ void LookAndFeel::preparePopupMenuWindow (juce::Component& window)
             // Menu windows are placed in the screen's logical pixels divided by the menu's own scale.
             const float scale = window.getDesktopScaleFactor() / juce::Desktop::getInstance().getGlobalScaleFactor();
             const auto area = (display->userArea.toFloat() / scale).getSmallestIntegerContainer();
-            const auto placed = ui::submenuBeside (window.getBounds(), parent.getBounds(), area);
+            const auto item = (nextMenuTarget.toFloat() / scale).getSmallestIntegerContainer();
+            const auto placed = ui::submenuBeside (window.getBounds(), item, parent.getBounds(), area);
             if (placed != window.getBounds())
                 window.setBounds (placed);
         }

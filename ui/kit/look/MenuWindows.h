@@ -1,5 +1,5 @@
-// The framework's menu windows on the screen: a submenu kept off the columns of the menu it opens from, and the
-// window a menu was shown over repainted once the menu has gone.
+// The framework's menu windows on the screen: a submenu beside its item and off the other columns of the menu it
+// opens from where it can be, and the window a menu was shown over repainted once the menu has gone.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -8,11 +8,12 @@
 
 namespace orvo::torven::ui
 {
-// Where a submenu goes so that it covers no column of the menu it opens from: beside that menu, on the side where
-// it stays within the screen area (the right first); unchanged when it covers nothing or fits neither side. The
-// framework opens a submenu beside the row it belongs to, so in a menu of columns it covers the next column.
-juce::Rectangle<int> submenuBeside (juce::Rectangle<int> submenu, juce::Rectangle<int> parentMenu,
-                                    juce::Rectangle<int> area);
+// Where a submenu goes: beside its item, at the height the framework gave it. The framework opens it beside the
+// item's row, so in a menu of columns it covers the next column; here it takes the side of the item's column that
+// covers no column and stays within the screen area (the right first), else the side that stays within it (the
+// right first); unchanged when it covers nothing already or fits neither side. The item's area spans its column.
+juce::Rectangle<int> submenuBeside (juce::Rectangle<int> submenu, juce::Rectangle<int> item,
+                                    juce::Rectangle<int> parentMenu, juce::Rectangle<int> area);
 
 // A menu's answer that first repaints the whole window the menu was shown over (the top-level component of
 // shownOver), then gives the answer. The framework destroys the window of a chosen menu synchronously; on X11 the

@@ -4,6 +4,7 @@
 #include "ui/kit/palette/Contrast.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/palette/PaletteInForce.h"
+#include "ui/kit/palette/ReadableText.h"
 
 namespace orvo::scope
 {
@@ -17,7 +18,8 @@ Style styleFor (const orvo::torven::SkinPalette& p)
             p.c12.withAlpha ((juce::uint8)0x21),
             p.lightSkin ? p.c12 : p.c9,
             p.c12,
-            orvo::torven::ensureContrast (p.c13, p.c3, 5.0f),
+            // Dim names and the small labels under them: lifted on to read at the labels' thin strokes.
+            orvo::torven::readableText (orvo::torven::ensureContrast (p.c13, p.c3, 5.0f), p.c3, labelFont.getHeight()),
             orvo::torven::sansFont (14.0f, 0.06f),
             labelFont};
 }
