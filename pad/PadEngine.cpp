@@ -91,12 +91,14 @@ void Engine::setDrive (bool on)
     if (on == isDrive (state))
         return;
 
+    // The step keeps the values before the gestures close: the targets catch up with the dot on the way, inside the
+    // burst DRIVE opened.
+    pinDriveValues();
     if (on)
         recentreDrive ({axisValue (0), axisValue (1)});
     else
         endGestures();
 
-    pinDriveValues();
     setPadProperty (props::drive.toString(), on);
 }
 

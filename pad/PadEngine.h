@@ -69,9 +69,9 @@ public:
     // open burst closes, so no later release or corner blend works from values the change replaces.
     void settleForNewState();
 
-    // Records in the open transaction the values DRIVE moves (X, Y and their targets) as they are now, for undo and
-    // redo alike: DRIVE writes them outside the history, so a step that starts, stops or redirects DRIVE must
-    // bring them back itself.
+    // Records in the open transaction the values DRIVE moves (X, Y and their targets) as they are now, the targets
+    // having followed the dot first, for undo and redo alike: DRIVE writes them outside the history, so a step that
+    // starts, stops or redirects DRIVE must bring them back itself.
     void pinDriveValues();
 
     // Target indices named by "t<i>", "c<i>", or the slot of the current mode; -1 for none.

@@ -141,6 +141,10 @@ void Engine::pinDriveValues()
     if (undo == nullptr)
         return;
 
+    // The targets follow the dot's last move at the next tick: they follow it now, so that the step keeps them where
+    // they come to rest, as the screen then shows them, and not one tick behind the dot.
+    followAxes();
+
     std::vector<juce::RangedAudioParameter*> moved{axes[0], axes[1]};
     const bool corners = isCorners (state);
     for (int slot = 0; slot < (corners ? numSlots : 2); ++slot)

@@ -273,6 +273,18 @@ TEST_F (PadHistory, SessionsStayExactThroughUndoAndRedo)
         }
         t.engine().playing = false;
     };
+    // DRIVE moves the dot at every tick, the host playing on, and the host stops: what the dot moves has not caught
+    // up with its last place yet.
+    const auto driveMovesOn = [] (T& t)
+    {
+        t.engine().playing = true;
+        for (const double ppq : {3.1, 3.4, 3.9})
+        {
+            t.engine().ppq = ppq;
+            t.tick();
+        }
+        t.engine().playing = false;
+    };
     const auto stays = [] (const char* id, float value)
     { return [id, value] (T& t) { EXPECT_NEAR (t.normalised (id), value, 1.0e-5f) << id; }; };
 
@@ -310,6 +322,7 @@ TEST_F (PadHistory, SessionsStayExactThroughUndoAndRedo)
               {"RESET  KICK"}},
              {"DRIVE on", [] (T& t) { t.click (t.panel().driveKey); }, {"PAD  DRIVE ON"}},
              {"DRIVE runs", driveRuns, {}},
+             {"DRIVE moves on at every tick", driveMovesOn, {}},
              {"DRIVE off", [] (T& t) { t.click (t.panel().driveKey); }, {"PAD  DRIVE OFF"}},
              {"DRIVE on again", [] (T& t) { t.click (t.panel().driveKey); }, {"PAD  DRIVE ON"}},
              {"DRIVE runs", driveRuns, {}},

@@ -34,8 +34,9 @@ public:
     bool setAlwaysOnTop (bool) override { return false; }
     void toFront (bool) override {}
     void toBehind (juce::ComponentPeer*) override {}
-    bool isFocused() const override { return true; }
-    void grabFocus() override {}
+    // The window manager's part: a window it has not shown yet cannot take the keyboard focus.
+    bool isFocused() const override { return focused; }
+    void grabFocus() override { focused = focused || shownByWindowManager; }
     void repaint (const juce::Rectangle<int>& area) override
     {
         if (repainted != nullptr)
@@ -47,6 +48,7 @@ public:
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
 
     std::vector<juce::Rectangle<int>>* repainted = nullptr; // where repaint requests are recorded, when set
+    bool shownByWindowManager = true, focused = true;
 
 private:
     juce::Rectangle<int> bounds;
@@ -106,6 +108,11 @@ public:
         getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, p, time, details);
         juce::ModifierKeys::currentModifiers = {};
     }
+
+    // A key typed while this window has the system's keyboard focus.
+    bool type (const juce::KeyPress& key) { return getPeer()->handleKeyPress (key); }
+
+    HeadlessPeer& headlessPeer() { return *static_cast<HeadlessPeer*> (getPeer()); }
 
     // Every area the window was asked to repaint since the last clear, in window coordinates.
     std::vector<juce::Rectangle<int>> repainted;

@@ -1,6 +1,8 @@
 // The one place that puts a question on the screen.
 #include "ui/commands/AlertShowing.h"
 
+#include "ui/commands/NameFieldKeyboard.h"
+
 namespace orvo::torven::ui
 {
 namespace
@@ -30,12 +32,9 @@ juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component
                                  }),
                              true);
 
-    // Typing replaces the proposed name at once.
+    // Typing replaces the proposed name at once, whenever the window manager hands the window the keyboard.
     if (auto* field = window->getTextEditor (nameField))
-    {
-        field->setSelectAllWhenFocused (true);
-        field->grabKeyboardFocus();
-    }
+        giveNameFieldTheKeyboard (*window, *field);
     return window;
 }
 } // namespace orvo::torven::ui

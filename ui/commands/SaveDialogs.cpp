@@ -1,6 +1,8 @@
 // The one place that puts a save dialog on the screen.
 #include "ui/commands/SaveDialogs.h"
 
+#include "ui/commands/NameFieldKeyboard.h"
+
 namespace orvo::torven::ui
 {
 void askForSaveFileOnScreen (std::unique_ptr<juce::FileChooser>& holder, const SaveDialog& dialog, FileAnswer answer)
@@ -15,5 +17,11 @@ void askForSaveFileOnScreen (std::unique_ptr<juce::FileChooser>& holder, const S
                              if (answer)
                                  answer (chooser.getResult());
                          });
+
+    // The framework's dialog, modal from its launch, leaves the keyboard to its list of files: the name is what
+    // the user types.
+    if (auto* dialogBox = juce::Component::getCurrentlyModalComponent())
+        if (auto* field = fileNameFieldOf (*dialogBox))
+            giveNameFieldTheKeyboard (*dialogBox, *field);
 }
 } // namespace orvo::torven::ui

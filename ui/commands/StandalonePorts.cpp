@@ -1,4 +1,4 @@
-// Finds the standalone program's device holder among the desktop's windows: its device dialog and its output.
+// Finds the standalone program's device holder among the desktop's windows: its device dialog and its device manager.
 #include "ui/commands/StandalonePorts.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -18,13 +18,9 @@ void openStandalonePorts()
         holder->showAudioSettingsDialog();
 }
 
-bool standaloneOutputOpen()
+juce::AudioDeviceManager* standaloneDeviceManager()
 {
     auto* holder = juce::StandalonePluginHolder::getInstance();
-    if (holder == nullptr)
-        return true;
-
-    auto* device = holder->deviceManager.getCurrentAudioDevice();
-    return device != nullptr && device->isOpen() && !device->getActiveOutputChannels().isZero();
+    return holder != nullptr ? &holder->deviceManager : nullptr;
 }
 } // namespace orvo::torven::ui

@@ -1,6 +1,7 @@
-// The standalone program's audio and MIDI device dialog, reachable from the MIDI menu.
+// The standalone program's audio and MIDI device dialog, reachable from the MIDI menu, and its device manager.
 #pragma once
 
+#include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace orvo::torven::ui
@@ -11,7 +12,6 @@ bool standalonePortsAvailable (const juce::AudioProcessor& processor);
 // Opens the device dialog; does nothing without a device holder.
 void openStandalonePorts();
 
-// False only when the standalone program's device holder has no audio device open with an output; true
-// without a holder (a plug-in, where the host plays), since there is nothing to say then.
-bool standaloneOutputOpen();
+// The standalone program's device manager, or nullptr without a device holder (a plug-in, where the host plays).
+juce::AudioDeviceManager* standaloneDeviceManager();
 } // namespace orvo::torven::ui

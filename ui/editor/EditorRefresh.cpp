@@ -9,6 +9,9 @@
 #include "ui/editor/EditorHint.h"
 #include "ui/kit/palette/PaletteInForce.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace orvo::torven;
 
 namespace
@@ -36,6 +39,18 @@ int shownLevel (float level)
 }
 
 constexpr juce::uint32 statusLifetimeMs = 5000;
+
+// What the audio thread leaves when it stops, as a stopped transport would leave it: nothing runs, nothing sounds;
+// the traces of the last hits stay.
+void comeToRest (ScopeSnapshot& snapshot)
+{
+    snapshot.running = false;
+    snapshot.step = -1;
+    std::fill (std::begin (snapshot.level), std::end (snapshot.level), 0.0f);
+    std::fill (std::begin (snapshot.flash), std::end (snapshot.flash), 0.0f);
+    snapshot.masterLevel = 0.0f;
+    snapshot.gainReduction = 0.0f;
+}
 } // namespace
 
 void OrvoTorvenEditor::timerCallback()
@@ -67,9 +82,15 @@ void OrvoTorvenEditor::timerCallback()
 
 void OrvoTorvenEditor::copySnapshot()
 {
-    auto& engine = processorRef.drumEngine;
-    const juce::SpinLock::ScopedLockType lock (engine.scopeLock);
-    snapshot = engine.snapshot;
+    {
+        auto& engine = processorRef.drumEngine;
+        const juce::SpinLock::ScopedLockType lock (engine.scopeLock);
+        snapshot = engine.snapshot;
+    }
+
+    // A device that stopped or went away left its last block's picture behind, playing.
+    if (isStandalone() && !audioOutputOpen())
+        comeToRest (snapshot);
 }
 
 void OrvoTorvenEditor::refreshViews (const ScopeSnapshot& before)

@@ -14,6 +14,7 @@
 #include "pad/panel/PadPanel.h"
 #include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
+#include "ui/commands/OutputWatch.h"
 #include "ui/commands/RandomDock.h"
 #include "ui/commands/SaveDialogs.h"
 #include "ui/commands/StandalonePorts.h"
@@ -307,8 +308,13 @@ public:
     // The user area of the display a window is on. Tests replace it.
     std::function<juce::Rectangle<int> (juce::Rectangle<int>)> userAreaAt = displayUserArea;
     bool screenFitAsked = false;
-    // Whether the standalone program has an audio output open to play through. Tests replace it.
-    std::function<bool()> audioOutputOpen = [] { return orvo::torven::ui::standaloneOutputOpen(); };
+    // Whether the standalone program has an audio output that runs, to play through. Tests replace it.
+    orvo::torven::ui::OutputWatch outputWatch;
+    std::function<bool()> audioOutputOpen = [this]
+    {
+        outputWatch.watch (orvo::torven::ui::standaloneDeviceManager());
+        return outputWatch.outputRuns (juce::Time::getMillisecondCounter());
+    };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
     // the press a control's drag start has already begun a gesture for.

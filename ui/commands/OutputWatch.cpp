@@ -1,0 +1,80 @@
+// Counting a device's calls and hearing it stop or fail, and telling from them whether it runs.
+#include "ui/commands/OutputWatch.h"
+
+namespace orvo::torven::ui
+{
+OutputWatch::~OutputWatch()
+{
+    watch (nullptr);
+}
+
+void OutputWatch::watch (juce::AudioDeviceManager* newManager)
+{
+    if (newManager == manager)
+        return;
+
+    if (manager != nullptr)
+        manager->removeAudioCallback (this);
+
+    manager = newManager;
+    looking = false;
+    halted.store (false);
+
+    // A device already open starts this callback at once.
+    if (manager != nullptr)
+        manager->addAudioCallback (this);
+}
+
+bool OutputWatch::outputRuns (juce::uint32 nowMs)
+{
+    if (manager == nullptr)
+        return true;
+
+    auto* device = manager->getCurrentAudioDevice();
+    if (device == nullptr || !device->isOpen() || device->getActiveOutputChannels().isZero() || halted.load())
+    {
+        looking = false;
+        return false;
+    }
+
+    // Unsigned differences stay right across the counter's wrap.
+    const auto counted = calls.load();
+    if (!looking || counted != callsSeen || nowMs - lastLookAt >= silenceLimitMs)
+    {
+        callsSeen = counted;
+        lastCallSeenAt = nowMs;
+    }
+
+    looking = true;
+    lastLookAt = nowMs;
+    return nowMs - lastCallSeenAt < silenceLimitMs;
+}
+
+void OutputWatch::audioDeviceIOCallbackWithContext (const float* const*, int, float* const* outputs, int numOutputs,
+                                                    int numSamples, const juce::AudioIODeviceCallbackContext&)
+{
+    // The manager adds what each further callback writes to the device's output: this one adds silence.
+    for (int channel = 0; channel < numOutputs; ++channel)
+        if (outputs[channel] != nullptr)
+            juce::FloatVectorOperations::clear (outputs[channel], numSamples);
+
+    // Calling again after a failure is running again.
+    halted.store (false, std::memory_order_relaxed);
+    calls.fetch_add (1, std::memory_order_relaxed);
+}
+
+void OutputWatch::audioDeviceAboutToStart (juce::AudioIODevice*)
+{
+    halted.store (false);
+}
+
+void OutputWatch::audioDeviceStopped()
+{
+    halted.store (true);
+}
+
+void OutputWatch::audioDeviceError (const juce::String&)
+{
+    halted.store (true);
+}
+} // namespace orvo::torven::ui
