@@ -2,6 +2,7 @@
 #include "ui/editor/EditorSettings.h"
 
 #include "model/OutsideXml.h"
+#include "model/XdgUserFolders.h"
 
 #include <cmath>
 
@@ -9,8 +10,9 @@ namespace orvo::torven
 {
 juce::File editorSettingsLocation()
 {
-    // JUCE's own default on Linux would be ~/Brenvik; the user's configuration folder is where it belongs.
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+    // JUCE's own default on Linux would be ~/Brenvik; the user's configuration folder is where it belongs. It is
+    // looked up as the framework looks up its application-data folder, without opening what is no file.
+    return userApplicationDataFolder()
         .getChildFile ("Brenvik")
         .getChildFile ("ORVO TORVEN.settings");
 }
