@@ -3,6 +3,7 @@
 #include "commands/CommandsRig.h"
 
 #include "model/FactoryPresets.h"
+#include "ui/commands/UserFiles.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -71,9 +72,6 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
         {"not XML", "a drum machine, but not this one", "NOT A WHOLE ORVO TORVEN FILE"},
         {"another root", good.replace ("ORVO_TORVEN", "SOME_OTHER_BOX"), "NOT A WHOLE ORVO TORVEN FILE"},
         {"no values", "<ORVO_TORVEN presetName=\"EMPTY\" version=\"0.3.7\"><PAD/></ORVO_TORVEN>", "NO VALUES IN IT"},
-        {"only values of no table entry",
-         "<ORVO_TORVEN><PARAM id=\"padX\" value=\"0.5\"/><PARAM id=\"kickFold\" value=\"1\"/></ORVO_TORVEN>",
-         "NO VALUES IN IT"},
         {"not a number", withValue (good, "kickTune", "nan"), "A VALUE THAT IS NO NUMBER: KICK TUNE"},
         {"infinite", withValue (good, "heat", "inf"), "A VALUE THAT IS NO NUMBER: HEAT"},
         {"letters", withValue (good, "kickTune", "abc"), "A VALUE THAT IS NO NUMBER: KICK TUNE"},
@@ -146,6 +144,56 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
             EXPECT_EQ (processor->held.kitName, kits ? "z good" : "");
             EXPECT_EQ (undoSteps(), steps + 1);
         }
+    }
+}
+
+// A file of another build's parameters (none of them this table's) is a saved sound all the same: it loads as the
+// defaults, with its undo step and its status, as a preset, a kit and a sequence.
+TEST_F (UserFiles, AFileOfParametersThisBuildDoesNotKnowLoadsAsTheDefaults)
+{
+    const juce::String text ("<ORVO_TORVEN presetName=\"FUTURE\"><PARAM id=\"padX\" value=\"0.5\"/>"
+                             "<PARAM id=\"kickFold\" value=\"1\"/><PAD/></ORVO_TORVEN>");
+    Values defaults;
+    defaultValues (defaults.data());
+
+    const struct
+    {
+        const ui::UserFileKind& kind;
+        const char* status;
+        std::function<bool (int)> taken; // the entries this kind of file sets
+    } kinds[] = {
+        {ui::presetFiles, "PRESET  |  FUTURE",
+         [] (int i) { return i != index::seqOn && i != index::patternLock && i != index::tempo; }},
+        {ui::kitFiles, "KIT  |  FUTURE  |  THE BEAT STAYS  |  UNDO BRINGS BACK WHAT YOU HAD", orvo::test::isKitEntry},
+        {ui::sequenceFiles, "SEQUENCE  |  FUTURE  |  THE KIT STAYS  |  UNDO BRINGS BACK WHAT YOU HAD",
+         orvo::test::isSequenceEntry},
+    };
+
+    for (const auto& k : kinds)
+    {
+        SCOPED_TRACE (k.kind.extension);
+        auto& e = openCommands();
+        k.kind.folder().deleteRecursively();
+        writeText (k.kind.folder().getChildFile (juce::String ("FUTURE.") + k.kind.extension), text);
+
+        change ([] (Values& v) { v[index::heat] = 0.42f; v[index::rate] = 3.0f; });
+        const auto before = current();
+        const int steps = undoSteps();
+
+        if (&k.kind == &ui::presetFiles)
+            e.showPresetMenu();
+        else
+            e.showKitMenu (&k.kind == &ui::sequenceFiles);
+        choose (1000);
+
+        EXPECT_EQ (e.statusText, k.status);
+        EXPECT_EQ (undoSteps(), steps + 1);
+        const auto after = current();
+        for (int i = 0; i < numParams; ++i)
+            if (i < index::solos && k.taken (i))
+                EXPECT_NEAR (after[(size_t)i], defaults[(size_t)i], 1e-4f) << paramSpecs()[(size_t)i].id;
+            else
+                EXPECT_NEAR (after[(size_t)i], before[(size_t)i], 1e-4f) << paramSpecs()[(size_t)i].id;
     }
 }
 
