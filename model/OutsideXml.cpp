@@ -2,6 +2,7 @@
 #include "model/OutsideXml.h"
 
 #include "model/HostText.h"
+#include "model/XmlReferences.h"
 
 #include <array>
 #include <cstring>
@@ -69,13 +70,16 @@ namespace
     };
 
     // Walks the text the way the parser does; the one difference is that anything the parser would take in more
-    // than one way is refused.
+    // than one way is refused. When given a list, it notes there every attribute value that holds a reference.
     class PlainXmlCheck
     {
     public:
-        PlainXmlCheck (const char* text, size_t size) noexcept : p (text), end (text + ::strnlen (text, size)) {}
+        PlainXmlCheck (const char* text, size_t size, std::vector<ReferencedValue>* referencedValues = nullptr) noexcept
+            : p (text), end (text + ::strnlen (text, size)), referenced (referencedValues)
+        {
+        }
 
-        bool run (int deepest) noexcept
+        bool run (int deepest)
         {
             if (! skipProlog() || ! at ('<') || ! isNameChar (peek (1)))
                 return false;
@@ -254,7 +258,7 @@ namespace
         }
 
         // "<name", attributes name="value" or name='value', then ">" (opens) or "/>".
-        bool readStartTag (bool& opens) noexcept
+        bool readStartTag (bool& opens)
         {
             ++p;
 
@@ -294,6 +298,8 @@ namespace
                     return false;
 
                 const char quote = *p++;
+                const auto* value = p;
+                bool holdsReference = false;
 
                 while (! at (quote))
                 {
@@ -304,6 +310,8 @@ namespace
                     {
                         if (! skipReference())
                             return false;
+
+                        holdsReference = true;
                     }
                     else
                     {
@@ -311,12 +319,16 @@ namespace
                     }
                 }
 
+                if (holdsReference && referenced != nullptr)
+                    referenced->push_back ({ elements - 1, attributes, value, p });
+
                 ++p;
             }
         }
 
         const char* p;
         const char* end;
+        std::vector<ReferencedValue>* referenced;
         int elements = 0;
         NameSet names;
     };
@@ -333,13 +345,25 @@ std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size
         return {};
 
     // The parser would stop at a zero byte and never see what follows it.
-    if (std::memchr (text, 0, size) != nullptr || ! isValidUtf8 (text, size) || ! isPlainXml (text, size))
+    if (std::memchr (text, 0, size) != nullptr || ! isValidUtf8 (text, size))
         return {};
 
-    juce::XmlDocument document (juce::String::fromUTF8 (text, (int) size));
+    std::vector<ReferencedValue> referenced;
+
+    if (! PlainXmlCheck (text, size, &referenced).run (deepestOutsideXml))
+        return {};
+
+    // The parser grows a value one reference at a time, copying it whole each time: values that hold references
+    // reach it empty and are decoded here, in one pass each.
+    const auto parsed = referenced.empty() ? juce::String::fromUTF8 (text, (int) size)
+                                           : withReferencedValuesEmptied (text, size, referenced);
+    juce::XmlDocument document (parsed);
     auto root = document.getDocumentElement();
 
-    if (! document.getLastParseError().isEmpty())
+    if (! document.getLastParseError().isEmpty() || root == nullptr)
+        return {};
+
+    if (! referenced.empty() && ! restoreReferencedValues (*root, referenced))
         return {};
 
     return root;

@@ -49,8 +49,8 @@ struct OutsideXmlFile
     enum class Outcome
     {
         missing,    // nothing at that path
-        cannotOpen, // something is there but it cannot be read (permissions; a folder, pipe, device or socket,
-                    // which is never opened: a pipe would hold the reader forever)
+        cannotOpen, // something is there but it cannot be read (permissions, links in a loop; a folder, pipe,
+                    // device or socket, which is never opened: a pipe would hold the reader forever)
         damaged,    // read, but refused: too large, not UTF-8, not plain XML, or a parse error
         read
     };

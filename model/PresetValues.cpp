@@ -15,13 +15,15 @@ PresetValues readPresetValues (const juce::ValueTree& tree, float* values)
     Values read;
     defaultValues (read.data());
     const auto& specs = paramSpecs();
-    bool anyNamed = false;
+    bool anyValue = false;
 
     for (const auto& child : tree)
     {
         if (! child.hasProperty (idKey) || ! child.hasProperty (valueKey))
             continue;
 
+        // A value of a parameter this build does not know still makes the file a saved sound: the defaults.
+        anyValue = true;
         const auto id = child.getProperty (idKey).toString();
 
         for (size_t i = 0; i < specs.size(); ++i)
@@ -43,11 +45,10 @@ PresetValues readPresetValues (const juce::ValueTree& tree, float* values)
                          (int) i };
 
             read[i] = value;
-            anyNamed = true;
         }
     }
 
-    if (! anyNamed)
+    if (! anyValue)
         return {};
 
     std::copy (read.begin(), read.end(), values);

@@ -74,8 +74,15 @@ RegularFileBytes readRegularFile (const char* systemPath, size_t largest)
     RegularFileBytes result;
     struct stat info {};
 
+    // Only a path that leads nowhere is missing: one that cannot be followed (links in a loop, a folder on the way
+    // that may not be entered) names something that cannot be read.
     if (! statusOf (systemPath, info))
+    {
+        if (systemPath != nullptr && errno != ENOENT && errno != ENOTDIR)
+            result.outcome = Outcome::cannotRead;
+
         return result;
+    }
 
     result.outcome = Outcome::notAFile;
 

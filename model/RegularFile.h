@@ -12,7 +12,7 @@ struct RegularFileBytes
     {
         missing,    // nothing at that path
         notAFile,   // a folder, a device, a pipe or a socket: never opened
-        cannotRead, // a file that the system does not let us read
+        cannotRead, // a file that the system does not let us read, or a path it cannot follow (links in a loop)
         tooLarge,   // over the limit: refused unread, or dropped as soon as it grew past it
         read
     };

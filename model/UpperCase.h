@@ -6,8 +6,8 @@
 
 namespace orvo::torven
 {
-// The capital of a letter of the Latin, Greek or Cyrillic blocks (Unicode's one-to-one mapping); any other
-// character, and a letter with no capital of its own (ß), comes back as it is.
+// The capital of a letter in Unicode's one-to-one mapping, of every script that has capitals; any other character, a
+// letter with no capital of its own (ß) and the micro sign (whose capital is a Greek letter) come back as they are.
 juce::juce_wchar upperCaseOf (juce::juce_wchar c) noexcept;
 
 // A text in capitals, letter by letter as upperCaseOf, except that ß becomes "SS" as German writes it in capitals

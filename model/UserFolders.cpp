@@ -1,11 +1,13 @@
 // The user folders under the product folder in the user's Music folder.
 #include "model/UserFolders.h"
 
+#include "model/XdgUserFolders.h"
+
 namespace orvo::torven
 {
 juce::File makerFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::userMusicDirectory).getChildFile ("Brenvik");
+    return userMusicFolder().getChildFile ("Brenvik");
 }
 
 juce::File productFolder() { return makerFolder().getChildFile ("ORVO TORVEN"); }

@@ -1,12 +1,14 @@
 // orvo_readers_bench: how long each reader of outside XML takes over the costliest shapes a file or state of up to
-// 1 MB can have (floods of attributes, of names, of elements, of PARAMs and links), at every bound of the reader and
-// past one, and for a state how long the next save takes and how large it is. Prints one table; HOME is a temporary
-// folder, so no user file is touched. An optional argument scales the texts' size (0.25 for a quick look).
+// 1 MB can have (floods of attributes, of names, of elements, of PARAMs and links, of references in one value), at
+// every bound of the reader and past one, and for a state how long the next save takes and how large it is. Prints one
+// table; HOME is a temporary folder, so no user file is touched. An optional argument scales the texts' size (0.25 for
+// a quick look).
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/OutsideXml.h"
 #include "model/UserFolders.h"
 #include "pad/PadTemplateFile.h"
 #include "ui/editor/EditorSettings.h"
+#include "ui/standalone/StandaloneSettings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,15 +37,19 @@ struct Shape
     std::function<juce::String (int)> piece;
     int most = 0;
     bool inRootTag = false; // the pieces are attributes of the root rather than its children
+    const char* opening = ""; // what stands before the pieces: they then fill one value of one child, up to its end
 };
 
 juce::String fill (const juce::String& root, const Shape& shape, size_t budget)
 {
     juce::MemoryOutputStream out;
     out << "<" << root;
-    const auto closing = shape.inRootTag ? juce::String ("/>") : "</" + root + ">";
+    const juce::String opening (shape.opening);
+    const auto closing = (opening.isNotEmpty() ? juce::String ("\"/>") : juce::String())
+                         + (shape.inRootTag ? juce::String ("/>") : "</" + root + ">");
     if (! shape.inRootTag)
         out << ">";
+    out << opening;
 
     for (int i = 0; shape.most == 0 || i < shape.most; ++i)
     {
@@ -63,6 +69,18 @@ juce::String withAttributes (const juce::String& tag, int count, const juce::Str
     for (int a = 0; a < count; ++a)
         s << " " << prefix << (first + a) << "=\"\"";
     return s + "/>";
+}
+
+// The start of a child whose one value the pieces fill: what our own writer would make of a long name.
+const char* referenceOpening (const juce::String& child)
+{
+    if (child == "LINK")
+        return "<LINK channel=\"1\" cc=\"7\" param=\"";
+    if (child == "PARAM")
+        return "<PARAM id=\"heat\" value=\"0.5\" note=\"";
+    if (child == "TEMPLATE")
+        return "<TEMPLATE name=\"";
+    return "<VALUE name=\"filterState\" val=\"";
 }
 
 // The worst shapes within every bound of the reader (all taken), then the same floods past a bound (all refused).
@@ -88,6 +106,10 @@ std::vector<Shape> shapes (const char* childTag)
           { return "<LINK channel=\"" + juce::String (i / 128 % 16 + 1) + "\" cc=\"" + juce::String (i % 128)
                    + "\" param=\"x" + juce::String (i) + "\"/>"; },
           children },
+        // One value of references, which the framework's parser reads in time that grows with their square.
+        { "references in one value", [] (int) { return juce::String ("&lt;"); }, 0, false, referenceOpening (child) },
+        { "references after a long text",
+          [] (int i) { return juce::String (i < 100000 ? "x" : "&amp;"); }, 0, false, referenceOpening (child) },
         { "past a bound: root attributes", [] (int i) { return " a" + juce::String (i) + "=\"\""; }, 0, true },
         { "past a bound: distinct names", [] (int i) { return "<e" + juce::String (i) + "/>"; } },
         { "past a bound: elements", [] (int) { return juce::String ("<e/>"); } },
@@ -181,6 +203,36 @@ void benchTemplates (size_t budget)
     file.deleteFile();
 }
 
+// The standalone program's settings, read as the program starts: the file, then the device setup the framework's
+// window parses again, and the state it hands the instrument.
+void benchStandaloneSettings (size_t budget)
+{
+    const auto file = StandaloneSettings::location();
+    file.getParentDirectory().createDirectory();
+    std::vector<Shape> all = shapes ("VALUE");
+    all.push_back ({ "references in the device setup", [] (int) { return juce::String ("&lt;"); }, 0, false,
+                     "<VALUE name=\"audioSetup\"><DEVICESETUP audioOutputDeviceName=\"" });
+
+    for (const auto& shape : all)
+    {
+        auto text = fill ("PROPERTIES", shape, budget);
+        if (juce::String (shape.what).contains ("device setup"))
+            text = text.replace ("\"/></PROPERTIES>", "\"/></VALUE></PROPERTIES>");
+        file.replaceWithText (text, false, false, nullptr);
+        int entries = 0;
+        const auto ms = timeMs (
+            [&]
+            {
+                StandaloneSettings settings (file);
+                entries = settings.getAllProperties().size();
+                settings.getXmlValue ("audioSetup");
+            });
+        row ("program", shape.what, text.getNumBytesAsUTF8(), ms, juce::String (entries) + " entries");
+        file.getParentDirectory().deleteRecursively();
+        file.getParentDirectory().createDirectory();
+    }
+}
+
 void benchSettings (size_t budget)
 {
     const auto file = editorSettingsLocation();
@@ -216,6 +268,7 @@ int main (int argc, char** argv)
     benchPresets (budget);
     benchTemplates (budget);
     benchSettings ((size_t) ((double) largestEditorSettingsFile * scale) - 64);
+    benchStandaloneSettings (budget);
 
     home.deleteRecursively();
     return 0;

@@ -3,6 +3,7 @@
 #include "commands/CommandsRig.h"
 
 #include "model/FactoryPresets.h"
+#include "ui/commands/UserFiles.h"
 #include "support/NotAFile.h"
 
 using namespace orvo::torven;
@@ -183,7 +184,8 @@ TEST_F (SaveDialogs, AProposedNameIsNeverAPath)
 
         answer (proposed);
         EXPECT_TRUE (proposed.existsAsFile()) << e.statusText;
-        EXPECT_EQ (e.statusText, "SAVED  |  " + proposed.getFileNameWithoutExtension().toUpperCase() + "  |  MY PRESETS");
+        EXPECT_EQ (e.statusText,
+                   "SAVED  |  " + ui::statusName (proposed.getFileNameWithoutExtension()) + "  |  MY PRESETS");
     }
 }
 
@@ -207,16 +209,16 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
         {"replacing a file the dialog warned of", [=] { return presets().getChildFile ("OLD.torven"); },
          "SAVED  |  OLD  |  MY PRESETS", "OLD", "OLD.torven"},
         {"another file that only the extension names", [=] { return presets().getChildFile ("OLD"); },
-         "NOT SAVED  |  OLD.TORVEN EXISTS", "BEFORE", nullptr},
+         "NOT SAVED  |  THE FILE EXISTS  |  OLD.TORVEN", "BEFORE", nullptr},
         {"cancelled", [] { return juce::File(); }, "", "BEFORE", nullptr},
         {"no name", [=] { return presets().getChildFile (".torven"); }, "NOT SAVED  |  NO NAME GIVEN", "BEFORE",
          nullptr},
         {"a folder elsewhere", [=] { return elsewhere().getChildFile ("AWAY.torven"); }, "SAVED  |  AWAY", "AWAY",
          "../Elsewhere/AWAY.torven"},
         {"a folder that is not there", [=] { return presets().getSiblingFile ("Gone").getChildFile ("X.torven"); },
-         "NOT SAVED  |  X  |  THE FOLDER IS NOT THERE", "BEFORE", nullptr},
+         "NOT SAVED  |  THE FOLDER IS NOT THERE  |  X", "BEFORE", nullptr},
         {"a file where the folder should be", [=] { return presets().getChildFile ("OLD.torven").getChildFile ("X"); },
-         "NOT SAVED  |  X  |  THE FOLDER IS NOT THERE", "BEFORE", nullptr},
+         "NOT SAVED  |  THE FOLDER IS NOT THERE  |  X", "BEFORE", nullptr},
         // The user picked the file as it is spelt on disk: it is replaced, not joined by another beside it.
         {"a file picked whose extension is in capitals",
          [=]
@@ -226,8 +228,16 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
          },
          "SAVED  |  PICKED  |  MY PRESETS", "PICKED", "PICKED.TORVEN"},
         // 80 characters of three bytes each: within the framework's 128 characters, past the file system's bytes.
+        // The reason comes first and the name is cut, so that the reason stays in view.
         {"a name too long in bytes", [=] { return presets().getChildFile (wideName (80) + ".torven"); },
-         "NOT SAVED  |  " + wideName (80) + "  |  THE NAME IS TOO LONG", "BEFORE", nullptr},
+         "NOT SAVED  |  THE NAME IS TOO LONG  |  " + wideName (37) + "...", "BEFORE", nullptr},
+        {"a name of 2000 bytes",
+         [=] { return presets().getChildFile (juce::String::repeatedString ("a", 2000) + ".torven"); },
+         "NOT SAVED  |  THE NAME IS TOO LONG  |  " + juce::String::repeatedString ("A", 37) + "...", "BEFORE",
+         nullptr},
+        // What would break the status line shows as a blank there; the file keeps its name.
+        {"a name with a newline and a tab", [=] { return presets().getChildFile ("TWO\nLINES\tTAB"); },
+         "SAVED  |  TWO LINES TAB  |  MY PRESETS", "TWO\nLINES\tTAB", "TWO\nLINES\tTAB.torven"},
     };
 
     for (const auto& c : cases)
@@ -287,7 +297,7 @@ TEST_F (SaveDialogs, WhatIsNoFileIsNeverReplacedBySave)
         e.savePreset();
         answer (picked);
 
-        EXPECT_EQ (e.statusText, "NOT SAVED  |  ODD  |  NOT A FILE");
+        EXPECT_EQ (e.statusText, "NOT SAVED  |  NOT A FILE  |  ODD");
         EXPECT_EQ (processor->held.presetName, "BEFORE");
         EXPECT_EQ (orvo::test::kindOf (picked), kind);
     }

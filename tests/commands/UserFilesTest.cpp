@@ -3,6 +3,7 @@
 #include "commands/CommandsRig.h"
 
 #include "model/FactoryPresets.h"
+#include "ui/commands/UserFiles.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -46,6 +47,7 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
         notUtf8,    // a whole state in Latin-1 rather than UTF-8
         unreadable, // a whole preset that the system does not let us read
         device,     // a link to a device that reads as endless zeros
+        loop,       // a link to itself: there is something, and it cannot be read
     };
 
     const struct
@@ -62,6 +64,7 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
         {"not UTF-8", {}, "NOT A TEXT FILE", notUtf8},
         {"unreadable", good, "THE FILE CANNOT BE READ", unreadable},
         {"a link to a device", {}, "NOT A FILE", device},
+        {"a link in a loop", {}, "THE FILE CANNOT BE READ", loop},
         {"cut inside the root tag", good.upToFirstOccurrenceOf ("version=", false, false),
          "NOT A WHOLE ORVO TORVEN FILE"},
         {"cut among the values", cutAfterAValue, "NOT A WHOLE ORVO TORVEN FILE"},
@@ -69,9 +72,6 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
         {"not XML", "a drum machine, but not this one", "NOT A WHOLE ORVO TORVEN FILE"},
         {"another root", good.replace ("ORVO_TORVEN", "SOME_OTHER_BOX"), "NOT A WHOLE ORVO TORVEN FILE"},
         {"no values", "<ORVO_TORVEN presetName=\"EMPTY\" version=\"0.3.7\"><PAD/></ORVO_TORVEN>", "NO VALUES IN IT"},
-        {"only values of no table entry",
-         "<ORVO_TORVEN><PARAM id=\"padX\" value=\"0.5\"/><PARAM id=\"kickFold\" value=\"1\"/></ORVO_TORVEN>",
-         "NO VALUES IN IT"},
         {"not a number", withValue (good, "kickTune", "nan"), "A VALUE THAT IS NO NUMBER: KICK TUNE"},
         {"infinite", withValue (good, "heat", "inf"), "A VALUE THAT IS NO NUMBER: HEAT"},
         {"letters", withValue (good, "kickTune", "abc"), "A VALUE THAT IS NO NUMBER: KICK TUNE"},
@@ -112,10 +112,11 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
                 if (bad.hasReadAccess())
                     continue; // the system lets this user read any file (root): nothing here can refuse it
             }
-            else if (c.special == device)
+            else if (c.special == device || c.special == loop)
             {
                 bad.deleteFile();
-                ASSERT_EQ (::symlink ("/dev/zero", bad.getFullPathName().toRawUTF8()), 0);
+                const auto target = c.special == device ? juce::String ("/dev/zero") : bad.getFileName();
+                ASSERT_EQ (::symlink (target.toRawUTF8(), bad.getFullPathName().toRawUTF8()), 0);
             }
 
             change ([] (Values& v) { v[index::heat] = 0.42f; });
@@ -132,8 +133,8 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
                 bad.deleteFile();
 
             chooseFromThatMenu (1000);
-            EXPECT_EQ (e.statusText,
-                       "NOT LOADED  |  " + bad.getFileNameWithoutExtension().toUpperCase() + "  |  " + c.why);
+            EXPECT_EQ (e.statusText, "NOT LOADED  |  " + juce::String (c.why) + "  |  "
+                                         + bad.getFileNameWithoutExtension().toUpperCase());
             EXPECT_EQ (current(), values);
             EXPECT_EQ (processor->held, names);
             EXPECT_EQ (undoSteps(), steps);
@@ -146,11 +147,60 @@ TEST_F (UserFiles, ABadFileLoadsNothingAndSaysWhy)
     }
 }
 
-TEST_F (UserFiles, AFileNamedInLatin1BytesIsListedAndLoads)
+// A file of another build's parameters (none of them this table's) is a saved sound all the same: it loads as the
+// defaults, with its undo step and its status, as a preset, a kit and a sequence.
+TEST_F (UserFiles, AFileOfParametersThisBuildDoesNotKnowLoadsAsTheDefaults)
 {
-    // Names as an older system wrote them: bytes that are not UTF-8. Each shows as its Latin-1 reading, beside a
-    // name in UTF-8, and loads.
-    const auto good = savedText (12);
+    const juce::String text ("<ORVO_TORVEN presetName=\"FUTURE\"><PARAM id=\"padX\" value=\"0.5\"/>"
+                             "<PARAM id=\"kickFold\" value=\"1\"/><PAD/></ORVO_TORVEN>");
+    Values defaults;
+    defaultValues (defaults.data());
+
+    const struct
+    {
+        const ui::UserFileKind& kind;
+        const char* status;
+        std::function<bool (int)> taken; // the entries this kind of file sets
+    } kinds[] = {
+        {ui::presetFiles, "PRESET  |  FUTURE",
+         [] (int i) { return i != index::seqOn && i != index::patternLock && i != index::tempo; }},
+        {ui::kitFiles, "KIT  |  FUTURE  |  THE BEAT STAYS  |  UNDO BRINGS BACK WHAT YOU HAD", orvo::test::isKitEntry},
+        {ui::sequenceFiles, "SEQUENCE  |  FUTURE  |  THE KIT STAYS  |  UNDO BRINGS BACK WHAT YOU HAD",
+         orvo::test::isSequenceEntry},
+    };
+
+    for (const auto& k : kinds)
+    {
+        SCOPED_TRACE (k.kind.extension);
+        auto& e = openCommands();
+        k.kind.folder().deleteRecursively();
+        writeText (k.kind.folder().getChildFile (juce::String ("FUTURE.") + k.kind.extension), text);
+
+        change ([] (Values& v) { v[index::heat] = 0.42f; v[index::rate] = 3.0f; });
+        const auto before = current();
+        const int steps = undoSteps();
+
+        if (&k.kind == &ui::presetFiles)
+            e.showPresetMenu();
+        else
+            e.showKitMenu (&k.kind == &ui::sequenceFiles);
+        choose (1000);
+
+        EXPECT_EQ (e.statusText, k.status);
+        EXPECT_EQ (undoSteps(), steps + 1);
+        const auto after = current();
+        for (int i = 0; i < numParams; ++i)
+            if (i < index::solos && k.taken (i))
+                EXPECT_NEAR (after[(size_t)i], defaults[(size_t)i], 1e-4f) << paramSpecs()[(size_t)i].id;
+            else
+                EXPECT_NEAR (after[(size_t)i], before[(size_t)i], 1e-4f) << paramSpecs()[(size_t)i].id;
+    }
+}
+
+TEST_F (UserFiles, AFileNamedInLatin1BytesIsListedApartAndLoadsItself)
+{
+    // Names as an older system wrote them, bytes that are not UTF-8, beside the same names in UTF-8: each is listed
+    // apart (the Latin-1 one with its stray bytes shown) and loads its own file.
     const auto write = [] (const juce::File& folder, const std::string& nameBytes, const juce::String& text)
     {
         folder.createDirectory();
@@ -161,8 +211,18 @@ TEST_F (UserFiles, AFileNamedInLatin1BytesIsListedAndLoads)
         std::fclose (out);
     };
 
-    const auto latin1 = juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 cr\xc3\xa8me"));
-    const auto utf8 = juce::String (juce::CharPointer_UTF8 ("\xc3\x89t\xc3\xa9"));
+    const struct
+    {
+        std::string bytes;  // the name on disk, without the extension
+        const char* shown;  // as the menu lists it (UTF-8)
+        int factory;        // whose sound the file holds
+    } names[] = {
+        {"Caf\xc3\xa9 cr\xc3\xa8me", "Caf\xc3\xa9 cr\xc3\xa8me", 12},
+        {"Caf\xe9 cr\xe8me", "Caf\\xE9 cr\\xE8me", 13},
+        {"back\\slash \xff", "back\\x5Cslash \\xFF", 14},
+        {"back\\x5Cslash \xff", "back\\x5Cx5Cslash \\xFF", 15},
+        {"\xc3\x89t\xc3\xa9 \xe9\xc3\xa9", "\xc3\x89t\xc3\xa9 \\xE9\xc3\xa9", 16},
+    };
 
     for (const bool kits : {false, true})
     {
@@ -171,22 +231,26 @@ TEST_F (UserFiles, AFileNamedInLatin1BytesIsListedAndLoads)
         const auto folder = kits ? kitsFolder() : presetsFolder();
         const juce::String extension = kits ? ".torvenkit" : ".torven";
         folder.deleteRecursively();
-        write (folder, "Caf\xe9 cr\xe8me" + extension.toStdString(), good);
-        write (folder, "\xc3\x89t\xc3\xa9" + extension.toStdString(), good);
+        for (const auto& n : names)
+            write (folder, n.bytes + extension.toStdString(), savedText (n.factory));
 
-        if (kits)
-            e.showKitMenu (false);
-        else
-            e.showPresetMenu();
-        const auto rows = orvo::test::choices (menus.back().menu);
-        const auto listed = [&] (const juce::String& name)
-        { return std::find_if (rows.begin(), rows.end(), [&] (const auto& row) { return row.second == name; }); };
-        ASSERT_NE (listed (latin1), rows.end());
-        ASSERT_NE (listed (utf8), rows.end());
+        for (const auto& n : names)
+        {
+            const auto shown = juce::String::fromUTF8 (n.shown);
+            SCOPED_TRACE (shown);
+            if (kits)
+                e.showKitMenu (false);
+            else
+                e.showPresetMenu();
+            const auto rows = orvo::test::choices (menus.back().menu);
+            const auto listed =
+                std::find_if (rows.begin(), rows.end(), [&] (const auto& row) { return row.second == shown; });
+            ASSERT_NE (listed, rows.end());
 
-        const int steps = undoSteps();
-        choose (listed (latin1)->first);
-        EXPECT_EQ (kits ? processor->held.kitName : processor->held.presetName, latin1) << e.statusText;
-        EXPECT_EQ (undoSteps(), steps + 1);
+            choose (listed->first);
+            EXPECT_EQ (kits ? processor->held.kitName : processor->held.presetName, shown) << e.statusText;
+            const auto heat = factoryPresets()[(size_t) n.factory].values[(size_t) index::heat];
+            EXPECT_NEAR (current()[(size_t) index::heat], heat, 1e-4f);
+        }
     }
 }

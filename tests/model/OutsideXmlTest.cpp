@@ -64,6 +64,17 @@ juce::String attributes (int count)
     return out.toUTF8();
 }
 
+// The text is read, and as the framework's parser reads it: the same elements, attributes and text, byte for byte.
+void expectReadAsTheFrameworkReadsIt (const juce::String& text)
+{
+    const auto ours = parseOutsideXml (text);
+    const auto framework = juce::parseXML (text);
+    ASSERT_NE (ours, nullptr) << text.substring (0, 200);
+    ASSERT_NE (framework, nullptr);
+    EXPECT_TRUE (ours->isEquivalentTo (framework.get(), false)) << text.substring (0, 200);
+    EXPECT_EQ (orvo::test::countXmlElements (*ours), orvo::test::countXmlElements (*framework));
+    EXPECT_EQ (ours->toString(), framework->toString()) << text.substring (0, 200);
+}
 } // namespace
 
 TEST (OutsideXml, OurOwnTextsParseAsTheFrameworkParsesThem)
@@ -85,14 +96,39 @@ TEST (OutsideXml, OurOwnTextsParseAsTheFrameworkParsesThem)
     };
 
     for (const auto& text : texts)
-    {
-        const auto ours = parseOutsideXml (text);
-        const auto framework = juce::parseXML (text);
-        ASSERT_NE (ours, nullptr) << text.substring (0, 200);
-        ASSERT_NE (framework, nullptr);
-        EXPECT_TRUE (ours->isEquivalentTo (framework.get(), false)) << text.substring (0, 200);
-        EXPECT_EQ (orvo::test::countXmlElements (*ours), orvo::test::countXmlElements (*framework));
-    }
+        expectReadAsTheFrameworkReadsIt (text);
+}
+
+// Values that hold references are decoded apart from the framework's parser (which copies a value once per
+// reference): they read byte for byte as the parser reads them, wherever they stand in the tree.
+TEST (OutsideXml, ReferencesInValuesReadAsTheFrameworkReadsThem)
+{
+    juce::String many ("<R>");
+    for (int i = 0; i < 300; ++i)
+        many << "<E n=\"" << i << "&amp;" << i << "\">" << (i % 7 == 0 ? "<F v='&lt;" + juce::String (i) + "'/>" : "")
+             << "</E>" << (i % 5 == 0 ? "text &amp; more" : "");
+    many << "</R>";
+
+    const juce::String texts[] {
+        "<R a=\"&lt;&gt;&amp;&quot;&apos;\" b='x&#65;y&#x42;z' c=\"plain\"/>",
+        juce::String::fromUTF8 ("<R a=\"caf&#233; &#x1F941; \xc3\xa9\" b=\"line&#10;next\r\n\ttab&amp;\"/>"),
+        // References to 0, to no character and past the last one: whatever the parser makes of them.
+        "<R a=\"&#0;zero&#x0;\" b=\"&#xD800;&#x110000;&#9999999;&#xFFFFFFF;\" c=\"&#1;&#x7F;\"/>",
+        "<?xml version=\"1.0\"?><!-- &lt; --><R x=\"1\"><A/><![CDATA[<B a=\"&lt;\"/>]]><!-- <C a=\"&lt;\"/> -->"
+        "<D a=\"&gt;\" b=\"2\" c=\"&amp;&amp;\"><E/>&lt;<F q=\"&quot;\"/></D><G/>tail &#65;</R>",
+        "<R><A><B><C d=\"&lt;deep&gt;\"/></B></A><A2 e=\"&amp;\"/></R>",
+        many,
+        "<R a=\"" + juce::String::repeatedString ("&lt;", 20000) + "\" b=\"" + juce::String::repeatedString ("x", 5000)
+            + juce::String::repeatedString ("&#233;", 3000) + "\"/>",
+    };
+
+    for (const auto& text : texts)
+        expectReadAsTheFrameworkReadsIt (text);
+
+    // A name given twice on one element: the first one, the only one a reader finds, reads as the parser reads it.
+    const auto twice = parseOutsideXml (juce::String ("<R><E a=\"&lt;1\" a=\"&lt;2\"/></R>"));
+    ASSERT_NE (twice, nullptr);
+    EXPECT_EQ (twice->getChildByName ("E")->getStringAttribute ("a"), "<1");
 }
 
 TEST (OutsideXml, HostileTextsAreRefusedBeforeTheParserSeesThem)

@@ -281,7 +281,6 @@ TEST_F (WholeState, PresetFileReaderTakesOnlyThisInstrumentsValues)
         { "too large for a value", "<ORVO_TORVEN><PARAM id=\"heat\" value=\"1e300\"/></ORVO_TORVEN>" },
         // A file that says nothing of the sound is no saved sound, not a request for the defaults.
         { "no values", "<ORVO_TORVEN presetName=\"X\"><PAD t0=\"heat\"/></ORVO_TORVEN>" },
-        { "no values of this table", "<ORVO_TORVEN><PARAM id=\"padX\" value=\"0.5\"/></ORVO_TORVEN>" },
     };
 
     for (const auto& c : refused)
@@ -310,6 +309,13 @@ TEST_F (WholeState, PresetFileReaderTakesOnlyThisInstrumentsValues)
     expected[index::heat] = 0.25f;
     expected[index::drum (0, index::tune)] = 90.0f;
     expected[index::press] = 0.25f;
+    EXPECT_EQ (v, expected);
+
+    // Values of parameters this build does not know: the defaults, as from a file that names a few.
+    writeFile (file, "<ORVO_TORVEN><PARAM id=\"padX\" value=\"0.5\"/><PARAM id=\"kickFold\" value=\"1\"/>"
+                     "</ORVO_TORVEN>");
+    ASSERT_TRUE (processor.readPresetValues (file, v.data()));
+    defaultValues (expected.data());
     EXPECT_EQ (v, expected);
 }
 

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -59,6 +63,44 @@ struct NotAFile
 {
     const char* what;
     std::function<void (const juce::File&)> make;
+};
+
+// Watches a pipe while a reader runs, and tells whether anything opened it to read. A reader that opens a pipe waits
+// there for a writer: the watch is that writer, so the reader goes on and the test fails rather than hangs.
+class PipeWatch
+{
+public:
+    explicit PipeWatch (const juce::File& pipe)
+        : path (pipe.getFullPathName().toStdString()), watcher ([this] { watch(); })
+    {
+    }
+
+    ~PipeWatch()
+    {
+        done = true;
+        watcher.join();
+    }
+
+    bool opened() const noexcept { return wasOpened; }
+
+private:
+    void watch()
+    {
+        // Opening to write without waiting succeeds only while someone has the pipe open to read.
+        while (! done)
+        {
+            if (const int fd = ::open (path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+            {
+                wasOpened = true;
+                ::close (fd);
+            }
+            std::this_thread::sleep_for (std::chrono::microseconds (200));
+        }
+    }
+
+    const std::string path;
+    std::atomic<bool> done { false }, wasOpened { false };
+    std::thread watcher;
 };
 
 // A pipe and a device (a link to /dev/zero), as rows of a reader's table of hostile inputs.

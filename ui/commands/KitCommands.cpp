@@ -4,7 +4,6 @@
 
 #include "model/BasicsTemplates.h"
 #include "model/FactoryPresets.h"
-#include "model/UpperCase.h"
 #include "ui/commands/PresetMenus.h"
 #include "ui/commands/UserFiles.h"
 
@@ -77,9 +76,9 @@ void OrvoTorvenEditor::applyHalf (bool sequences, const float* values, const juc
     else
         p.applyKit (values, name);
 
-    const auto status = sequences ? "SEQUENCE  |  " + p.held.sequenceName + "  |  THE KIT STAYS"
-                                  : "KIT  |  " + p.held.kitName + "  |  THE BEAT STAYS";
-    setStatus (upperCase (status) + "  |  UNDO BRINGS BACK WHAT YOU HAD");
+    const auto status = sequences ? "SEQUENCE  |  " + ui::statusName (p.held.sequenceName) + "  |  THE KIT STAYS"
+                                  : "KIT  |  " + ui::statusName (p.held.kitName) + "  |  THE BEAT STAYS";
+    setStatus (status + "  |  UNDO BRINGS BACK WHAT YOU HAD");
 }
 
 void OrvoTorvenEditor::saveHalf (bool sequences)

@@ -66,7 +66,7 @@ void OrvoTorvenEditor::loadUserPreset (const juce::File& file)
     p.addHeldStep (before);
     p.hasOriginal = p.showingOriginal = false;
 
-    setStatus ("PRESET  |  " + upperCase (name));
+    setStatus ("PRESET  |  " + ui::statusName (name));
 }
 
 void OrvoTorvenEditor::savePreset()

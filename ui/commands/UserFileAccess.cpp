@@ -29,7 +29,17 @@ UserFileBytes readUserFileBytes (const juce::File& file, juce::int64 largest)
 #else
 namespace
 {
-    // A name's bytes as text: UTF-8 when they are, else Latin-1, one character per byte.
+    // The length of the UTF-8 sequence at bytes when it is a whole valid one, else 0.
+    size_t utf8SequenceAt (const char* bytes, size_t left)
+    {
+        const auto lead = (unsigned char) bytes[0];
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+        return length > 0 && length <= left && isValidUtf8 (bytes, length) ? length : 0;
+    }
+
+    // A name's bytes as text: as they are when they are UTF-8. Otherwise each byte that is no part of a UTF-8
+    // character is shown as "\xE9" (and a backslash as "\x5C", so the text reads back one way only): a name of
+    // Latin-1 bytes never shows as the UTF-8 name it would read as, and each opens its own file.
     juce::String nameFromBytes (const char* bytes)
     {
         const auto size = std::strlen (bytes);
@@ -38,34 +48,52 @@ namespace
             return juce::String::fromUTF8 (bytes, (int) size);
 
         juce::String name;
-        name.preallocateBytes (size * 2);
+        name.preallocateBytes (size * 4);
 
-        for (size_t i = 0; i < size; ++i)
-            name += juce::String::charToString ((juce::juce_wchar) (unsigned char) bytes[i]);
+        for (size_t i = 0; i < size;)
+        {
+            if (const auto length = utf8SequenceAt (bytes + i, size - i); length > 0 && bytes[i] != '\\')
+            {
+                name += juce::String::fromUTF8 (bytes + i, (int) length);
+                i += length;
+                continue;
+            }
+
+            const auto byte = (int) (unsigned char) bytes[i++];
+            name += "\\x" + juce::String::toHexString (byte).paddedLeft ('0', 2).toUpperCase();
+        }
 
         return name;
     }
 
-    // The Latin-1 bytes of a name read from them, or nothing when a character has no Latin-1 byte.
-    bool latin1Bytes (const juce::String& name, std::string& bytes)
+    // The bytes of a name shown by nameFromBytes, or nothing when it holds no byte shown apart.
+    bool bytesOfShownName (const juce::String& name, std::string& bytes)
     {
+        const auto utf8 = name.toStdString();
         bytes.clear();
+        bool anyShownApart = false;
 
-        for (auto p = name.getCharPointer(); ! p.isEmpty();)
+        const auto hex = [&utf8] (size_t at)
+        { return juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) utf8[at]); };
+
+        for (size_t i = 0; i < utf8.size(); ++i)
         {
-            const auto c = p.getAndAdvance();
+            if (utf8[i] == '\\' && i + 3 < utf8.size() && utf8[i + 1] == 'x' && hex (i + 2) >= 0 && hex (i + 3) >= 0)
+            {
+                bytes += (char) (hex (i + 2) * 16 + hex (i + 3));
+                i += 3;
+                anyShownApart = true;
+                continue;
+            }
 
-            if (c > 0xff)
-                return false;
-
-            bytes += (char) c;
+            bytes += utf8[i];
         }
 
-        return true;
+        return anyShownApart;
     }
 
-    // The path the system knows the file by: its own UTF-8, or else the Latin-1 bytes its name was listed from.
-    // Empty when neither names anything.
+    // The path the system knows the file by: its own UTF-8, or else the bytes its name was listed from. Empty when
+    // neither names anything.
     std::string systemPath (const juce::File& file)
     {
         struct stat info;
@@ -76,11 +104,11 @@ namespace
 
         std::string name;
 
-        if (! latin1Bytes (file.getFileName(), name))
+        if (! bytesOfShownName (file.getFileName(), name))
             return {};
 
         path = juce::File::addTrailingSeparator (file.getParentDirectory().getFullPathName()).toStdString() + name;
-        return ::stat (path.c_str(), &info) == 0 ? path : std::string();
+        return ::stat (path.c_str(), &info) == 0 || errno != ENOENT ? path : std::string();
     }
 } // namespace
 

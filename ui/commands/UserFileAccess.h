@@ -10,12 +10,13 @@
 namespace orvo::torven::ui
 {
 // The entries directly in folder that are not folders, hidden ones left out, in no particular order. A name whose
-// bytes are not UTF-8 is read as Latin-1, so that it can be shown; readUserFileBytes finds the file from that name.
+// bytes are not UTF-8 (Latin-1 from an older system) is shown with each stray byte as "\xE9", so that it differs
+// from every UTF-8 name; readUserFileBytes finds the file from that name.
 juce::Array<juce::File> filesIn (const juce::File& folder);
 
 using UserFileBytes = RegularFileBytes;
 
-// A whole file of at most largest bytes, found under its own name or, for a name listed from Latin-1 bytes, under
-// those bytes.
+// A whole file of at most largest bytes, found under its own name or, for a name listed with bytes shown apart,
+// under those bytes.
 UserFileBytes readUserFileBytes (const juce::File& file, juce::int64 largest);
 } // namespace orvo::torven::ui

@@ -121,9 +121,26 @@ juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::Fil
     return {};
 }
 
+juce::String statusName (const juce::String& name)
+{
+    auto shown = upperCase (name);
+    if (shown.length() > longestStatusName)
+        shown = shown.substring (0, longestStatusName - 3).trimEnd() + "...";
+
+    juce::String line;
+    line.preallocateBytes (shown.getNumBytesAsUTF8());
+    for (auto p = shown.getCharPointer(); !p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        const bool breaksTheLine = c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
+        line += breaksTheLine ? (juce::juce_wchar)' ' : c;
+    }
+    return line;
+}
+
 juce::String notLoadedStatus (const juce::File& file, const juce::String& why)
 {
-    return "NOT LOADED  |  " + upperCase (file.getFileNameWithoutExtension()) + "  |  " + why;
+    return "NOT LOADED  |  " + why + "  |  " + statusName (file.getFileNameWithoutExtension());
 }
 
 juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension)
@@ -154,7 +171,7 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
     const auto file = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
     if (file != answer && file.exists())
     {
-        status ("NOT SAVED  |  " + upperCase (file.getFileName()) + " EXISTS");
+        status ("NOT SAVED  |  THE FILE EXISTS  |  " + statusName (file.getFileName()));
         return {};
     }
 
@@ -166,7 +183,8 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
     }
 
-    const auto notSaved = [&] (const char* why) { status ("NOT SAVED  |  " + upperCase (name) + "  |  " + why); };
+    const auto notSaved = [&] (const char* why)
+    { status ("NOT SAVED  |  " + juce::String (why) + "  |  " + statusName (name)); };
     if ((int)file.getFileName().getNumBytesAsUTF8() > longestFileNameBytes)
     {
         notSaved ("THE NAME IS TOO LONG");
@@ -202,7 +220,7 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
     }
 
-    status ("SAVED  |  " + upperCase (name) + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : ""));
+    status ("SAVED  |  " + statusName (name) + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : ""));
     return name;
 }
 } // namespace orvo::torven::ui

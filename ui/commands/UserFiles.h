@@ -32,7 +32,12 @@ juce::Array<juce::File> listUserFiles (const juce::File& folder, const juce::Str
 // taken, else why not (for the status line), with values untouched.
 juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::File& file, float* values);
 
-// "NOT LOADED  |  NAME  |  why".
+// A user's name as the status line shows it: in capitals, what would break the line (a newline, a tab, any control
+// character) as a blank, and cut to longestStatusName characters, so that the fields beside it stay in view.
+inline constexpr int longestStatusName = 40;
+juce::String statusName (const juce::String& name);
+
+// "NOT LOADED  |  why  |  NAME": the reason first, where a long name cannot push it out of view.
 juce::String notLoadedStatus (const juce::File& file, const juce::String& why);
 
 // The file a save dialog proposes for a held name: the name made a legal file name with no path in it (and no

@@ -6,6 +6,7 @@
 #include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/palette/ScopeStyle.h"
 #include "ui/kit/palette/SkinSwitching.h"
+#include "ui/standalone/StandaloneSettings.h"
 
 using namespace orvo::torven;
 
@@ -163,6 +164,8 @@ void OrvoTorvenEditor::readLookSettings()
 {
     juce::String settingsNote;
     settingsFile = openEditorSettings (&settingsNote);
+    if (settingsNote.isEmpty())
+        settingsNote = takeStandaloneSettingsNote();
 
     if (settingsNote.isNotEmpty())
         setStatus (settingsNote);

@@ -2,6 +2,8 @@
 #include "ui/editor/EditorSettings.h"
 
 #include "model/OutsideXml.h"
+#include "model/PropertiesDocument.h"
+#include "model/XdgUserFolders.h"
 
 #include <cmath>
 
@@ -9,8 +11,9 @@ namespace orvo::torven
 {
 juce::File editorSettingsLocation()
 {
-    // JUCE's own default on Linux would be ~/Brenvik; the user's configuration folder is where it belongs.
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+    // JUCE's own default on Linux would be ~/Brenvik; the user's configuration folder is where it belongs. It is
+    // looked up as the framework looks up its application-data folder, without opening what is no file.
+    return userApplicationDataFolder()
         .getChildFile ("Brenvik")
         .getChildFile ("ORVO TORVEN.settings");
 }
@@ -31,45 +34,6 @@ juce::PropertiesFile::Options editorSettingsOptions()
     return options;
 }
 
-namespace
-{
-    // The entries of a settings document, read as the framework reads them: each "VALUE" child with a name gives the
-    // text of its first element, else its "val". True when that is all the document holds, so writing the entries
-    // back loses nothing: no attributes on the root, nothing but such entries, each with a name of its own and
-    // either a "val" or one element.
-    bool readEntries (const juce::XmlElement& root, juce::StringPairArray& entries)
-    {
-        bool whole = root.getNumAttributes() == 0;
-
-        for (const auto* element : root.getChildIterator())
-        {
-            if (element->isTextElement() || !element->hasTagName ("VALUE"))
-            {
-                whole = false;
-                continue;
-            }
-
-            const auto name = element->getStringAttribute ("name");
-            const auto* inner = element->getFirstChildElement();
-
-            for (int i = 0; i < element->getNumAttributes(); ++i)
-                whole = whole && (element->getAttributeName (i) == "name" || element->getAttributeName (i) == "val");
-
-            // A value that is itself XML is written as the entry's one element, in place of its "val".
-            const bool plain = inner == nullptr
-                               || (!inner->isTextElement() && element->getNumChildElements() == 1
-                                   && !element->hasAttribute ("val"));
-            whole = whole && plain && name.isNotEmpty() && !entries.containsKey (name);
-
-            const auto format = juce::XmlElement::TextFormat().singleLine().withoutHeader();
-            if (name.isNotEmpty())
-                entries.set (name, inner != nullptr ? inner->toString (format) : element->getStringAttribute ("val"));
-        }
-
-        return whole;
-    }
-} // namespace
-
 std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsideNote)
 {
     using Outcome = OutsideXmlFile::Outcome;
@@ -81,7 +45,7 @@ std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsid
     const auto read = readOutsideXmlFile (file, largestEditorSettingsFile);
     const bool ours = read.outcome == Outcome::read && read.root->hasTagName ("PROPERTIES");
     juce::StringPairArray entries (editorSettingsOptions().ignoreCaseOfKeyNames);
-    const bool whole = ours && readEntries (*read.root, entries);
+    const bool whole = ours && readPropertiesEntries (*read.root, entries);
     bool keep = read.outcome != Outcome::cannotOpen;
     bool kept = false;
 

@@ -1,0 +1,72 @@
+// The standalone program: the framework's window around the instrument, over our own settings file. The framework's
+// own program would hand its window a settings file that its parser reads unchecked (a pipe there holds it before
+// any window, a deep nesting crashes it), so this one is built in its place.
+#include "ui/standalone/StandaloneSettings.h"
+
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
+
+namespace orvo::torven
+{
+namespace
+{
+    class StandaloneApp final : public juce::JUCEApplication
+    {
+    public:
+        const juce::String getApplicationName() override { return juce::CharPointer_UTF8 (JucePlugin_Name); }
+        const juce::String getApplicationVersion() override { return JucePlugin_VersionString; }
+        bool moreThanOneInstanceAllowed() override { return true; }
+        void anotherInstanceStarted (const juce::String&) override {}
+
+        void initialise (const juce::String&) override
+        {
+            settings = std::make_unique<StandaloneSettings> (StandaloneSettings::location());
+            const auto background =
+                juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId);
+            window = std::make_unique<juce::StandaloneFilterWindow> (getApplicationName(), background, settings.get(),
+                                                                     false);
+            window->setVisible (true);
+        }
+
+        void shutdown() override
+        {
+            // The window stores its place and the devices into the settings as it goes.
+            window = nullptr;
+            settings->saveIfNeeded();
+            settings = nullptr;
+        }
+
+        void systemRequestedQuit() override
+        {
+            if (window != nullptr)
+                window->pluginHolder->savePluginState();
+
+            // A dialog still open is closed first; the question is asked again once it has gone.
+            if (juce::ModalComponentManager::getInstance()->cancelAllModalComponents())
+            {
+                juce::Timer::callAfterDelay (100,
+                                             []
+                                             {
+                                                 if (auto* app = juce::JUCEApplicationBase::getInstance())
+                                                     app->systemRequestedQuit();
+                                             });
+            }
+            else
+            {
+                quit();
+            }
+        }
+
+    private:
+        std::unique_ptr<StandaloneSettings> settings;
+        std::unique_ptr<juce::StandaloneFilterWindow> window;
+    };
+} // namespace
+} // namespace orvo::torven
+
+// The framework's standalone entry point asks for the program through this function.
+juce::JUCEApplicationBase* juce_CreateApplication();
+juce::JUCEApplicationBase* juce_CreateApplication()
+{
+    return new orvo::torven::StandaloneApp();
+}
