@@ -217,7 +217,8 @@ TEST (ClapHostRules, TextThatIsJunkEmptyOrNotUtf8ReadsAsNoValue)
         { "TEMPO", "95.5 bpm", 95.5 }, { "KICK DECAY", "1.5 s", 1500.0 }, { "KICK DECAY", "650", 650.0 },
         { "KICK PAN", "CENTER", 0.0 }, { "KICK PAN", "C", 0.0 },        { "KICK PAN", "12 L", -0.12 },
         { "SWING", "55%", 0.55 },      { "OUT", "+1.5 dB", 1.5 },       { "WXYZ X", "0.25", 0.25 },
-        { "WXYZ X", "1e-1", 0.1 },
+        { "WXYZ X", "1e-1", 0.1 },      { "LENGTH", "4294967297", 16.0 }, { "LENGTH", "-4294967297", 1.0 },
+        { "SEQUENCER", "4294967296", 1.0 },
     };
 
     for (const auto& r : read)
