@@ -153,7 +153,6 @@ public:
     std::atomic<int> midiOutChannel { 1 };
     std::atomic<bool> programChangeEnabled { true };
     std::atomic<bool> midiThru { false };
-    juce::MidiBuffer filteredMidi;
     std::unique_ptr<orvo::pad::Engine> padEngine;
     bool randomRequested = false;
 
