@@ -13,6 +13,8 @@ namespace
 {
 using namespace orvo::torven;
 using orvo::test::currentValues;
+using orvo::test::restoreState;
+using orvo::test::savedState;
 
 // What a newer version adds to a project: parameters of its own (one with an attribute this build never writes) and
 // settings on the pad, one with characters the writer escapes.
@@ -80,23 +82,11 @@ class CarriedStates : public orvo::test::TempHomeTest
 protected:
     OrvoTorvenProcessor processor;
 
-    juce::MemoryBlock save (OrvoTorvenProcessor& p)
-    {
-        juce::MemoryBlock block;
-        p.getStateInformation (block);
-        return block;
-    }
-
-    static void restore (OrvoTorvenProcessor& p, const juce::MemoryBlock& block)
-    {
-        p.setStateInformation (block.getData(), (int) block.getSize());
-    }
-
     // A project of this build with the newer version's additions, where this build writes what it carries: the
     // PARAMs after the parameter state's own children, the pad settings after the pad's own.
     juce::MemoryBlock newerProject (OrvoTorvenProcessor& p)
     {
-        auto root = xmlOf (save (p));
+        auto root = xmlOf (savedState (p));
         auto* pad = root->getChildByName ("PAD");
         int at = 0;
         while (! root->getChildElement (at)->hasTagName ("MIDI_MAP"))
@@ -121,29 +111,29 @@ TEST_F (CarriedStates, ANewerProjectIsTakenWithoutItsAdditionsAndSavesAsItWas)
     v[index::heat] = 0.6f;
     processor.applyValues (v.data(), "SET");
     const auto newer = newerProject (processor);
-    const auto own = save (processor);
+    const auto own = savedState (processor);
 
     OrvoTorvenProcessor opened;
-    restore (opened, newer);
+    restoreState (opened, newer);
     EXPECT_EQ (currentValues (opened), currentValues (processor));
 
     // Never applied: the live state, and the preset form made from it, hold none of it.
     EXPECT_EQ (newerIn (*opened.parameterState.copyState().createXml()), Newer {});
     EXPECT_EQ (newerIn (*opened.stateTree().createXml()), Newer {});
 
-    const auto saved = save (opened);
+    const auto saved = savedState (opened);
     EXPECT_TRUE (saved == newer) << singleLine (*xmlOf (saved)).substring (0, 200);
 
     // A project of this build restored after it leaves nothing of it behind.
-    restore (opened, own);
-    EXPECT_TRUE (save (opened) == own);
+    restoreState (opened, own);
+    EXPECT_TRUE (savedState (opened) == own);
 }
 
 // Whatever a host or a musician does after opening the newer project, its additions come back in the next save,
 // unless a restore replaces them.
 TEST_F (CarriedStates, EveryHostActionKeepsWhatIsCarriedAndOnlyARestoreReplacesIt)
 {
-    const auto older = save (processor);
+    const auto older = savedState (processor);
     const auto newer = newerProject (processor);
 
     const struct
@@ -204,19 +194,19 @@ TEST_F (CarriedStates, EveryHostActionKeepsWhatIsCarriedAndOnlyARestoreReplacesI
           {
               juce::MemoryBlock saved;
               p.getStateInformation (saved);
-              restore (p, saved);
+              restoreState (p, saved);
           },
           true },
-        { "a damaged block", [] (OrvoTorvenProcessor& p) { restore (p, orvo::test::xmlBlock ("<ORVO_TORVEN")); }, true },
-        { "another instrument's block", [] (OrvoTorvenProcessor& p) { restore (p, orvo::test::xmlBlock ("<OTHER/>")); }, true },
-        { "a project without them", [&older] (OrvoTorvenProcessor& p) { restore (p, older); }, false },
+        { "a damaged block", [] (OrvoTorvenProcessor& p) { restoreState (p, orvo::test::xmlBlock ("<ORVO_TORVEN")); }, true },
+        { "another instrument's block", [] (OrvoTorvenProcessor& p) { restoreState (p, orvo::test::xmlBlock ("<OTHER/>")); }, true },
+        { "a project without them", [&older] (OrvoTorvenProcessor& p) { restoreState (p, older); }, false },
     };
 
     for (const auto& action : actions)
     {
         OrvoTorvenProcessor p;
-        restore (p, newer);
+        restoreState (p, newer);
         action.act (p);
-        EXPECT_EQ (newerIn (*xmlOf (save (p))), action.kept ? allOfThem() : Newer {}) << action.what;
+        EXPECT_EQ (newerIn (*xmlOf (savedState (p))), action.kept ? allOfThem() : Newer {}) << action.what;
     }
 }
