@@ -105,7 +105,7 @@ bool ClapPlugin::activate (double rate, uint32_t, uint32_t maxFrames)
     const auto totalChannels = juce::jmax (1, processor->getTotalNumOutputChannels());
     scratch.setSize (totalChannels, (int) maxFrames, false, true, false);
     channelPointers.assign ((size_t) totalChannels, nullptr);
-    midi.ensureSize (32768);
+    midi.prepare();
 
     processor->setRateAndBufferSizeDetails (rate, (int) maxFrames);
     processor->setPlayHead (&playHead);

@@ -4,6 +4,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "clap/ClapAbi.h"
+#include "clap/ClapBlockMidi.h"
 #include "clap/ClapCallContext.h"
 #include "clap/ClapLoadRescan.h"
 #include "clap/ClapParamQueue.h"
@@ -152,8 +153,7 @@ private:
     uint32_t maxFramesPerBlock = 0;
 
     ClapPlayHead playHead;
-    juce::MidiBuffer midi;
-    int midiEventsThisBlock = 0;
+    BlockMidi midi;
     juce::AudioBuffer<float> scratch;
     std::vector<float*> channelPointers;
 

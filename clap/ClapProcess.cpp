@@ -7,9 +7,6 @@ namespace orvo::clap
 {
 namespace
 {
-    // More events than this in one block are dropped, so the reserved MIDI storage always suffices.
-    constexpr int maxMidiEventsPerBlock = 2048;
-
     template <typename Event>
     const Event* eventAs (const clap_event_header_t& header) noexcept
     {
@@ -40,7 +37,6 @@ clap_process_status ClapPlugin::process (const clap_process_t& block)
     }
 
     midi.clear();
-    midiEventsThisBlock = 0;
     handleInputEvents (block.in_events, frames);
     noteHostCallAfterLoad();
     playHead.update (block.transport, sampleRate);
@@ -82,7 +78,7 @@ clap_process_status ClapPlugin::process (const clap_process_t& block)
             const juce::ScopedLock callbackLock (processor->getCallbackLock());
 
             if (! processor->isSuspended())
-                processor->processBlock (buffer, midi);
+                processor->processBlock (buffer, midi.buffer());
         }
 
         silenceOutputs (block);
@@ -165,8 +161,7 @@ void ClapPlugin::handleInputEvents (const clap_input_events_t* in, uint32_t fram
 
 void ClapPlugin::addNoteEvent (const clap_event_note_t& note, int samplePosition)
 {
-    if (midiEventsThisBlock >= maxMidiEventsPerBlock || note.key < 0 || note.key > 127 || note.channel > 15
-        || ! std::isfinite (note.velocity))
+    if (note.key < 0 || note.key > 127 || note.channel > 15 || ! std::isfinite (note.velocity))
         return;
 
     // A wildcard channel on a note is malformed; treat it as the first channel rather than lose the note.
@@ -187,8 +182,7 @@ void ClapPlugin::addNoteEvent (const clap_event_note_t& note, int samplePosition
     }
 
     bytes[1] = (juce::uint8) note.key;
-    midi.addEvent (bytes, 3, samplePosition);
-    ++midiEventsThisBlock;
+    midi.add (bytes, 3, samplePosition);
 }
 
 void ClapPlugin::addMidiEvent (const clap_event_midi_t& event, int samplePosition)
@@ -196,12 +190,11 @@ void ClapPlugin::addMidiEvent (const clap_event_midi_t& event, int samplePositio
     const auto status = event.data[0];
 
     // Running status, stray data bytes and the start of a system-exclusive message carry no whole message.
-    if (midiEventsThisBlock >= maxMidiEventsPerBlock || status < 0x80 || status == 0xF0 || status == 0xF7)
+    if (status < 0x80 || status == 0xF0 || status == 0xF7)
         return;
 
     const auto length = juce::jlimit (1, 3, juce::MidiMessage::getMessageLengthFromFirstByte (status));
     juce::uint8 bytes[3] { status, (juce::uint8) (event.data[1] & 0x7F), (juce::uint8) (event.data[2] & 0x7F) };
-    midi.addEvent (bytes, length, samplePosition);
-    ++midiEventsThisBlock;
+    midi.add (bytes, length, samplePosition);
 }
 } // namespace orvo::clap

@@ -1,6 +1,9 @@
 // The decimal form of a number, checked character by character.
 #include "model/DecimalText.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace orvo::torven
 {
 namespace
@@ -43,5 +46,24 @@ bool isDecimalNumber (const juce::String& text)
     }
 
     return p.isEmpty();
+}
+
+int wholeNumberValue (const juce::String& text)
+{
+    auto p = text.getCharPointer().findEndOfWhitespace();
+    const bool negative = *p == '-';
+
+    if (negative)
+        ++p;
+
+    // The magnitude stops growing once it is past every int, so it never wraps however many digits follow.
+    constexpr auto pastEveryInt = (juce::int64) std::numeric_limits<int>::max() + 2;
+    juce::int64 magnitude = 0;
+
+    for (; *p >= '0' && *p <= '9'; ++p)
+        magnitude = std::min (pastEveryInt, magnitude * 10 + (juce::int64) (*p - '0'));
+
+    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(), (juce::int64) std::numeric_limits<int>::max(),
+                               negative ? -magnitude : magnitude);
 }
 } // namespace orvo::torven

@@ -69,41 +69,48 @@ namespace
         return c == '.' || c == ',';
     }
 
+    // Walked with character pointers, never by index: indexing a string walks it from its start each time, so a long
+    // typed text would cost the square of its length.
     Parsed parse (const juce::String& text)
     {
-        Parsed p;
-        const int len = text.length();
-        auto at = [&] (int i) { return i < len ? text[i] : juce::juce_wchar (0); };
-        auto isSign = [&] (int i) { return at (i) == '-' || at (i) == '+'; };
-        auto startsUnsigned = [&] (int i) { return isDigit (at (i)) || (isPoint (at (i)) && isDigit (at (i + 1))); };
-        auto startsNumber = [&] (int i) { return startsUnsigned (i) || (isSign (i) && startsUnsigned (i + 1)); };
+        using Pointer = juce::String::CharPointerType;
+        const auto next = [] (Pointer p) { return p.isEmpty() ? p : p + 1; };
+        const auto isSign = [] (Pointer p) { return *p == '-' || *p == '+'; };
+        const auto startsUnsigned = [&] (Pointer p) { return isDigit (*p) || (isPoint (*p) && isDigit (*next (p))); };
+        const auto startsNumber = [&] (Pointer p) { return startsUnsigned (p) || (isSign (p) && startsUnsigned (next (p))); };
+        const auto skipDigits = [] (Pointer& p)
+        {
+            while (isDigit (*p))
+                ++p;
+        };
 
-        int start = 0;
-        while (start < len && !startsNumber (start))
+        Parsed p;
+        const auto first = text.getCharPointer();
+        auto start = first;
+
+        while (! start.isEmpty() && ! startsNumber (start))
             ++start;
 
-        if (start >= len)
+        if (start.isEmpty())
         {
             p.before = text.trim().toUpperCase();
             return p;
         }
 
-        int end = start;
+        auto end = start;
         if (isSign (end))
             ++end;
-        while (isDigit (at (end)))
-            ++end;
-        if (isPoint (at (end)))
+        skipDigits (end);
+        if (isPoint (*end))
         {
             ++end;
-            while (isDigit (at (end)))
-                ++end;
+            skipDigits (end);
         }
 
         p.hasNumber = true;
-        p.number = text.substring (start, end).replaceCharacter (',', '.').getDoubleValue();
-        p.before = text.substring (0, start).trim().toUpperCase();
-        p.after = text.substring (end).trim().toUpperCase();
+        p.number = juce::String (start, end).replaceCharacter (',', '.').getDoubleValue();
+        p.before = juce::String (first, start).trim().toUpperCase();
+        p.after = juce::String (end).trim().toUpperCase();
         return p;
     }
 

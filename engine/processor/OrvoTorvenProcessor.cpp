@@ -75,9 +75,6 @@ const juce::String OrvoTorvenProcessor::getName() const { return "ORVO TORVEN"; 
 
 void OrvoTorvenProcessor::prepareToPlay (double sampleRate, int)
 {
-    // Room for the events of ordinary blocks, so the channel filter never allocates on the audio thread.
-    filteredMidi.ensureSize (8192);
-
     for (size_t i = 0; i < blockValues.size(); ++i)
         blockValues[i] = rawValues[i]->load();
 

@@ -5,6 +5,7 @@
 
 #include "engine/drums/DrumEngine.h"
 #include "engine/drums/DrumEvent.h"
+#include "engine/processor/CarriedState.h"
 #include "engine/processor/HostQueries.h"
 #include "engine/processor/MessageSideLock.h"
 #include "engine/processor/MidiMap.h"
@@ -153,7 +154,6 @@ public:
     std::atomic<int> midiOutChannel { 1 };
     std::atomic<bool> programChangeEnabled { true };
     std::atomic<bool> midiThru { false };
-    juce::MidiBuffer filteredMidi;
     std::unique_ptr<orvo::pad::Engine> padEngine;
     bool randomRequested = false;
 
@@ -183,6 +183,10 @@ private:
     // After a restore: every parameter exactly on its restored value, and the host told of each one that moved.
     void snapParametersToState();
     std::atomic<uint32_t> stateRestores { 0 };
+    // What the last restored state held that this build does not know, written back into every save.
+    orvo::torven::CarriedState carriedState;
+    // The plug-in state block, with what is carried or without it.
+    void writeStateBlock (juce::MemoryBlock& destData, bool withCarried);
     // A restored state replaces the sound that the MIDI program changes and actions queued before it were meant for.
     void dropQueuedMidiWork();
 

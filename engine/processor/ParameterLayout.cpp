@@ -11,6 +11,25 @@ const std::array<const char*, 4> padAxisIds { "padX", "padY", "padZ", "padW" };
 
 namespace
 {
+    // The words the framework's switch reader takes, in any case.
+    const std::array<const char*, 3> onWords { "on", "yes", "true" }, offWords { "off", "no", "false" };
+
+    // The framework's switch reader, except that its whole number (not 0 is on) never wraps round to 0 ("4294967296").
+    bool switchFromText (const juce::String& text)
+    {
+        const auto lower = text.toLowerCase();
+
+        for (const auto* word : onWords)
+            if (lower == word)
+                return true;
+
+        for (const auto* word : offWords)
+            if (lower == word)
+                return false;
+
+        return wholeNumberValue (text) != 0;
+    }
+
     std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParamSpec& spec)
     {
         const juce::ParameterID id { spec.id, parameterVersionHint };
@@ -31,9 +50,12 @@ namespace
             case ParamSpec::Int:
                 return std::make_unique<juce::AudioParameterInt> (
                     id, spec.name, juce::roundToInt (spec.min), juce::roundToInt (spec.max),
-                    juce::roundToInt (spec.defaultValue), juce::AudioParameterIntAttributes().withLabel (spec.unit));
+                    juce::roundToInt (spec.defaultValue),
+                    juce::AudioParameterIntAttributes().withLabel (spec.unit).withValueFromStringFunction (wholeNumberValue));
             case ParamSpec::Bool:
-                return std::make_unique<juce::AudioParameterBool> (id, spec.name, spec.defaultValue >= 0.5f);
+                return std::make_unique<juce::AudioParameterBool> (
+                    id, spec.name, spec.defaultValue >= 0.5f,
+                    juce::AudioParameterBoolAttributes().withValueFromStringFunction (switchFromText));
             case ParamSpec::Choice:
                 return std::make_unique<juce::AudioParameterChoice> (id, spec.name, spec.choices,
                                                                      juce::roundToInt (spec.defaultValue));
@@ -66,14 +88,15 @@ namespace
         return skipDigits (p) > 0 && p.isEmpty();
     }
 
-    // The framework's switch reader takes these words in any case, and a whole number (not 0 is on).
+    // What the switch reader takes: its words, and a whole number (not 0 is on).
     bool isSwitchText (const juce::String& text)
     {
         const auto lower = text.toLowerCase();
 
-        for (const auto* word : { "on", "yes", "true", "off", "no", "false" })
-            if (lower == word)
-                return true;
+        for (const auto& words : { onWords, offWords })
+            for (const auto* word : words)
+                if (lower == word)
+                    return true;
 
         return isWholeNumber (text);
     }

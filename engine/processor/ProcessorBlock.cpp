@@ -166,27 +166,16 @@ void OrvoTorvenProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     for (size_t i = 0; i < blockValues.size(); ++i)
         blockValues[i] = rawValues[i]->load();
 
-    // The filter's result is read in place of the block's MIDI rather than swapped into it: a swap would hand
-    // our reserved storage to the host and leave us with storage that may have to grow on the next block.
+    // The channel and program-change filter is applied where the events are read rather than by copying those that
+    // pass: a copy costs the square of their number (the framework's buffer finds each new event's place from its
+    // start) and may outgrow its storage on the audio thread.
     const int channel = midiChannel.load();
     const bool programChanges = programChangeEnabled.load();
-    const juce::MidiBuffer* events = &midiMessages;
-
-    if (channel != 0 || ! programChanges)
-    {
-        filteredMidi.clear();
-
-        for (const auto event : midiMessages)
-            if (passesFilter (event, channel, programChanges))
-                filteredMidi.addEvent (event.data, event.numBytes, event.samplePosition);
-
-        events = &filteredMidi;
-    }
 
     // Data bytes are masked to seven bits so that a malformed byte never indexes past a table.
-    for (const auto event : *events)
+    for (const auto event : midiMessages)
     {
-        if (event.numBytes < 2)
+        if (event.numBytes < 2 || ! passesFilter (event, channel, programChanges))
             continue;
 
         const int status = event.data[0];
@@ -204,12 +193,12 @@ void OrvoTorvenProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     const int lastSample = juce::jmax (numSamples - 1, 0);
     int count = 0;
 
-    for (const auto event : *events)
+    for (const auto event : midiMessages)
     {
         if (count >= maxDrumEvents)
             break;
 
-        if (event.numBytes < 3 || (event.data[0] & 0xf0) != 0x90)
+        if (event.numBytes < 3 || (event.data[0] & 0xf0) != 0x90 || ! passesFilter (event, channel, programChanges))
             continue;
 
         const int note = event.data[1] & 0x7f;

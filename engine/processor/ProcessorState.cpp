@@ -37,6 +37,18 @@ std::unique_ptr<juce::XmlElement> xmlFromStateBlock (const void* data, int sizeI
     return parseOutsideXml (text, length);
 }
 
+// Whether a state block's text is within every bound the reader above checks before it parses.
+bool holdsReadableText (const juce::MemoryBlock& block)
+{
+    constexpr size_t headerSize = 8;
+
+    if (block.getSize() <= headerSize)
+        return false;
+
+    const auto length = block.getSize() - headerSize - 1; // without the closing zero byte
+    return length <= largestOutsideXml && isPlainXml (static_cast<const char*> (block.getData()) + headerSize, length);
+}
+
 // Takes the first child of a type out of the tree and drops any further ones, so none is left in the live tree.
 juce::ValueTree takeChild (juce::ValueTree& tree, const juce::Identifier& type)
 {
@@ -62,10 +74,13 @@ juce::ValueTree OrvoTorvenProcessor::stateTree()
     return tree;
 }
 
-void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
+void OrvoTorvenProcessor::writeStateBlock (juce::MemoryBlock& destData, bool withCarried)
 {
-    const MessageSideLock messageSide;
     auto tree = stateTree();
+
+    if (withCarried)
+        carriedState.addTo (tree);
+
     tree.appendChild (midiMap->toTree(), nullptr);
 
     juce::ValueTree settings (midiSettingsType);
@@ -81,6 +96,17 @@ void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
 
     if (auto xml = tree.createXml())
         copyXmlToBinary (*xml, destData);
+}
+
+void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    const MessageSideLock messageSide;
+    writeStateBlock (destData, true);
+
+    // What is carried never makes a save that the state reader would refuse: when the rest of the state leaves it
+    // no room, this save goes without it.
+    if (! carriedState.isEmpty() && ! holdsReadableText (destData))
+        writeStateBlock (destData, false);
 }
 
 void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -116,6 +142,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     held.kitName = heldNameFrom (tree.getProperty (kitNameKey, ""));
     held.sequenceName = heldNameFrom (tree.getProperty (sequenceNameKey, ""));
 
+    carriedState.takeFrom (tree, parameterState);
     prepareWholeStateChange();
     parameterState.replaceState (restoredParameterState (tree, parameterState));
     hasOriginal = showingOriginal = false;

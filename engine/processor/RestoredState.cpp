@@ -21,40 +21,49 @@ namespace
         return text.length() > longest ? text.substring (0, longest) : text;
     }
 
-    // The pad's own settings: its switches, DRIVE, its mode, its template and per slot a target, a corner and a flag.
-    std::vector<juce::Identifier> padSettings()
-    {
-        namespace props = orvo::pad::props;
-        std::vector<juce::Identifier> names { props::on,      props::drive, props::rate, props::shape,
-                                              props::size,    props::corners, props::hold, props::templateName };
-
-        for (int i = 0; i < orvo::pad::numSlots; ++i)
-        {
-            names.push_back (props::axisTarget (i));
-            names.push_back (props::cornerTarget (i));
-            names.push_back (props::down (i));
-        }
-
-        return names;
-    }
-
     juce::ValueTree restoredPad (const juce::ValueTree& stored)
     {
         juce::ValueTree pad (orvo::pad::props::padType);
-        static const auto names = padSettings();
 
         // In the stored order, so that a state we saved comes back as it was.
         for (int i = 0; i < stored.getNumProperties(); ++i)
         {
             const auto name = stored.getPropertyName (i);
 
-            if (std::find (names.begin(), names.end(), name) != names.end())
+            if (isPadSetting (name))
                 pad.setProperty (name, cut (stored.getProperty (name), longestPadText), nullptr);
         }
 
         return pad;
     }
 } // namespace
+
+const std::vector<juce::Identifier>& padSettingNames()
+{
+    static const auto names = []
+    {
+        namespace props = orvo::pad::props;
+        std::vector<juce::Identifier> list { props::on,   props::drive,   props::rate, props::shape,
+                                             props::size, props::corners, props::hold, props::templateName };
+
+        for (int i = 0; i < orvo::pad::numSlots; ++i)
+        {
+            list.push_back (props::axisTarget (i));
+            list.push_back (props::cornerTarget (i));
+            list.push_back (props::down (i));
+        }
+
+        return list;
+    }();
+
+    return names;
+}
+
+bool isPadSetting (const juce::Identifier& name)
+{
+    const auto& names = padSettingNames();
+    return std::find (names.begin(), names.end(), name) != names.end();
+}
 
 juce::String heldNameFrom (const juce::var& stored)
 {

@@ -1,6 +1,7 @@
 // Drives the wrapper in-process around a recording processor, to see exactly what the host's events become.
 #include "ClapTestHost.h"
 
+#include "clap/ClapBlockMidi.h"
 #include "clap/ClapPlugin.h"
 #include "support/StubProcessor.h"
 
@@ -187,6 +188,73 @@ TEST_F (ClapGlue, NotesAndMidiArriveAsMidiAtTheirSamples)
         EXPECT_EQ (recorder->blockMidi[i].bytes, expected[i].first) << i;
         EXPECT_EQ (recorder->blockMidi[i].position, expected[i].second) << i;
     }
+}
+
+// Dense automation: thousands of controllers, note-ons among and after them, and a few events a careless host sends
+// out of time order. Note-ons and other messages each fill their own room, so no number of controllers takes a
+// note's place; what is kept arrives exactly as the framework's own insertion would order it.
+TEST_F (ClapGlue, AFloodOfControllersNeverTakesANotesPlaceAndKeepsTheFrameworksOrder)
+{
+    using orvo::clap::BlockMidi;
+    activate();
+
+    constexpr int controllers = BlockMidi::mostOtherMessages + 1000;
+    constexpr int noteOns = BlockMidi::mostNoteOns + 50;
+    EventList events;
+    juce::MidiBuffer expected;
+    int keptNotes = 0, keptOthers = 0;
+
+    const auto add = [&] (const auto& event, std::vector<uint8_t> bytes, int position, bool noteOn)
+    {
+        events.add (event);
+        auto& kept = noteOn ? keptNotes : keptOthers;
+
+        if (kept < (noteOn ? BlockMidi::mostNoteOns : BlockMidi::mostOtherMessages))
+        {
+            ++kept;
+            expected.addEvent (bytes.data(), (int) bytes.size(), position);
+        }
+    };
+
+    for (int i = 0, notes = 0; i < controllers; ++i)
+    {
+        const auto time = (uint32_t) (i * 60 / controllers);
+        add (makeMidi (time, 0xB0, 7, (uint8_t) (i % 128)), { 0xB0, 7, (uint8_t) (i % 128) }, (int) time, false);
+
+        if (i % 2 == 0 && notes < noteOns)
+        {
+            ++notes;
+            add (makeNote (CLAP_EVENT_NOTE_ON, time, 9, 36, 1.0), { 0x99, 36, 127 }, (int) time, true);
+        }
+
+        if (i == controllers / 2)
+            add (makeMidi (3, 0xC0, 5, 0), { 0xC0, 5 }, 3, false); // out of order
+    }
+
+    add (makeNote (CLAP_EVENT_NOTE_ON, 61, 9, 38, 1.0), { 0x99, 38, 127 }, 61, true);
+    add (makeMidi (0, 0xB0, 8, 1), { 0xB0, 8, 1 }, 0, false); // out of order, at the very start
+    ASSERT_EQ (run (events), CLAP_PROCESS_CONTINUE);
+
+    EXPECT_EQ (keptNotes, BlockMidi::mostNoteOns);
+    EXPECT_EQ (keptOthers, BlockMidi::mostOtherMessages);
+    ASSERT_EQ (recorder->blockMidi.size(), (size_t) expected.getNumEvents());
+
+    size_t i = 0;
+    for (const auto metadata : expected)
+    {
+        const auto& got = recorder->blockMidi[i++];
+        ASSERT_EQ (got.bytes, std::vector<uint8_t> (metadata.data, metadata.data + metadata.numBytes)) << i;
+        ASSERT_EQ (got.position, metadata.samplePosition) << i;
+    }
+
+    // The next block starts empty, and a note that follows a flood of its own block is heard.
+    EventList afterFlood;
+    for (int c = 0; c < 3000; ++c)
+        afterFlood.add (makeMidi (0, 0xB0, 7, 1));
+    afterFlood.add (makeNote (CLAP_EVENT_NOTE_ON, 1, 9, 42, 1.0));
+    ASSERT_EQ (run (afterFlood), CLAP_PROCESS_CONTINUE);
+    ASSERT_EQ (recorder->blockMidi.size(), 3001u);
+    EXPECT_EQ (recorder->blockMidi.back().bytes, (std::vector<uint8_t> { 0x99, 42, 127 }));
 }
 
 TEST_F (ClapGlue, ParameterEventsApplyBeforeTheBlockInPlainValues)

@@ -1,5 +1,6 @@
 // The rules a host built on the CLAP ABI relies on: ports active from creation, a state load that says when it took
-// nothing, typed texts that are junk or not UTF-8 refused, and no allocation on the first block of a new thread.
+// nothing, typed texts that are junk or not UTF-8 refused, no allocation on the first block of a new thread, and a hit
+// that sounds however many controllers share its block.
 #include "ClapInstance.h"
 
 #include "support/counting/AllocationCounter.h"
@@ -217,7 +218,8 @@ TEST (ClapHostRules, TextThatIsJunkEmptyOrNotUtf8ReadsAsNoValue)
         { "TEMPO", "95.5 bpm", 95.5 }, { "KICK DECAY", "1.5 s", 1500.0 }, { "KICK DECAY", "650", 650.0 },
         { "KICK PAN", "CENTER", 0.0 }, { "KICK PAN", "C", 0.0 },        { "KICK PAN", "12 L", -0.12 },
         { "SWING", "55%", 0.55 },      { "OUT", "+1.5 dB", 1.5 },       { "WXYZ X", "0.25", 0.25 },
-        { "WXYZ X", "1e-1", 0.1 },
+        { "WXYZ X", "1e-1", 0.1 },      { "LENGTH", "4294967297", 16.0 }, { "LENGTH", "-4294967297", 1.0 },
+        { "SEQUENCER", "4294967296", 1.0 },
     };
 
     for (const auto& r : read)
@@ -282,5 +284,66 @@ TEST (ClapHostRules, TheFirstBlockOnEveryNewThreadAllocatesNothing)
 
         EXPECT_EQ (status, CLAP_PROCESS_CONTINUE) << "thread " << thread;
         EXPECT_EQ (allocations, 0) << "thread " << thread;
+    }
+}
+
+// A hit shares its block with a flood of controllers (a host playing back dense automation): it still sounds, with
+// the channel filter on and off, and the block allocates nothing.
+TEST (ClapHostRules, AKickAfterAFloodOfControllersInItsBlockSoundsAndNothingAllocates)
+{
+    constexpr uint32_t frames = 256;
+
+    for (const int controllers : { 2048, 6000 })
+    {
+        for (const int channel : { 0, 10 })
+        {
+            Instance instance;
+            ASSERT_NE (instance.plugin, nullptr);
+
+            if (channel != 0)
+            {
+                auto settings = framedStream (xmlBlock (replaced (xmlOf (savedState (instance)), "MIDI_SETTINGS channel=\"0\"",
+                                                                  "MIDI_SETTINGS channel=\"" + std::to_string (channel) + "\"")));
+                ASSERT_TRUE (load (instance, settings));
+            }
+
+            ASSERT_TRUE (instance.activate (48000.0, frames));
+
+            EventList events;
+            for (int i = 0; i < controllers; ++i)
+                events.add (makeMidi ((uint32_t) (i * 250 / controllers), 0xB9, (uint8_t) (1 + i % 8), (uint8_t) (i % 128)));
+            events.add (makeNote (CLAP_EVENT_NOTE_ON, 250, 9, 36, 0.9));
+
+            // The host keeps what the plug-in sends back in storage it owns, so nothing on its side allocates.
+            OutputBuffers buffers (frames);
+            const clap_output_events_t discard { nullptr, [] (const clap_output_events_t*, const clap_event_header_t*)
+                                                 { return true; } };
+            clap_process_t process {};
+            process.steady_time = -1;
+            process.frames_count = frames;
+            process.audio_outputs = buffers.ports.data();
+            process.audio_outputs_count = (uint32_t) buffers.ports.size();
+            process.in_events = events.input();
+            process.out_events = &discard;
+
+            long allocations = -1;
+            {
+                const ScopedAllocationCounter counter;
+                EXPECT_EQ (instance.plugin->process (instance.plugin, &process), CLAP_PROCESS_CONTINUE);
+                allocations = counter.count();
+            }
+
+            float peak = buffers.peak (0);
+            const EventList none;
+
+            for (int block = 0; block < 8; ++block)
+            {
+                runBlock (instance.plugin, buffers, none, nullptr);
+                peak = std::max (peak, buffers.peak (0));
+            }
+
+            EXPECT_GT (peak, 0.1f) << controllers << " controllers, channel " << channel;
+            EXPECT_EQ (allocations, 0) << controllers << " controllers, channel " << channel;
+        }
     }
 }

@@ -131,13 +131,10 @@ TEST_F (BlockProcessing, ChannelAndProgramChangeFilter)
     }
     EXPECT_EQ (processor.midiMap->pendingProgram.load(), -1);
 
-    // With OMNI and program changes on the MIDI is read where it is, never copied.
     processor.programChangeEnabled = true;
-    processor.filteredMidi.clear();
     midi.clear();
     midi.addEvent (noteOn (3, 36, 100), 0);
     EXPECT_EQ (eventsOf (midi), 1);
-    EXPECT_TRUE (processor.filteredMidi.isEmpty());
 }
 
 TEST_F (BlockProcessing, TooManyHitsKeepTheFirst512AndConsumeThePadHits)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "processor/ProcessorTestAccess.h"
+#include "engine/processor/CarriedState.h"
+#include "engine/processor/RestoredState.h"
 #include "model/OutsideXml.h"
 #include "support/TempHome.h"
 #include "support/XmlBlock.h"
@@ -190,7 +192,8 @@ TEST_F (HostileState, TheLargestStateWeWriteStaysFarBelowTheLimit)
 }
 
 // The costliest texts within every bound of the reader: each is taken at once, and not one thing of its own reaches
-// the saves that follow. They save exactly as the state they were made from.
+// the saves that follow. They save exactly as the state they were made from. (A newer version's PARAMs and pad
+// settings are carried: below.)
 TEST_F (HostileState, FloodsWithinTheBoundsAreTakenAndNothingForeignIsSaved)
 {
     processor.midiMap->links[9].store (index::heat + 1);
@@ -242,16 +245,6 @@ TEST_F (HostileState, FloodsWithinTheBoundsAreTakenAndNothingForeignIsSaved)
                   if (const auto* param = root.getChildElement (i % count); param->hasTagName ("PARAM"))
                       root.createNewChildElement ("PARAM")->setAttribute ("id", param->getStringAttribute ("id"));
           } },
-        { "PARAMs of unknown ids up to the bound",
-          [spareElements] (juce::XmlElement& root)
-          {
-              for (int i = 0; i < spareElements; ++i)
-              {
-                  auto* param = root.createNewChildElement ("PARAM");
-                  param->setAttribute ("id", "p" + juce::String (i));
-                  param->setAttribute ("value", 1);
-              }
-          } },
         { "unknown attributes on every PARAM up to the bound",
           [forEachParam] (juce::XmlElement& root)
           {
@@ -261,15 +254,11 @@ TEST_F (HostileState, FloodsWithinTheBoundsAreTakenAndNothingForeignIsSaved)
                                     param.setAttribute ("a" + juce::String (i), "1");
                             });
           } },
-        { "unknown settings and elements in the PAD",
+        { "an element inside the PAD",
           [] (juce::XmlElement& root)
           {
               auto* pad = root.getChildByName ("PAD");
               ASSERT_NE (pad, nullptr);
-
-              for (int i = pad->getNumAttributes(); i < mostOutsideXmlAttributes; ++i)
-                  pad->setAttribute ("junk" + juce::String (i), juce::String::repeatedString ("x", 1000));
-
               pad->createNewChildElement ("PAD")->setAttribute ("on", 0);
           } },
     };
@@ -293,6 +282,167 @@ TEST_F (HostileState, FloodsWithinTheBoundsAreTakenAndNothingForeignIsSaved)
         EXPECT_EQ (orvo::test::countXmlElements (*savedXml), orvo::test::countXmlElements (*cleanXml)) << c.what;
         EXPECT_EQ (savedXml->getNumAttributes(), cleanXml->getNumAttributes()) << c.what;
         EXPECT_TRUE (saved == clean) << c.what << ": " << singleLine (*savedXml).substring (0, 300);
+    }
+}
+
+// What a newer version adds that this build does not know is carried into the saves that follow, within bounds of its
+// own: floods of it at the reader's bounds, and beside a map that uses most of the names a state may hold, each
+// save as a state the reader takes, and which saves again as itself.
+TEST_F (HostileState, ANewerVersionsSettingsAreCarriedWithinTheirBoundsAndSaveAsStatesTakenBack)
+{
+    const auto clean = save();
+    const auto cleanXml = juce::AudioProcessor::getXmlFromBinary (clean.getData(), (int) clean.getSize());
+    ASSERT_NE (cleanXml, nullptr);
+    const int spareElements = mostOutsideXmlElements - orvo::test::countXmlElements (*cleanXml);
+
+    const auto addParam = [] (juce::XmlElement& root, const juce::String& id, const juce::String& value)
+    {
+        auto* param = root.createNewChildElement ("PARAM");
+        param->setAttribute ("id", id);
+        param->setAttribute ("value", value);
+        return param;
+    };
+
+    // The PARAMs a save holds that this build has no parameter for, and the bytes they take as written.
+    const auto carriedParams = [this] (const juce::XmlElement& saved, int& bytes)
+    {
+        juce::StringArray ids;
+        bytes = 0;
+
+        for (const auto* param : saved.getChildWithTagNameIterator ("PARAM"))
+            if (processor.parameterState.getParameter (param->getStringAttribute ("id")) == nullptr)
+            {
+                ids.add (param->getStringAttribute ("id"));
+                bytes += (int) singleLine (*param).getNumBytesAsUTF8();
+            }
+
+        return ids;
+    };
+
+    const struct
+    {
+        const char* what;
+        std::function<void (juce::XmlElement&)> flood;
+        std::function<void (const juce::XmlElement& saved)> expect;
+    } cases[] {
+        { "PARAMs of unknown ids up to the reader's bound",
+          [&] (juce::XmlElement& root)
+          {
+              for (int i = 0; i < spareElements; ++i)
+                  addParam (root, "p" + juce::String (i), "1");
+          },
+          [&] (const juce::XmlElement& saved)
+          {
+              int bytes = 0;
+              const auto ids = carriedParams (saved, bytes);
+              EXPECT_LE (bytes, CarriedState::mostBytes);
+              EXPECT_GT (bytes, CarriedState::mostBytes - CarriedState::longestParam) << "the first ones, up to the bound";
+              ASSERT_FALSE (ids.isEmpty());
+              EXPECT_EQ (ids[0], "p0");
+              EXPECT_EQ (ids[ids.size() - 1], "p" + juce::String (ids.size() - 1));
+          } },
+        { "unknown settings on the PAD up to the reader's bound",
+          [] (juce::XmlElement& root)
+          {
+              auto* pad = root.getChildByName ("PAD");
+              ASSERT_NE (pad, nullptr);
+
+              for (int i = pad->getNumAttributes(); i < mostOutsideXmlAttributes; ++i)
+                  pad->setAttribute ("junk" + juce::String (i), juce::String::repeatedString ("x", 1000));
+          },
+          [] (const juce::XmlElement& saved)
+          {
+              // Room is left for every setting of the pad's own, whichever it holds now.
+              const auto* pad = saved.getChildByName ("PAD");
+              ASSERT_NE (pad, nullptr);
+              int carried = 0;
+
+              for (int i = 0; i < pad->getNumAttributes(); ++i)
+                  carried += pad->getAttributeName (i).startsWith ("junk") ? 1 : 0;
+
+              EXPECT_EQ (carried, mostOutsideXmlAttributes - (int) padSettingNames().size());
+              EXPECT_EQ (pad->getStringAttribute ("junk40"), juce::String::repeatedString ("x", 1000));
+          } },
+        { "unknown PARAMs of a new name each",
+          [&] (juce::XmlElement& root)
+          {
+              for (int i = 0; i < mostOutsideXmlNames / 2; ++i)
+                  addParam (root, "n" + juce::String (i), "1")->setAttribute ("a" + juce::String (i), "1");
+          },
+          [&] (const juce::XmlElement& saved)
+          {
+              int bytes = 0;
+              EXPECT_EQ (carriedParams (saved, bytes).size(), CarriedState::mostNames);
+          } },
+        { "unknown PARAMs too long, holding an element, repeated or without an id",
+          [&] (juce::XmlElement& root)
+          {
+              addParam (root, "long", juce::String::repeatedString ("9", CarriedState::longestParam));
+              addParam (root, "nested", "1")->createNewChildElement ("PARAM")->setAttribute ("id", "inner");
+              addParam (root, "twice", "1");
+              addParam (root, "twice", "2");
+              addParam (root, "", "3");
+          },
+          [&] (const juce::XmlElement& saved)
+          {
+              int bytes = 0;
+              EXPECT_EQ (carriedParams (saved, bytes), juce::StringArray ("twice"));
+              const auto* kept = saved.getChildByAttribute ("id", "twice");
+              ASSERT_NE (kept, nullptr);
+              EXPECT_EQ (kept->getStringAttribute ("value"), "1") << "the first of an id, as a reader takes it";
+          } },
+        { "unknown PARAMs beside a MIDI map whose links this build does not know use most of the names",
+          [&] (juce::XmlElement& root)
+          {
+              for (int i = 0; i < CarriedState::mostNames; ++i)
+                  addParam (root, "m" + juce::String (i), "1")->setAttribute ("b" + juce::String (i), "1");
+
+              // Without the MIDI settings and the routing, whose names every save brings back.
+              root.removeChildElement (root.getChildByName ("MIDI_SETTINGS"), true);
+              root.removeChildElement (root.getChildByName ("OUTS"), true);
+              auto* map = root.getChildByName ("MIDI_MAP");
+              ASSERT_NE (map, nullptr);
+              juce::StringArray names;
+              collectNames (root, names);
+
+              for (int i = 0; names.size() + i < mostOutsideXmlNames; ++i)
+              {
+                  auto* link = map->createNewChildElement ("LINK");
+                  link->setAttribute ("channel", 1 + i / 128);
+                  link->setAttribute ("cc", i % 128);
+                  link->setAttribute ("param", "newer");
+                  link->setAttribute ("c" + juce::String (i), "1");
+              }
+          },
+          [] (const juce::XmlElement&) {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto flooded = std::make_unique<juce::XmlElement> (*cleanXml);
+        c.flood (*flooded);
+        const auto text = singleLine (*flooded);
+        ASSERT_NE (parseOutsideXml (text), nullptr) << c.what << ": within every bound";
+
+        restore (real.getData(), real.getSize()); // nothing carried from the case before
+        const auto taken = processor.statesTaken();
+        const auto block = xmlBlock (text);
+        restore (block.getData(), block.getSize());
+        ASSERT_EQ (processor.statesTaken(), taken + 1) << c.what;
+
+        const auto saved = save();
+        const auto savedText = juce::String::fromUTF8 (static_cast<const char*> (saved.getData()) + 8, (int) saved.getSize() - 9);
+        const auto savedXml = parseOutsideXml (savedText);
+        ASSERT_NE (savedXml, nullptr) << c.what << ": the save is a state the reader takes";
+        c.expect (*savedXml);
+
+        OrvoTorvenProcessor other;
+        const auto otherTaken = other.statesTaken();
+        other.setStateInformation (saved.getData(), (int) saved.getSize());
+        ASSERT_EQ (other.statesTaken(), otherTaken + 1) << c.what;
+        juce::MemoryBlock again;
+        other.getStateInformation (again);
+        EXPECT_TRUE (again == saved) << c.what;
     }
 }
 
@@ -335,7 +485,22 @@ TEST_F (HostileState, TheLargestStateTakenSavesWithinTheLimitAndReadsBack)
         link->setAttribute ("param", juce::String::repeatedString ("x", room + 1));
     }
 
-    const auto text = singleLine (*root).replace ("WIDE_NAME", wide (60000)).replace ("WIDE_PAD_TEXT", wide (2000));
+    // A newer version's pad settings and PARAMs, more than are carried, each as long as a carried one may be.
+    for (int i = pad->getNumAttributes(); i < mostOutsideXmlAttributes; ++i)
+        pad->setAttribute ("newer" + juce::String (i), "WIDE_NEWER_SETTING");
+
+    for (int i = 0; i < 300; ++i)
+    {
+        auto* param = root->createNewChildElement ("PARAM");
+        param->setAttribute ("id", "q" + juce::String (i + 100));
+        param->setAttribute ("value", "WIDE_NEWER_VALUE");
+    }
+
+    const auto text = singleLine (*root)
+                          .replace ("WIDE_NAME", wide (60000))
+                          .replace ("WIDE_PAD_TEXT", wide (2000))
+                          .replace ("WIDE_NEWER_SETTING", wide ((CarriedState::longestPadSetting - 20) / 7))
+                          .replace ("WIDE_NEWER_VALUE", wide ((CarriedState::longestParam - 30) / 7));
     ASSERT_LE (text.getNumBytesAsUTF8(), largestOutsideXml);
 
     const auto taken = processor.statesTaken();
@@ -346,6 +511,9 @@ TEST_F (HostileState, TheLargestStateTakenSavesWithinTheLimitAndReadsBack)
     EXPECT_EQ (processor.midiMap->toTree().getNumChildren(), numMidiSlots);
 
     const auto saved = save();
+    const auto savedXml = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
+    ASSERT_NE (savedXml, nullptr);
+    EXPECT_NE (savedXml->getChildByAttribute ("id", "q100"), nullptr) << "what a newer version added is carried";
     std::cout << "[ largest  ] taken " << block.getSize() << " bytes, saved " << saved.getSize() << " bytes"
               << std::endl;
     EXPECT_LE (saved.getSize(), largestOutsideXml);

@@ -43,14 +43,8 @@ class PluginState : public orvo::test::TempHomeTest
 protected:
     OrvoTorvenProcessor processor;
 
-    juce::MemoryBlock save (OrvoTorvenProcessor& p)
-    {
-        juce::MemoryBlock block;
-        p.getStateInformation (block);
-        return block;
-    }
-
-    void restore (OrvoTorvenProcessor& p, const juce::MemoryBlock& block) { p.setStateInformation (block.getData(), (int) block.getSize()); }
+    juce::MemoryBlock save (OrvoTorvenProcessor& p) { return orvo::test::savedState (p); }
+    void restore (OrvoTorvenProcessor& p, const juce::MemoryBlock& block) { orvo::test::restoreState (p, block); }
 
     // Changes everything a state carries.
     void changeEverything (OrvoTorvenProcessor& p)

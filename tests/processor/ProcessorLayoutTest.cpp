@@ -1,4 +1,5 @@
-// The host's view of the instrument: 202 parameters in table order and the output buses it accepts.
+// The host's view of the instrument: 202 parameters in table order, the texts they read back, and the output buses
+// it accepts.
 #include <gtest/gtest.h>
 
 #include "engine/processor/OrvoTorvenProcessor.h"
@@ -80,6 +81,35 @@ TEST_F (ProcessorLayout, FloatParametersShowAndReadTheirValueText)
     EXPECT_EQ (decay->getText (decay->convertTo0to1 (1500.0f), 64), "1.50 s");
     EXPECT_NEAR (decay->convertFrom0to1 (decay->getValueForText ("1.50 s")), 1500.0f, 0.5f);
     EXPECT_EQ (at (115)->getText (at (115)->convertTo0to1 (-2.0f), 64), "-2.0 dB");
+}
+
+// A typed whole number too large for an int reads as the nearer end of the range, never wrapped round into it: the
+// framework's reader would give LENGTH 1 for "4294967297" and switch SEQUENCER off for "4294967296".
+TEST_F (ProcessorLayout, WholeNumbersAndSwitchesReadHugeNumbersAsTheNearerEnd)
+{
+    using namespace orvo::torven::index;
+    constexpr int kickSteps = drum (0, stepsA);
+    const auto longDigits = juce::String::repeatedString ("9", 1 << 20);
+    const struct
+    {
+        int index;
+        juce::String text;
+        float value;
+    } cases[] {
+        { length, "4294967297", 16.0f },         { length, "-4294967297", 1.0f },   { length, "99999999999999999999", 16.0f },
+        { length, longDigits, 16.0f },           { length, "-" + longDigits, 1.0f }, { length, " 12 ", 12.0f },
+        { length, "12 steps", 12.0f },           { length, "2147483647", 16.0f },   { length, "-2147483648", 1.0f },
+        { kickSteps, "4294967296", 65535.0f },   { kickSteps, "4369", 4369.0f },    { kickSteps, "-1", 0.0f },
+        { seqOn, "4294967296", 1.0f },           { seqOn, "-4294967296", 1.0f },    { seqOn, "00000000000000000000", 0.0f },
+        { seqOn, "Off", 0.0f },                  { seqOn, "TRUE", 1.0f },           { seqOn, "no", 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto* parameter = at (c.index);
+        EXPECT_EQ (parameter->convertFrom0to1 (parameter->getValueForText (c.text)), c.value)
+            << parameter->getParameterID() << " \"" << c.text.substring (0, 30) << "\"";
+    }
 }
 
 TEST_F (ProcessorLayout, BusesAreMainThenOneStereoOutputPerDrum)

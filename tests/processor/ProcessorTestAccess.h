@@ -31,6 +31,19 @@ inline orvo::torven::Values currentValues (const OrvoTorvenProcessor& p)
 
 inline float valueOf (const OrvoTorvenProcessor& p, int index) { return currentValues (p)[(size_t) index]; }
 
+// The plug-in state as a host saves it, and restoring one as a host does.
+inline juce::MemoryBlock savedState (OrvoTorvenProcessor& p)
+{
+    juce::MemoryBlock block;
+    p.getStateInformation (block);
+    return block;
+}
+
+inline void restoreState (OrvoTorvenProcessor& p, const juce::MemoryBlock& block)
+{
+    p.setStateInformation (block.getData(), (int) block.getSize());
+}
+
 // The label of the step that the next undo would take back.
 inline juce::String undoLabel (OrvoTorvenProcessor& p)
 {
