@@ -330,7 +330,14 @@ void measurePagesAt (float scale)
     std::printf ("  %-34s %zu frames, %s\n", "  fade-in", frames.size(),
                  editor->thanksPage.isTimerRunning() ? "still running" : "then its clock stops");
     settle();
-    printRest ("thanks page: tick + its painting", restCost (*editor, window, image, ticks, play), ticks);
+    // The page's own clock, while it runs, ticks along with the window's.
+    const auto playWithPageClock = [&]
+    {
+        play();
+        if (editor->thanksPage.isTimerRunning())
+            editor->thanksPage.timerCallback();
+    };
+    printRest ("thanks page: tick + its painting", restCost (*editor, window, image, ticks, playWithPageClock), ticks);
     points.clear();
     for (const auto& spot : editor->thanksPage.spots)
         if (spot.kind == orvo::thanks::Page::SpotKind::name)
