@@ -206,32 +206,28 @@ void thanksShowsNoStalePicture (bool opaqueWindow)
         return juce::Point<float>();
     };
 
+    // The pages' clocks ticked a number of times.
+    const auto ticksOfTheClock = [&twins] (int ticks) -> std::function<void()>
+    {
+        return [&twins, ticks]
+        {
+            twins.both (
+                [ticks] (orvo::thanks::Page& p)
+                {
+                    for (int i = 0; i < ticks; ++i)
+                        p.timerCallback();
+                });
+        };
+    };
+
     const struct Case
     {
         const char* what;
         std::function<void()> change;
     } cases[] = {
         {"as it opens", [] {}},
-        {"fading in",
-         [&]
-         {
-             twins.both (
-                 [] (orvo::thanks::Page& p)
-                 {
-                     for (int i = 0; i < 30; ++i)
-                         p.timerCallback();
-                 });
-         }},
-        {"settled",
-         [&]
-         {
-             twins.both (
-                 [] (orvo::thanks::Page& p)
-                 {
-                     for (int i = 0; i < 100; ++i)
-                         p.timerCallback();
-                 });
-         }},
+        {"fading in", ticksOfTheClock (30)},
+        {"settled", ticksOfTheClock (100)},
         {"a name under the mouse",
          [&] { twins.both ([&] (orvo::thanks::Page& p) { p.mouseMove (mouseAt (p, firstName (p), {})); }); }},
         {"the mouse leaves",
@@ -253,22 +249,24 @@ void thanksShowsNoStalePicture (bool opaqueWindow)
     twins.keptWindow.paint();
     EXPECT_EQ (twins.keptWindow.timesPainted(), painted) << "at rest the picture is copied";
 }
+
+// A check in an opaque window (drawn without alpha, as the standalone program's is) and in a window with alpha.
+void inBothWindows (void (*check) (bool opaqueWindow))
+{
+    for (const bool opaqueWindow : {true, false})
+    {
+        SCOPED_TRACE (opaqueWindow ? "an opaque window" : "a window with alpha");
+        check (opaqueWindow);
+    }
+}
 } // namespace
 
 TEST (PagePictures, TheBoxesNeverShowAStalePicture)
 {
-    for (const bool opaqueWindow : {true, false})
-    {
-        SCOPED_TRACE (opaqueWindow ? "an opaque window" : "a window with alpha");
-        boxesShowNoStalePicture (opaqueWindow);
-    }
+    inBothWindows (boxesShowNoStalePicture);
 }
 
 TEST (PagePictures, TheThanksPageNeverShowsAStalePicture)
 {
-    for (const bool opaqueWindow : {true, false})
-    {
-        SCOPED_TRACE (opaqueWindow ? "an opaque window" : "a window with alpha");
-        thanksShowsNoStalePicture (opaqueWindow);
-    }
+    inBothWindows (thanksShowsNoStalePicture);
 }
