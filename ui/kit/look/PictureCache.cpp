@@ -52,17 +52,12 @@ void PictureCache::paint (juce::Graphics& g)
     const int width = std::max (1, (int)std::ceil (offset.x + (float)owner.getWidth() * scale));
     const int height = std::max (1, (int)std::ceil (offset.y + (float)owner.getHeight() * scale));
     const auto& look = paletteInForce();
-    // Blending rounds a little differently into pixels with and without alpha: the picture takes the kind the
-    // window draws into (without alpha only under an opaque window), so that it holds the very pixels painting
-    // there directly would.
-    const bool opaque = owner.isOpaque() && owner.getTopLevelComponent()->isOpaque();
-    const auto format = opaque ? juce::Image::RGB : juce::Image::ARGB;
 
-    if (picture.isNull() || picture.getFormat() != format || picture.getWidth() != width ||
-        picture.getHeight() != height || pictureScale != scale || pictureOffset != offset || !pictureLook ||
-        !samePalette (*pictureLook, look))
+    if (picture.isNull() || picture.getWidth() != width || picture.getHeight() != height || pictureScale != scale ||
+        pictureOffset != offset || !pictureLook || !samePalette (*pictureLook, look))
     {
-        picture = juce::Image (format, width, height, true, juce::SoftwareImageType());
+        picture = juce::Image (owner.isOpaque() ? juce::Image::RGB : juce::Image::ARGB, width, height, true,
+                               juce::SoftwareImageType());
         pictureScale = scale;
         pictureOffset = offset;
         pictureLook = look;
