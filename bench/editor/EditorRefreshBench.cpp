@@ -1,13 +1,16 @@
 // orvo_editor_bench: what the window's 33 ms refresh costs while the default pattern plays, at the design scale
 // and the largest. Prints the tick alone, the painting of what the tick marked dirty, and the painting of the
 // whole content and of each region the tick can repaint, offscreen on one core; and how many areas a stopped,
-// unchanged window asks to repaint. Needs no display: the window is a desktop window of its own making.
+// unchanged window asks to repaint. Then the same for THE BOXES and the thanks page open on a stopped window: a
+// tick and its painting at rest, the mouse moving over the page, and the page's repaint requests at rest.
+// Needs no display: the window is a desktop window of its own making.
 #include "support/HeadlessWindow.h"
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -79,28 +82,60 @@ void playFor33Ms (OrvoTorvenProcessor& processor, juce::AudioBuffer<float>& buff
     }
 }
 
-void measureAt (float scale, int ticks)
+std::unique_ptr<OrvoTorvenProcessor> makeStandaloneProcessor()
 {
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
-    OrvoTorvenProcessor processor;
+    auto processor = std::make_unique<OrvoTorvenProcessor>();
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
-    processor.prepareToPlay (48000.0, 528);
+    processor->prepareToPlay (48000.0, 528);
+    return processor;
+}
 
-    std::unique_ptr<OrvoTorvenEditor> editor (dynamic_cast<OrvoTorvenEditor*> (processor.createEditor()));
-    const auto size = geometry::editorSize (scale);
-    editor->setSize (size.x, size.y);
-    orvo::test::HeadlessWindow window (size.x, size.y);
-    window.addAndMakeVisible (*editor);
-    juce::Image image (juce::Image::RGB, size.x, size.y, true, juce::SoftwareImageType());
+// The standalone program's processor and its editor in a headless window at a scale, an image of the window's
+// size to paint into, and the audio it plays.
+struct OpenWindow
+{
+    explicit OpenWindow (float scale)
+        : processor (makeStandaloneProcessor()), editor (dynamic_cast<OrvoTorvenEditor*> (processor->createEditor())),
+          size (geometry::editorSize (scale)), window (size.x, size.y),
+          image (juce::Image::RGB, size.x, size.y, true, juce::SoftwareImageType())
+    {
+        editor->setSize (size.x, size.y);
+        window.addAndMakeVisible (*editor);
+    }
 
-    juce::AudioBuffer<float> buffer (2, 528);
+    ~OpenWindow()
+    {
+        window.removeAllChildren();
+        editor.reset();
+        processor->releaseResources();
+    }
+
+    void play() { playFor33Ms (*processor, buffer, midi); }
+
+    std::unique_ptr<OrvoTorvenProcessor> processor;
+    std::unique_ptr<OrvoTorvenEditor> editor;
+    const juce::Point<int> size;
+    orvo::test::HeadlessWindow window;
+    juce::Image image;
+    juce::AudioBuffer<float> buffer{2, 528};
     juce::MidiBuffer midi;
+};
+
+void measureAt (float scale, int ticks)
+{
+    OpenWindow open (scale);
+    auto& processor = *open.processor;
+    auto& editor = open.editor;
+    auto& window = open.window;
+    auto& image = open.image;
+    const auto size = open.size;
     processor.standalonePlaying = true;
 
     // Warm up: the first ticks bring everything up to date and the first paints fill the font caches.
     for (int i = 0; i < 30; ++i)
     {
-        playFor33Ms (processor, buffer, midi);
+        open.play();
         editor->timerCallback();
         paintMs (*editor, image, juce::RectangleList<int> (editor->getLocalBounds()));
     }
@@ -109,7 +144,7 @@ void measureAt (float scale, int ticks)
     std::vector<double> tickMs, dirtyPaintMs, totalMs, dirtyArea;
     for (int i = 0; i < ticks; ++i)
     {
-        playFor33Ms (processor, buffer, midi);
+        open.play();
         const double start = threadCpuMs();
         editor->timerCallback();
         const double tick = threadCpuMs() - start;
@@ -174,23 +209,141 @@ void measureAt (float scale, int ticks)
     processor.standalonePlaying = false;
     for (int i = 0; i < 200; ++i)
     {
-        playFor33Ms (processor, buffer, midi);
+        open.play();
         editor->timerCallback();
     }
     window.repainted.clear();
     size_t requests = 0;
     for (int i = 0; i < 100; ++i)
     {
-        playFor33Ms (processor, buffer, midi);
+        open.play();
         editor->timerCallback();
         requests += window.repainted.size();
         window.repainted.clear();
     }
     std::printf ("  stopped and unchanged: %zu repaint requests in 100 ticks\n", requests);
+}
+// A tick and the painting it asked for, over ticks of a stopped window; the repaint requests they made.
+struct RestCost
+{
+    Stats ms;
+    size_t requests = 0;
+};
 
-    window.removeAllChildren();
-    editor.reset();
-    processor.releaseResources();
+RestCost restCost (OrvoTorvenEditor& editor, orvo::test::HeadlessWindow& window, juce::Image& image, int ticks,
+                   const std::function<void()>& betweenTicks)
+{
+    window.repainted.clear();
+    RestCost cost;
+    std::vector<double> samples;
+    for (int i = 0; i < ticks; ++i)
+    {
+        if (betweenTicks)
+            betweenTicks();
+        const double start = threadCpuMs();
+        editor.timerCallback();
+        const double tick = threadCpuMs() - start;
+        cost.requests += window.repainted.size();
+        const auto dirty = takeRepainted (window);
+        samples.push_back (tick + (dirty.isEmpty() ? 0.0 : paintMs (editor, image, dirty)));
+    }
+    cost.ms = statsOf (samples);
+    return cost;
+}
+
+// The mouse moved from one point to the next, each move painted as the window paints what it marked.
+Stats hoverCost (OrvoTorvenEditor& editor, orvo::test::HeadlessWindow& window, juce::Image& image,
+                 const std::vector<juce::Point<float>>& points, int moves)
+{
+    std::vector<double> samples;
+    window.repainted.clear();
+    for (int i = 0; i < moves; ++i)
+    {
+        const double start = threadCpuMs();
+        window.move (points[(size_t)i % points.size()]);
+        const double handled = threadCpuMs() - start;
+        const auto dirty = takeRepainted (window);
+        samples.push_back (handled + (dirty.isEmpty() ? 0.0 : paintMs (editor, image, dirty)));
+    }
+    return statsOf (samples);
+}
+
+void printRest (const char* what, const RestCost& cost, int ticks)
+{
+    printStats (what, cost.ms);
+    std::printf ("  %-34s %zu in %d ticks\n", "  repaint requests at rest", cost.requests, ticks);
+}
+
+void measurePagesAt (float scale)
+{
+    OpenWindow open (scale);
+    auto& editor = open.editor;
+    auto& window = open.window;
+    auto& image = open.image;
+    const auto size = open.size;
+    const juce::RectangleList<int> whole (editor->getLocalBounds());
+    const auto inWindow = [scale] (juce::Point<float> design) { return design * scale; };
+    const auto play = [&open] { open.play(); };
+    // The status line's clock: each page is measured once what the last action said has timed out.
+    juce::uint32 now = 1000;
+    editor->clock = [&now] { return now; };
+    const auto settle = [&]
+    {
+        now += 10000;
+        for (int i = 0; i < 30; ++i)
+        {
+            play();
+            editor->timerCallback();
+        }
+    };
+    settle();
+    paintMs (*editor, image, whole);
+
+    constexpr int ticks = 100, moves = 200;
+    std::printf ("\nScale %.2f (%d x %d), the window stopped, the pages open:\n", scale, size.x, size.y);
+    printRest ("main view: tick + its painting", restCost (*editor, window, image, ticks, play), ticks);
+
+    // THE BOXES, as the first start opens them; the mouse from card to card and over the keys.
+    editor->showBoxes (true);
+    std::printf ("  %-34s %7.3f ms\n", "THE BOXES: first paint", paintMs (*editor, image, whole));
+    std::printf ("  %-34s %7.3f ms\n", "THE BOXES: the window painted again", paintMs (*editor, image, whole));
+    settle();
+    printRest ("THE BOXES: tick + its painting", restCost (*editor, window, image, ticks, play), ticks);
+    std::vector<juce::Point<float>> points;
+    const auto pageOrigin = editor->boxesView.getPosition().toFloat();
+    for (int area = 0; area < ui::BoxesView::numAreas; ++area)
+        points.push_back (inWindow (pageOrigin + ui::BoxesView::areaBounds (952.0f, 776.0f, area).getCentre()));
+    printStats ("THE BOXES: a mouse move + painting", hoverCost (*editor, window, image, points, moves));
+    window.move ({1.0f, 1.0f});
+    editor->showBoxes (false);
+
+    // The thanks page: its fade-in, then at rest; the mouse from name to name.
+    editor->nameSpot.onClick();
+    std::vector<double> frames;
+    paintMs (*editor, image, whole);
+    while (editor->thanksPage.isTimerRunning() && frames.size() < 300)
+    {
+        editor->thanksPage.timerCallback();
+        frames.push_back (paintMs (*editor, image, takeRepainted (window)));
+    }
+    printStats ("thanks page: a frame of its fade-in", statsOf (frames));
+    std::printf ("  %-34s %zu frames, %s\n", "  fade-in", frames.size(),
+                 editor->thanksPage.isTimerRunning() ? "still running" : "then its clock stops");
+    settle();
+    // The page's own clock, while it runs, ticks along with the window's.
+    const auto playWithPageClock = [&]
+    {
+        play();
+        if (editor->thanksPage.isTimerRunning())
+            editor->thanksPage.timerCallback();
+    };
+    printRest ("thanks page: tick + its painting", restCost (*editor, window, image, ticks, playWithPageClock), ticks);
+    points.clear();
+    for (const auto& spot : editor->thanksPage.spots)
+        if (spot.kind == orvo::thanks::Page::SpotKind::name)
+            points.push_back (
+                inWindow ({spot.x + spot.w / 2.0f, spot.y - editor->thanksPage.scrollOffset + spot.h / 2.0f}));
+    printStats ("thanks page: a mouse move + painting", hoverCost (*editor, window, image, points, moves));
 }
 } // namespace
 
@@ -207,6 +360,8 @@ int main (int argc, char** argv)
     std::printf ("Editor refresh cost (CPU time of this thread; figures are this machine's own)\n");
     for (const float scale : {1.0f, 1.75f})
         measureAt (scale, ticks);
+    for (const float scale : {1.0f, 1.75f})
+        measurePagesAt (scale);
 
     home.deleteRecursively();
     return 0;

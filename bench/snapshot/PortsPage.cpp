@@ -2,7 +2,7 @@
 // the window ground, over a device manager that has found no audio device here.
 #include "Pages.h"
 
-#include <juce_audio_utils/juce_audio_utils.h>
+#include "ui/commands/PortsDialog.h"
 
 namespace orvo::snapshot
 {
@@ -28,26 +28,25 @@ namespace
         // installed long before the dialog opens: its labels take their lettering when they are made.
         void lookAndFeelChanged() override
         {
-            if (selector != nullptr)
+            if (dialog != nullptr)
                 return;
 
-            // Arguments as the standalone program's settings dialog passes them (no MIDI output: the instrument
-            // sends none).
-            selector = std::make_unique<juce::AudioDeviceSelectorComponent> (devices, 0, 0, 0, 2, true, false, true,
-                                                                             false);
-            addAndMakeVisible (*selector);
-            selector->setBounds (0, 0, 500, 550);
+            // The dialog as the program opens it, for an instrument with no audio input and a stereo output.
+            dialog = std::make_unique<orvo::torven::ui::PortsDialog> (devices, 0, 2);
+            addAndMakeVisible (*dialog);
+            dialog->setSize (500, 550);
+            dialog->fitToSelector();
         }
 
         void childBoundsChanged (juce::Component* child) override
         {
-            if (child == selector.get())
-                setSize (500, selector->getHeight());
+            if (child == dialog.get())
+                setSize (500, dialog->getHeight());
         }
 
     private:
         juce::AudioDeviceManager devices;
-        std::unique_ptr<juce::AudioDeviceSelectorComponent> selector;
+        std::unique_ptr<orvo::torven::ui::PortsDialog> dialog;
     };
 } // namespace
 

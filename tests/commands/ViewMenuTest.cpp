@@ -266,6 +266,33 @@ TEST (ViewSizes, AWindowOpensAtTheLargestThatFits)
         EXPECT_DOUBLE_EQ (scaleThatFits (c.wanted, c.room), c.opens) << c.what;
 }
 
+TEST (ViewSizes, TheCornerStopsWhereTheWindowMeetsTheScreensEdge)
+{
+    const auto at = [] (ScreenRoom room, int x, int y)
+    {
+        room.windowOffset = {x, y};
+        return room;
+    };
+    const struct
+    {
+        const char* what;
+        ScreenRoom room;
+        juce::Point<int> largest;
+    } cases[] = {
+        {"1280 x 1024, standalone at (139, 66): the bottom decides", at (standaloneOn1280x1024, 139, 66), {1069, 924}},
+        {"a host's window there", at (roomOf (1280, 1024), 139, 66), {1108, 957}},
+        {"a narrow screen: the right edge decides", roomOf (1100, 2000), {1100, 950}},
+        {"a large screen: the largest size", roomOf (2560, 1600, 8, 34), {1750, 1512}},
+        {"near the bottom right corner: never below the smallest", at (standaloneOn1280x1024, 1000, 800), {700, 605}},
+    };
+    for (const auto& c : cases)
+    {
+        const auto size = largestSizeInPlace (c.room);
+        EXPECT_EQ (size, c.largest) << c.what;
+        EXPECT_NEAR ((double)size.x / size.y, 1000.0 / 864.0, 0.002) << c.what;
+    }
+}
+
 TEST (ViewSizes, AWindowIsPlacedOnTheScreen)
 {
     const juce::Rectangle<int> screen (0, 0, 1280, 1024), second (1280, 0, 1920, 1080);
@@ -410,4 +437,42 @@ TEST_F (ViewOnScreen, TheStandaloneWindowStaysOnTheScreenItsOwnerPutItOn)
     hosted.showViewMenu();
     menus.back().choose (12);
     EXPECT_EQ (window->getBounds(), juce::Rectangle<int> (400, 250, 1000, 864));
+}
+
+TEST_F (ViewOnScreen, TheCornerStopsAtTheEdgeOfTheScreen)
+{
+    const juce::Rectangle<int> screen (0, 0, 1280, 1024);
+    const struct
+    {
+        bool standalone;
+        juce::Point<int> largest;
+    } cases[] = {{true, {1069, 924}}, {false, {1108, 957}}};
+
+    for (const auto& c : cases)
+    {
+        storeSettings ({{"scale", 1.0}});
+        auto& e = openOn (screen, c.standalone, {139, 66});
+        ASSERT_EQ (e.getWidth(), 1000);
+
+        // The corner dragged far past the screen's bottom right corner, in the window's own coordinates.
+        const auto corner = (e.getBounds().getBottomRight() - juce::Point<int> (5, 5)).toFloat();
+        window->press (corner);
+        window->drag (corner + juce::Point<float> (60.0f, 40.0f));
+        window->drag (corner + juce::Point<float> (600.0f, 500.0f));
+        window->release (corner + juce::Point<float> (600.0f, 500.0f));
+
+        EXPECT_EQ (juce::Point<int> (e.getWidth(), e.getHeight()), c.largest) << c.standalone;
+        EXPECT_TRUE (screen.contains (window->getScreenBounds())) << window->getScreenBounds().toString();
+
+        // Dragged back, it shrinks as before; a size a host asks for keeps to the limits alone.
+        const auto grown = (e.getBounds().getBottomRight() - juce::Point<int> (5, 5)).toFloat();
+        window->press (grown);
+        window->drag (grown - juce::Point<float> (200.0f, 200.0f));
+        window->release (grown - juce::Point<float> (200.0f, 200.0f));
+        EXPECT_LT (e.getWidth(), c.largest.x);
+
+        juce::Rectangle<int> asked (0, 0, 1750, 1512);
+        e.getConstrainer()->checkBounds (asked, e.getBounds(), {0, 0, 1 << 16, 1 << 16}, false, false, true, true);
+        EXPECT_EQ (asked.getWidth(), 1750) << "no corner is being dragged";
+    }
 }

@@ -245,3 +245,26 @@ TEST_F (PagesInEditor, ThanksPageOpensFromTheNameAndClosesItsWays)
     EXPECT_FALSE (e.thanksPage.isVisible()) << "a click anywhere closes it";
     EXPECT_TRUE (e.grid.isVisible());
 }
+
+TEST_F (PagesInEditor, AtRestThePagesAskForNoRepaint)
+{
+    // The first start opens THE BOXES by themselves: the stopped window then asks for nothing, tick after tick.
+    auto& e = openLive (true);
+    e.showBoxes (true);
+    settle();
+    for (int tick = 0; tick < 10; ++tick)
+        e.timerCallback();
+    EXPECT_TRUE (window->repainted.empty()) << window->repainted.size() << " areas repainted at rest";
+
+    // The thanks page fades in, then rests with its clock stopped.
+    e.showBoxes (false);
+    window->click (centreOf (e.nameSpot));
+    ASSERT_TRUE (e.thanksPage.isVisible());
+    for (int tick = 0; tick < 1000 && e.thanksPage.isTimerRunning(); ++tick)
+        e.thanksPage.timerCallback();
+    EXPECT_FALSE (e.thanksPage.isTimerRunning());
+    settle();
+    for (int tick = 0; tick < 10; ++tick)
+        e.timerCallback();
+    EXPECT_TRUE (window->repainted.empty()) << window->repainted.size() << " areas repainted at rest";
+}

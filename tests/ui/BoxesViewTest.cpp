@@ -4,6 +4,7 @@
 
 #include "model/BoxModels.h"
 #include "support/EngineRig.h"
+#include "support/HeadlessWindow.h"
 #include "ui/KitLook.h"
 #include "ui/ViewTestSupport.h"
 #include "ui/kit/pages/BoxesView.h"
@@ -343,6 +344,106 @@ TEST (BoxesView, AViewTooSmallForItsCards)
         r.view.keepKnobs = true;
         const auto image = paintOverBackground (r.view);
         EXPECT_EQ (image.getWidth(), std::max (1, size.x));
+    }
+}
+
+TEST (BoxesView, RepaintsOnlyWhatChanged)
+{
+    HeadlessWindow window (952, 776);
+    BoxesView view;
+    window.addAndMakeVisible (view);
+    view.setBounds (window.getLocalBounds());
+    const float w = 952.0f, h = 776.0f;
+
+    const int models[8] = {6, 3, 0, 1, 7, 2, 8, 9};
+    const auto snapshotWith = [] (int drum, float flash)
+    {
+        orvo::torven::ScopeSnapshot s;
+        if (drum >= 0)
+            s.flash[drum] = flash;
+        return s;
+    };
+    const auto areaOf = [&] (int area)
+    { return BoxesView::areaBounds (w, h, area).expanded (1.0f).getSmallestIntegerContainer(); };
+    const auto glowOf = [&view] (int box)
+    {
+        std::vector<juce::Rectangle<int>> areas;
+        for (const auto& r : view.glowAreas (box))
+            areas.push_back (r);
+        return areas;
+    };
+    const std::vector<juce::Rectangle<int>> whole{window.getLocalBounds()};
+    const auto move = [&view] (juce::Point<float> p) { view.mouseMove (mouseAt (view, p, {})); };
+
+    view.update (snapshotWith (-1, 0.0f), models);
+    window.repainted.clear();
+
+    const struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        std::vector<juce::Rectangle<int>> repainted;
+    } cases[] = {
+        {"nothing changed", [&] { view.update (snapshotWith (-1, 0.0f), models); }, {}},
+        {"the kick hits: only the kick's box glows", [&] { view.update (snapshotWith (0, 0.5f), models); }, glowOf (6)},
+        {"the flash fades within a hundredth of a glow",
+         [&] { view.update (snapshotWith (0, 0.5f - 0.003f), models); },
+         {}},
+        {"it fades by more", [&] { view.update (snapshotWith (0, 0.4f), models); }, glowOf (6)},
+        {"it goes out", [&] { view.update (snapshotWith (0, 0.0f), models); }, glowOf (6)},
+        {"the kit's boxes change",
+         [&]
+         {
+             const int allOnOne[8] = {2, 2, 2, 2, 2, 2, 2, 2};
+             view.update (snapshotWith (-1, 0.0f), allOnOne);
+         },
+         whole},
+        {"the mouse enters a card", [&] { move (BoxesView::areaBounds (w, h, 4).getCentre()); }, {areaOf (4)}},
+        {"moves within it",
+         [&] { move (BoxesView::areaBounds (w, h, 4).getCentre() + juce::Point<float> (9, 9)); },
+         {}},
+        {"on to a key",
+         [&] { move (BoxesView::areaBounds (w, h, BoxesView::back).getCentre()); },
+         {areaOf (4), areaOf (BoxesView::back)}},
+        {"and out of the page",
+         [&] {
+             view.mouseExit (mouseAt (view, {-5.0f, -5.0f}, {}));
+         },
+         {areaOf (BoxesView::back)}},
+        {"KEEP MY KNOBS ticked: the key and every card's hint",
+         [&]
+         {
+             const auto key = BoxesView::areaBounds (w, h, BoxesView::keepMyKnobs).getCentre();
+             view.mouseDown (mouseAt (view, key));
+             view.mouseUp (mouseAt (view, key));
+         },
+         whole},
+    };
+
+    for (const auto& c : cases)
+    {
+        c.act();
+        EXPECT_EQ (window.repainted, c.repainted) << c.what;
+        window.repainted.clear();
+    }
+
+    // A hidden page asks for nothing; shown again, it is painted whole with the glows of its last update.
+    view.setVisible (false);
+    window.repainted.clear();
+    view.update (snapshotWith (2, 1.0f), models);
+    EXPECT_TRUE (window.repainted.empty());
+    view.setVisible (true);
+    window.repainted.clear();
+    view.update (snapshotWith (2, 1.0f), models);
+    EXPECT_TRUE (window.repainted.empty()) << "the glow it was shown with";
+
+    // Each glow area holds the box's face and its lamp on ONE OF EACH.
+    for (int box = 0; box < 10; ++box)
+    {
+        const auto areas = view.glowAreas (box);
+        EXPECT_TRUE (areas.containsRectangle (BoxesView::faceBounds (w, h, box).getSmallestIntegerContainer())) << box;
+        EXPECT_TRUE (areas.containsRectangle (BoxesView::swatchLampBounds (w, h, box).getSmallestIntegerContainer()))
+            << box;
     }
 }
 } // namespace

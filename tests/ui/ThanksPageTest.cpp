@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/UpperCase.h"
+#include "support/HeadlessWindow.h"
 #include "ui/KitLook.h"
 #include "ui/ViewTestSupport.h"
 #include "ui/kit/pages/ThanksCredits.h"
@@ -382,11 +383,18 @@ TEST (ThanksPage, ClosesOnAnyClickAndOpensAgainFromTheStart)
     EXPECT_EQ (page.getParentComponent(), &rig.over);
     EXPECT_EQ (page.getTimerInterval(), 33);
 
-    for (int tick = 0; tick < 100; ++tick)
+    // Once every line and the hint have faded in, the clock stops and the page rests.
+    for (int tick = 0; tick < 1000 && page.isTimerRunning(); ++tick)
+    {
+        EXPECT_EQ (page.getTimerInterval(), 33);
         page.timerCallback();
-    // 91 ticks of 33 ms pass three seconds; the other 9 take 66 ms each.
-    EXPECT_NEAR (page.age, 91 * 0.033f + 9 * 0.066f, 1e-3f);
-    EXPECT_EQ (page.getTimerInterval(), 66) << "after three seconds the clock slows down";
+    }
+    EXPECT_FALSE (page.isTimerRunning());
+    EXPECT_NEAR (page.settledAge(), 0.25f + 0.018f * page.spots.back().order + 0.6f, 1e-4f)
+        << "the last line ends the fade-in, after the hint";
+    EXPECT_GE (page.age, page.settledAge());
+    EXPECT_LT (page.age, page.settledAge() + 0.034f);
+    EXPECT_TRUE (page.isVisible());
 
     page.mouseUp (mouseAt (page, {700.0f, 800.0f}, rightButton));
     EXPECT_FALSE (page.isVisible());
@@ -445,6 +453,54 @@ TEST (ThanksPage, OnlyNamesReactToTheMouse)
     EXPECT_EQ (&page.spots[(size_t)page.hoverSpot], &last);
     page.mouseExit (mouseAt (page, {-1.0f, -1.0f}, {}));
     EXPECT_EQ (page.hoverSpot, -1);
+}
+
+TEST (ThanksPage, AtRestOnlyANameTheMouseCrossesRepaints)
+{
+    HeadlessWindow window (1000, 864);
+    Page page ("ORVO TORVEN");
+    page.showOver (window);
+    for (int tick = 0; tick < 1000 && page.isTimerRunning(); ++tick)
+        page.timerCallback();
+    ASSERT_FALSE (page.isTimerRunning());
+    window.repainted.clear();
+
+    std::vector<const Page::Spot*> names;
+    for (const auto& spot : page.spots)
+        if (spot.kind == SpotKind::name)
+            names.push_back (&spot);
+    ASSERT_GE (names.size(), 2u);
+    const auto centre = [] (const Page::Spot& s) { return juce::Point<float> (s.x + s.w / 2.0f, s.y + s.h / 2.0f); };
+    // A name's box with the shadows drawn a pixel above and below it.
+    const auto box = [] (const Page::Spot& s)
+    { return juce::Rectangle<float> (s.x, s.y, s.w, s.h).expanded (1.0f, 2.0f).getSmallestIntegerContainer(); };
+    const auto move = [&page] (juce::Point<float> p) { page.mouseMove (mouseAt (page, p, {})); };
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        std::vector<juce::Rectangle<int>> repainted;
+    } cases[] = {
+        {"onto a name", [&] { move (centre (*names[0])); }, {box (*names[0])}},
+        {"within it", [&] { move (centre (*names[0]) + juce::Point<float> (1.0f, 1.0f)); }, {}},
+        {"onto the next", [&] { move (centre (*names[1])); }, {box (*names[0]), box (*names[1])}},
+        {"onto the title", [&] { move (centre (page.spots.front())); }, {box (*names[1])}},
+        {"across the title", [&] { move (centre (page.spots.front()) + juce::Point<float> (20.0f, 0.0f)); }, {}},
+        {"into a name and out of the page",
+         [&]
+         {
+             move (centre (*names[0]));
+             page.mouseExit (mouseAt (page, {-1.0f, -1.0f}, {}));
+         },
+         {box (*names[0]), box (*names[0])}},
+    };
+    for (const auto& c : cases)
+    {
+        c.act();
+        EXPECT_EQ (window.repainted, c.repainted) << c.what;
+        window.repainted.clear();
+    }
 }
 
 TEST (ThanksPage, NothingButTheGroundBeforeAQuarterSecond)

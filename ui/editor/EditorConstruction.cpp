@@ -65,9 +65,14 @@ OrvoTorvenEditor::OrvoTorvenEditor (OrvoTorvenProcessor& owner)
             });
     }
 
+    sizeLimits.largestSizeOnScreen = [this]() -> std::optional<juce::Point<int>>
+    {
+        if (const auto room = screenRoom())
+            return largestSizeInPlace (*room);
+        return std::nullopt;
+    };
+    setConstrainer (&sizeLimits);
     setResizable (true, true);
-    setResizeLimits (geometry::minimumWidth, geometry::minimumHeight, geometry::maximumWidth, geometry::maximumHeight);
-    getConstrainer()->setFixedAspectRatio ((double)geometry::designWidth / (double)geometry::designHeight);
 
     addMouseListener (this, true);
     setWantsKeyboardFocus (true);

@@ -44,7 +44,8 @@ std::optional<ScreenRoom> OrvoTorvenEditor::screenRoom()
     const auto inUnits = [unit] (int pixels) { return juce::roundToInt ((float)pixels / unit); };
     return ScreenRoom{
         area.withSize (inUnits (area.getWidth()), inUnits (area.getHeight())),
-        {inUnits (window.getWidth() - editor.getWidth()), inUnits (window.getHeight() - editor.getHeight())}};
+        {inUnits (window.getWidth() - editor.getWidth()), inUnits (window.getHeight() - editor.getHeight())},
+        {inUnits (std::max (0, window.getX() - area.getX())), inUnits (std::max (0, window.getY() - area.getY()))}};
 }
 
 void OrvoTorvenEditor::parentHierarchyChanged()

@@ -8,6 +8,7 @@
 #include "engine/drums/ScopeSnapshot.h"
 #include "engine/processor/OrvoTorvenProcessor.h"
 #include "model/ParamSpec.h"
+#include "ui/editor/EditorConstrainer.h"
 #include "ui/editor/EditorTooltips.h"
 #include "ui/editor/LateCall.h"
 #include "ui/editor/WindowOnScreen.h"
@@ -308,6 +309,8 @@ public:
     // The user area of the display a window is on. Tests replace it.
     std::function<juce::Rectangle<int> (juce::Rectangle<int>)> userAreaAt = displayUserArea;
     bool screenFitAsked = false;
+    // The size limits and aspect; a drag of the editor's corner also stops at the edge of the screen.
+    orvo::torven::EditorConstrainer sizeLimits;
     // Whether the standalone program has an audio output that runs, to play through. Tests replace it.
     orvo::torven::ui::OutputWatch outputWatch;
     std::function<bool()> audioOutputOpen = [this]

@@ -4,6 +4,9 @@
 #include "ui/commands/ViewMenu.h"
 #include "ui/editor/EditorGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvo::torven
 {
 bool sizeFits (double scale, const ScreenRoom& room)
@@ -30,6 +33,22 @@ double scaleThatFits (double wanted, const ScreenRoom& room)
             return *it;
 
     return ui::viewScales.front();
+}
+
+juce::Point<int> largestSizeInPlace (const ScreenRoom& room)
+{
+    using namespace geometry;
+    const int roomWidth = room.userArea.getWidth() - room.windowOffset.x - room.frame.x;
+    const int roomHeight = room.userArea.getHeight() - room.windowOffset.y - room.frame.y;
+
+    // The height follows the width as the editor's aspect rounds it.
+    const double aspect = (double)designWidth / (double)designHeight;
+    const auto heightOf = [aspect] (int width) { return juce::roundToInt ((double)width / aspect); };
+    int width = std::min ({maximumWidth, roomWidth, (int)std::floor ((double)roomHeight * aspect)});
+    while (width > minimumWidth && heightOf (width) > roomHeight)
+        --width;
+    width = std::max (minimumWidth, width);
+    return {width, heightOf (width)};
 }
 
 juce::Rectangle<int> placedWithin (juce::Rectangle<int> window, juce::Rectangle<int> userArea)

@@ -91,8 +91,9 @@ void BoxesView::paint (juce::Graphics& g)
         const float x = card.getX(), y = card.getY(), cw = card.getWidth();
         const int on = page.drumsOn[box];
         const bool hovered = hover == box;
-        // A view too narrow for its cards shows none.
-        if (cw <= 0.0f)
+        // A view too narrow for its cards shows none; a card outside what is being painted (the one the mouse left,
+        // a glow) is passed over whole.
+        if (cw <= 0.0f || !g.clipRegionIntersects (card.expanded (2.0f).getSmallestIntegerContainer()))
             continue;
 
         g.setColour (p.c3);
@@ -115,17 +116,21 @@ void BoxesView::paint (juce::Graphics& g)
             g.drawRoundedRectangle (outline, 4.0f, 1.0f);
         }
 
-        // A box no drum plays on stands back a little, until the mouse is over it.
+        // A box no drum plays on stands back a little, until the mouse is over it. Its layer is as large as its
+        // card: a layer takes the size of the clip, and the whole page's would cost as much as the page.
         const bool dimmed = on == 0 && !hovered;
-        if (dimmed)
-            g.beginTransparencyLayer (0.85f);
         {
             const juce::Graphics::ScopedSaveState state (g);
+            if (dimmed)
+            {
+                g.reduceClipRegion (card.getSmallestIntegerContainer());
+                g.beginTransparencyLayer (0.85f);
+            }
             FaceContext face{g, p, juce::jlimit (0.0f, 1.0f, glow[box])};
-            faces::drawBoxFace (face, box, {x + 12.0f, y + 14.0f, std::max (0.0f, cw - 24.0f), 124.0f});
+            faces::drawBoxFace (face, box, faceBounds (w, h, box));
+            if (dimmed)
+                g.endTransparencyLayer();
         }
-        if (dimmed)
-            g.endTransparencyLayer();
 
         g.setColour (p.c12.withAlpha ((juce::uint8)0x2e));
         g.fillRect (Rect (x + 8.0f, y + 140.0f, std::max (0.0f, cw - 16.0f), 1.0f));
@@ -175,7 +180,7 @@ void BoxesView::paint (juce::Graphics& g)
         const auto bounds = areaBounds (w, h, key);
         const float x = bounds.getX(), y = bounds.getY(), kw = bounds.getWidth();
         const bool lit = (key == oneOfEach && page.mixLit) || (key == keepMyKnobs && keepKnobs);
-        if (kw <= 0.0f)
+        if (kw <= 0.0f || !g.clipRegionIntersects (bounds.expanded (2.0f).getSmallestIntegerContainer()))
             continue;
 
         g.setColour (p.c3);
@@ -208,7 +213,7 @@ void BoxesView::paint (juce::Graphics& g)
                 g.setColour (p.c12.withAlpha ((juce::uint8)0x4c));
                 g.drawRect (swatch, 0.6f);
                 g.setColour (lampRed.withAlpha (juce::jlimit (0.0f, 1.0f, glow[i])));
-                g.fillEllipse (Rect (4.0f, 4.0f).withCentre ({x0 + 14.0f * (float)i + 7.0f, y + 26.0f}));
+                g.fillEllipse (swatchLampBounds (w, h, i));
             }
             area.removeFromLeft (14.0f);
             drawKeyLabel (g, p, area, "ONE OF EACH", "EIGHT DRUMS FROM EIGHT BOXES, EACH AS IT CAME");

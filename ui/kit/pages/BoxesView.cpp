@@ -2,6 +2,7 @@
 #include "ui/kit/pages/BoxesView.h"
 
 #include "model/ParamSpec.h"
+#include "ui/kit/look/PictureCache.h"
 
 namespace orvo::torven::ui
 {
@@ -42,12 +43,20 @@ namespace
 
         return digit < 0 ? -1 : (digit + 9) % 10;
     }
+
+    // A glow as a card can show it: its lamps and readouts move in hundredths, so a glow still fading within one
+    // of them repaints nothing.
+    int glowStep (float glow)
+    {
+        return juce::roundToInt (juce::jlimit (0.0f, 1.0f, glow) * 100.0f);
+    }
 } // namespace
 
 BoxesView::BoxesView()
 {
     setOpaque (true);
     setWantsKeyboardFocus (true);
+    setCachedComponentImage (new PictureCache (*this));
 }
 
 BoxesView::~BoxesView() = default;
@@ -102,6 +111,32 @@ juce::Rectangle<float> BoxesView::areaBounds (float w, float h, int area)
     }
 }
 
+juce::Rectangle<float> BoxesView::faceBounds (float w, float h, int box)
+{
+    const auto card = areaBounds (w, h, box);
+    return {card.getX() + 12.0f, card.getY() + 14.0f, std::max (0.0f, card.getWidth() - 24.0f), 124.0f};
+}
+
+juce::Rectangle<float> BoxesView::swatchLampBounds (float w, float h, int box)
+{
+    // ONE OF EACH's ten swatches stand 14 apart in a strip of 140 at the left of its label area, centred in it
+    // when the area is narrower.
+    const auto key = areaBounds (w, h, oneOfEach);
+    const float labelX = key.getX() + 14.0f, labelWidth = std::max (0.0f, key.getWidth() - 28.0f);
+    const float x0 = labelX + (std::min (140.0f, labelWidth) - 140.0f) / 2.0f;
+    return juce::Rectangle<float> (4.0f, 4.0f).withCentre ({x0 + 14.0f * (float)box + 7.0f, key.getY() + 26.0f});
+}
+
+juce::RectangleList<int> BoxesView::glowAreas (int box) const
+{
+    const float w = (float)getWidth(), h = (float)getHeight();
+    juce::RectangleList<int> areas;
+    // Strokes and shadows of a face reach a little past its rectangle.
+    areas.add (faceBounds (w, h, box).expanded (3.0f).getSmallestIntegerContainer());
+    areas.add (swatchLampBounds (w, h, box).expanded (1.0f).getSmallestIntegerContainer());
+    return areas;
+}
+
 int BoxesView::areaAt (float w, float h, juce::Point<float> point)
 {
     for (int area = 0; area < numAreas; ++area)
@@ -117,6 +152,7 @@ int BoxesView::areaAt (float w, float h, juce::Point<float> point)
 
 void BoxesView::update (const ScopeSnapshot& newSnapshot, const int (&newModels)[8])
 {
+    const bool boxesChanged = !std::equal (std::begin (newModels), std::end (newModels), std::begin (models));
     snapshot = newSnapshot;
     std::copy (std::begin (newModels), std::end (newModels), std::begin (models));
 
@@ -127,8 +163,45 @@ void BoxesView::update (const ScopeSnapshot& newSnapshot, const int (&newModels)
         glow[box] = std::max (glow[box], std::min (1.0f, snapshot.flash[d] * 1.4f));
     }
 
-    if (isShowing())
-        repaint();
+    // A hidden page is painted whole when it shows again; one merely off the screen keeps its picture up to date.
+    if (!isVisible())
+        return;
+
+    // The kit's boxes set the cards' outlines, counts and dimming and ONE OF EACH's lamp: all of the page.
+    if (boxesChanged)
+    {
+        repaintWhole();
+        return;
+    }
+
+    for (int box = 0; box < numBoxes; ++box)
+        if (glowStep (glow[box]) != glowStep (shownGlow[box]))
+        {
+            shownGlow[box] = glow[box];
+            for (const auto& area : glowAreas (box))
+                repaint (area);
+        }
+}
+
+void BoxesView::repaintWhole()
+{
+    std::copy (std::begin (glow), std::end (glow), std::begin (shownGlow));
+    repaint();
+}
+
+void BoxesView::repaintArea (int area)
+{
+    // A card's or key's outline stays within its rectangle; a pixel more covers its antialiasing.
+    if (area >= 0)
+        repaint (
+            areaBounds ((float)getWidth(), (float)getHeight(), area).expanded (1.0f).getSmallestIntegerContainer());
+}
+
+void BoxesView::visibilityChanged()
+{
+    // Shown, the page is painted whole with the glows it has now.
+    if (isVisible())
+        std::copy (std::begin (glow), std::end (glow), std::begin (shownGlow));
 }
 
 void BoxesView::mouseMove (const juce::MouseEvent& e)
@@ -137,15 +210,16 @@ void BoxesView::mouseMove (const juce::MouseEvent& e)
     if (area == hover)
         return;
 
+    repaintArea (hover);
     hover = area;
     setTooltip (tipFor (area));
-    repaint();
+    repaintArea (hover);
 }
 
 void BoxesView::mouseExit (const juce::MouseEvent&)
 {
+    repaintArea (hover);
     hover = -1;
-    repaint();
 }
 
 void BoxesView::mouseDown (const juce::MouseEvent& e)
@@ -177,8 +251,9 @@ void BoxesView::act (int area, bool shiftHeld)
     }
     else if (area == keepMyKnobs)
     {
+        // The key and every card's click hint change.
         keepKnobs = !keepKnobs;
-        repaint();
+        repaintWhole();
     }
     else if (area == back)
     {

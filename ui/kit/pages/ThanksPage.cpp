@@ -3,6 +3,7 @@
 
 #include "model/UpperCase.h"
 #include "ui/kit/look/Fonts.h"
+#include "ui/kit/look/PictureCache.h"
 #include "ui/kit/pages/ThanksCredits.h"
 #include "ui/kit/palette/ReadableText.h"
 
@@ -21,7 +22,12 @@ namespace
     const juce::Colour brightText (0xffdcd8cc), greyText (0xff8a877e), dimText (0xff56544e);
 
     constexpr float hintRoom = 30.0f; // the strip at the bottom that the hint keeps free
-    constexpr int firstRate = 33, laterRate = 66;
+    constexpr int clockRate = 33;
+
+    // The fade-in: each line takes 0.6 s, the first from 0.25 s and each further one 18 ms after the one before;
+    // the hint shows from 1.5 s and is full at 2.3 s.
+    constexpr float firstLineAt = 0.25f, lineAfterLine = 0.018f, lineFade = 0.6f;
+    constexpr float hintFrom = 1.5f, hintFull = 0.8f;
 
     juce::Font pageFont (float height, float kerning)
     {
@@ -171,7 +177,10 @@ void NameSpot::mouseUp (const juce::MouseEvent& e)
 //==============================================================================
 Page::Page (const juce::String& name) : productName (name)
 {
+    // The ground is painted opaque over the whole page: nothing under it needs painting.
+    setOpaque (true);
     setWantsKeyboardFocus (true);
+    setCachedComponentImage (new orvo::torven::ui::PictureCache (*this));
 }
 
 Page::~Page() = default;
@@ -193,7 +202,7 @@ void Page::showOver (juce::Component& over)
     scrollOffset = 0.0f;
     age = 0.0f;
     hoverSpot = -1;
-    startTimer (firstRate);
+    startTimer (clockRate);
     toFront (true);
     grabKeyboardFocus();
 }
@@ -207,12 +216,20 @@ void Page::visibilityChanged()
 
 void Page::timerCallback()
 {
-    const int interval = getTimerInterval();
-    age += (float)interval * 0.001f;
-    // The fade-in runs at the full rate; once everything shows, only the drifting light moves.
-    if (age > 3.0f && interval < 60)
-        startTimer (laterRate);
+    age += (float)getTimerInterval() * 0.001f;
+    // Once everything has faded in, the page rests: the light stays where it is, and nothing is painted again until
+    // the page is scrolled or a name is hovered.
+    if (age >= settledAge())
+        stopTimer();
     repaint();
+}
+
+float Page::settledAge() const
+{
+    float lastOrder = 0.0f;
+    for (const auto& spot : spots)
+        lastOrder = std::max (lastOrder, spot.order);
+    return std::max (firstLineAt + lineAfterLine * lastOrder + lineFade, hintFrom + hintFull);
 }
 
 void Page::close()
@@ -290,16 +307,29 @@ void Page::mouseMove (const juce::MouseEvent& e)
 
     if (found == hoverSpot)
         return;
+    repaintSpot (hoverSpot);
     hoverSpot = found;
-    repaint();
+    repaintSpot (hoverSpot);
 }
 
 void Page::mouseExit (const juce::MouseEvent&)
 {
     if (hoverSpot < 0)
         return;
+    repaintSpot (hoverSpot);
     hoverSpot = -1;
-    repaint();
+}
+
+void Page::repaintSpot (int index)
+{
+    // A line is drawn with its shadows a pixel above and below it.
+    if (juce::isPositiveAndBelow (index, (int)spots.size()))
+    {
+        const auto& spot = spots[(size_t)index];
+        repaint (juce::Rectangle<float> (spot.x, spot.y - scrollOffset, spot.w, spot.h)
+                     .expanded (1.0f, 2.0f)
+                     .getSmallestIntegerContainer());
+    }
 }
 
 void Page::resized()
@@ -358,8 +388,7 @@ void Page::paint (juce::Graphics& g)
         if (top + spot.h < 0.0f || top > height)
             continue;
 
-        // Each line fades in over 0.6 s, the first at 0.25 s and each further one 18 ms after the one before.
-        const float t = juce::jlimit (0.0f, 1.0f, (age - 0.25f - 0.018f * spot.order) / 0.6f);
+        const float t = juce::jlimit (0.0f, 1.0f, (age - firstLineAt - lineAfterLine * spot.order) / lineFade);
         if (t <= 0.0f)
             continue;
 
@@ -396,12 +425,11 @@ void Page::paint (juce::Graphics& g)
         }
     }
 
-    // The hint fades in to its full colour from 1.5 s.
     const juce::Rectangle<float> hintArea (0.0f, height - 24.0f, width, 16.0f);
     const auto hintFont = pageFont (10.0f, 0.0f);
     const auto hintColour = orvo::torven::readableText (
         dimText.withAlpha (0.8f), groundUnder (hintArea, light, 0.55f * width, height), hintFont.getHeight());
-    g.setColour (hintColour.withMultipliedAlpha (juce::jlimit (0.0f, 0.8f, age - 1.5f) / 0.8f));
+    g.setColour (hintColour.withMultipliedAlpha (juce::jlimit (0.0f, hintFull, age - hintFrom) / hintFull));
     g.setFont (hintFont);
     g.drawText (hintText(), hintArea, juce::Justification::centred, true);
 }

@@ -1,9 +1,10 @@
 // The thanks page and the spot over the wordmark that opens it.
 //
 // The page covers the whole content on a dark ground: a title, a line naming the product, a dedication, four
-// headed sections of names and a closing line. The lines fade in one after the other, a soft light drifts from side
-// to side, names brighten as the light passes and under the mouse. It scrolls when its content is taller than the
-// window; any click, SPACE, RETURN or ESC closes it. Its clock runs only while it is visible. Message thread only.
+// headed sections of names and a closing line. The lines fade in one after the other while a soft light drifts
+// across, names brighten near the light and under the mouse. It scrolls when its content is taller than the
+// window; any click, SPACE, RETURN or ESC closes it. Its clock runs only while the page fades in; then the page
+// rests and repaints only a name the mouse enters or leaves, or a scroll. Message thread only.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -71,6 +72,8 @@ public:
     void scrollTo (float offset);
     // The line at the bottom: how to scroll (only when there is something to scroll) and how to close.
     juce::String hintText() const;
+    // The age at which every line and the hint show in full, and the page's clock stops.
+    float settledAge() const;
 
     std::function<void()> onClose; // showOver installs stopping the clock and hiding the page when none is set
     juce::String productName;
@@ -82,6 +85,8 @@ public:
 
 private:
     void close();
+    // The box of one spot where it is now shown, with its shadows; nothing for -1.
+    void repaintSpot (int index);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
 };
