@@ -81,6 +81,7 @@ bool ClapPlugin::init()
 
     buildParamTable();
     loadRescan.prepare (paramEntries.size());
+    gestures.prepare (paramEntries.size());
     applyBusLayout();
     processor->setPlayHead (&playHead);
     processor->addListener (this);

@@ -5,6 +5,7 @@
 
 #include "clap/ClapAbi.h"
 #include "clap/ClapCallContext.h"
+#include "clap/ClapGestureGate.h"
 #include "clap/ClapLoadRescan.h"
 #include "clap/ClapParamQueue.h"
 #include "clap/ClapPlayHead.h"
@@ -139,6 +140,7 @@ private:
     std::vector<std::pair<clap_id, int>> paramIdToEntry;   // sorted by id
     std::vector<int> processorIndexToEntry;                // -1 for a parameter the host does not see
     ParamEventQueue<4096> outgoing;
+    GestureGate gestures; // touched only where outgoing is drained
     CallContext calls;
     std::atomic<uint32_t> pendingRescan { 0 };
     LoadRescan loadRescan;

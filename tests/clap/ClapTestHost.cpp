@@ -210,8 +210,13 @@ OutputEvents::OutputEvents()
     out.ctx = this;
     out.try_push = [] (const clap_output_events_t* list, const clap_event_header_t* event)
     {
+        auto& self = *static_cast<OutputEvents*> (list->ctx);
+
+        if (++self.pushes == self.refusedPush)
+            return false;
+
         const auto* bytes = reinterpret_cast<const uint8_t*> (event);
-        static_cast<OutputEvents*> (list->ctx)->storage.emplace_back (bytes, bytes + event->size);
+        self.storage.emplace_back (bytes, bytes + event->size);
         return true;
     };
 }

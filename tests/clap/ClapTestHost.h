@@ -85,6 +85,10 @@ class OutputEvents
 public:
     OutputEvents();
 
+    // The push of this number (1 for the first) is refused, as by a host whose queue is full for a moment.
+    int refusedPush = 0;
+    int pushes = 0;
+
     const clap_output_events_t* output() const { return &out; }
     const std::vector<std::vector<uint8_t>>& events() const { return storage; }
 
