@@ -185,6 +185,9 @@ void ClapPlugin::onMainThread()
         if (const auto* params = hostExtension<clap_host_params_t> (CLAP_EXT_PARAMS); params != nullptr && params->rescan != nullptr)
             params->rescan (&host, flags);
 
+    if (pendingDirty.exchange (false))
+        markProjectDirty();
+
     // The host hears of a new latency only inside activate: an active instance asks for a restart, an inactive
     // one tells the host when it is next activated.
     if (pendingLatencyChange.exchange (false) && active && latencySamples() != reportedLatency
@@ -231,5 +234,27 @@ void ClapPlugin::audioProcessorChanged (juce::AudioProcessor*, const ChangeDetai
     // Rescans are main-thread calls; this may run anywhere, so the host calls back later.
     if ((flags != 0 || details.latencyChanged) && host.request_callback != nullptr)
         host.request_callback (&host);
+
+    // What the host itself changed (a state it loads, values it writes) is no edit of its project.
+    if (details.nonParameterStateChanged && ! calls.applyingHostChange())
+    {
+        if (juce::MessageManager::existsAndIsCurrentThread())
+        {
+            markProjectDirty();
+        }
+        else
+        {
+            pendingDirty = true;
+
+            if (host.request_callback != nullptr)
+                host.request_callback (&host);
+        }
+    }
+}
+
+void ClapPlugin::markProjectDirty()
+{
+    if (const auto* state = hostExtension<clap_host_state_t> (CLAP_EXT_STATE); state != nullptr && state->mark_dirty != nullptr)
+        state->mark_dirty (&host);
 }
 } // namespace orvo::clap

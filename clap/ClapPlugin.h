@@ -120,6 +120,8 @@ private:
     void queueOutgoing (OutgoingParamEvent::Kind kind, int processorIndex, float normalisedValue);
     void drainOutgoing (const clap_output_events_t* out);
     void requestFlush();
+    // The processor's state changed where no parameter shows it: the host marks the project modified.
+    void markProjectDirty();
 
     void handleInputEvents (const clap_input_events_t* in, uint32_t frames);
     void addNoteEvent (const clap_event_note_t& note, int samplePosition);
@@ -145,6 +147,7 @@ private:
     std::atomic<uint32_t> pendingRescan { 0 };
     LoadRescan loadRescan;
     std::atomic<bool> pendingLatencyChange { false };
+    std::atomic<bool> pendingDirty { false };
     uint32_t reportedLatency = 0; // what the host last heard, or 0 before it heard anything
 
     std::array<bool, maxAudioPorts> portActive {};

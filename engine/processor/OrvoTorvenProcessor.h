@@ -9,6 +9,7 @@
 #include "engine/processor/MessageSideLock.h"
 #include "engine/processor/MidiMap.h"
 #include "engine/processor/ParameterGuard.h"
+#include "engine/processor/StateEditNotice.h"
 #include "model/ParamSpec.h"
 #include "model/PresetValues.h"
 
@@ -126,6 +127,10 @@ public:
     // The parameter state's tree with the held names as root properties: the form of presets, kits and sequences.
     juce::ValueTree stateTree();
 
+    // The user changed what the state keeps beside the parameters (the pad's settings, the held names, the MIDI map
+    // and settings, the outputs): the host hears it once the action is done, and asks to save the project.
+    void stateEdited() { stateEdits.edited(); }
+
     //==============================================================================
     std::function<void (const juce::String&)> statusCallback;
     juce::UndoManager undoManager { 30000, 50 };
@@ -185,6 +190,8 @@ private:
     std::atomic<uint32_t> stateRestores { 0 };
     // A restored state replaces the sound that the MIDI program changes and actions queued before it were meant for.
     void dropQueuedMidiWork();
+
+    orvo::torven::StateEditNotice stateEdits { *this };
 
     // Sets one parameter to a real value inside a change gesture.
     void setParameterValue (int index, float value);

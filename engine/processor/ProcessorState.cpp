@@ -86,6 +86,8 @@ void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
 void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const MessageSideLock messageSide;
+    // The host loads what it saved: nothing here is an edit of the project.
+    const StateEditNotice::HostChange byTheHost (stateEdits);
 
     if (data == nullptr)
         return;
@@ -116,6 +118,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     held.kitName = heldNameFrom (tree.getProperty (kitNameKey, ""));
     held.sequenceName = heldNameFrom (tree.getProperty (sequenceNameKey, ""));
 
+    stateEdits.dropPending();
     prepareWholeStateChange();
     parameterState.replaceState (restoredParameterState (tree, parameterState));
     hasOriginal = showingOriginal = false;

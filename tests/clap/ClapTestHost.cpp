@@ -145,6 +145,17 @@ namespace
 
     const clap_host_latency_t hostLatency { latencyChanged };
 
+    void markDirty (const clap_host_t* host)
+    {
+        auto& self = TestHost::of (host);
+        ++self.dirtyMarks;
+
+        if (std::this_thread::get_id() != self.mainThread)
+            ++self.dirtyMarksOffMainThread;
+    }
+
+    const clap_host_state_t hostState { markDirty };
+
     const void* hostExtension (const clap_host_t*, const char* id)
     {
         if (std::strcmp (id, CLAP_EXT_PARAMS) == 0)
@@ -155,6 +166,8 @@ namespace
             return &hostFds;
         if (std::strcmp (id, CLAP_EXT_LATENCY) == 0)
             return &hostLatency;
+        if (std::strcmp (id, CLAP_EXT_STATE) == 0)
+            return &hostState;
         return nullptr;
     }
 

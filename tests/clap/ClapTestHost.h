@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvo::test
@@ -35,6 +36,12 @@ struct TestHost
     int flushRequests = 0;
     int callbackRequests = 0;
     int restartRequests = 0;
+
+    // The host's state extension: each mark_dirty marks the project modified. It is a main-thread call: the thread
+    // that made the host is its main thread.
+    int dirtyMarks = 0;
+    int dirtyMarksOffMainThread = 0;
+    std::thread::id mainThread = std::this_thread::get_id();
 
     // The ABI allows latency->changed only while the plug-in is being activated; tests set the flag around activate.
     bool activating = false;
