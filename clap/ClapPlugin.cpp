@@ -4,6 +4,7 @@
 #include "clap/ClapEditorHost.h"
 #include "clap/ClapExtensions.h"
 #include "clap/ClapHostLoop.h"
+#include "engine/processor/HostQueries.h"
 
 #include <cmath>
 #include <cstring>
@@ -95,6 +96,11 @@ bool ClapPlugin::activate (double rate, uint32_t, uint32_t maxFrames)
 {
     if (active || processor == nullptr || ! std::isfinite (rate) || rate <= 0.0 || maxFrames == 0
         || maxFrames > largestBlock)
+        return false;
+
+    // A rate the processor cannot play is refused, so the host says so instead of running it silent.
+    if (const auto* queries = dynamic_cast<const orvo::torven::HostQueries*> (processor.get());
+        queries != nullptr && ! queries->playsAtSampleRate (rate))
         return false;
 
     applyBusLayout();

@@ -81,6 +81,10 @@ public:
     // orvo::torven::HostQueries, for the CLAP adapter.
     uint32_t statesTaken() const noexcept override { return stateRestores.load(); }
     bool textReadsAsValue (int parameterIndex, const juce::String& text) const override;
+    bool playsAtSampleRate (double sampleRate) const noexcept override
+    {
+        return sampleRate >= DrumEngine::lowestSampleRate && sampleRate <= DrumEngine::highestSampleRate;
+    }
 
     // Every 100 ms on the message thread: finished learns, queued program changes and MIDI actions.
     void timerCallback() override;

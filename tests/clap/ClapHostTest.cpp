@@ -614,6 +614,22 @@ TEST (ClapLifecycle, ActivatesAgainAfterDeactivationAndShutsDownCleanly)
     EXPECT_FALSE (instance.plugin->activate (instance.plugin, 0.0, 1, 512)) << "no sample rate";
     EXPECT_FALSE (instance.plugin->activate (instance.plugin, 48000.0, 1, 0)) << "no block size";
 
+    // Only at a rate the drums play at, so a host can say it will not run instead of running silent.
+    for (const double rate : { 0.5, 11.0, 7999.0, 768001.0, 1.0e6, 1.0e12 })
+    {
+        const bool activated = instance.plugin->activate (instance.plugin, rate, 1, 512);
+        EXPECT_FALSE (activated) << rate << " Hz";
+
+        if (activated)
+            instance.plugin->deactivate (instance.plugin);
+    }
+
+    for (const double rate : { 8000.0, 768000.0 })
+    {
+        EXPECT_TRUE (instance.plugin->activate (instance.plugin, rate, 1, 512)) << rate << " Hz";
+        instance.plugin->deactivate (instance.plugin);
+    }
+
     ASSERT_TRUE (instance.activate (44100.0, 64));
     const auto tail = instance.extension<clap_plugin_tail_t> (CLAP_EXT_TAIL)->get (instance.plugin);
     EXPECT_LT (tail, (uint32_t) INT32_MAX);
