@@ -11,8 +11,9 @@ namespace orvo::clap
 // A host that restores a project loads the state and then writes back the values it saved itself; many send them
 // with the next block or flush. Told to read the values again before that, such a host compares them with a copy
 // it has not restored yet and takes every difference for an edit. So the rescan after a load waits for the
-// main-thread callback after the host's next block (or, while inactive, after the load), and is left out when the
-// host wrote every value itself: its copy then holds them already, at whatever precision it keeps.
+// main-thread callback after the host's next block or flush (or, while inactive, after the load; an active plug-in
+// asks for the flush), and is left out when the host wrote every value itself: its copy then holds them already, at
+// whatever precision it keeps.
 class LoadRescan
 {
 public:
@@ -45,7 +46,7 @@ public:
     }
 
     // Main thread: whether the host must read the values again now. An active plug-in waits for the host's next
-    // block, which carries whatever values the host writes back.
+    // block or flush, which carries whatever values the host writes back.
     bool rescanDue (bool active) noexcept
     {
         const auto now = phase.load (std::memory_order_acquire);

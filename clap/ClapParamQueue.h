@@ -18,6 +18,7 @@ struct OutgoingParamEvent
 
     Kind kind = value;
     uint32_t paramId = 0;
+    uint32_t entry = 0; // the parameter's position in the adapter's list
     double plainValue = 0.0;
     bool fromAudioThread = false; // a learned controller moved it: the host should not record it
 };

@@ -276,6 +276,7 @@ void ClapPlugin::queueOutgoing (OutgoingParamEvent::Kind kind, int processorInde
     OutgoingParamEvent event;
     event.kind = kind;
     event.paramId = entry->id;
+    event.entry = (uint32_t) (entry - paramEntries.data());
     event.plainValue = kind == OutgoingParamEvent::value ? (double) entry->parameter->convertFrom0to1 (normalisedValue) : 0.0;
     event.fromAudioThread = calls.insideAudioCall();
     outgoing.push (event);
@@ -297,7 +298,7 @@ void ClapPlugin::drainOutgoing (const clap_output_events_t* out)
     if (out == nullptr || out->try_push == nullptr)
         return;
 
-    outgoing.drain ([out] (const OutgoingParamEvent& event)
+    const auto push = [out] (const OutgoingParamEvent& event)
     {
         if (event.kind == OutgoingParamEvent::value)
         {
@@ -320,7 +321,9 @@ void ClapPlugin::drainOutgoing (const clap_output_events_t* out)
                            0u };
         gesture.param_id = event.paramId;
         return out->try_push (out, &gesture.header);
-    });
+    };
+
+    outgoing.drain ([this, &push] (const OutgoingParamEvent& event) { return gestures.pass (event, push); });
 }
 
 void ClapPlugin::audioProcessorParameterChanged (juce::AudioProcessor*, int index, float newValue)

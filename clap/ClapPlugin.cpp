@@ -4,6 +4,7 @@
 #include "clap/ClapEditorHost.h"
 #include "clap/ClapExtensions.h"
 #include "clap/ClapHostLoop.h"
+#include "engine/processor/HostQueries.h"
 
 #include <cmath>
 #include <cstring>
@@ -81,6 +82,7 @@ bool ClapPlugin::init()
 
     buildParamTable();
     loadRescan.prepare (paramEntries.size());
+    gestures.prepare (paramEntries.size());
     applyBusLayout();
     processor->setPlayHead (&playHead);
     processor->addListener (this);
@@ -94,6 +96,11 @@ bool ClapPlugin::activate (double rate, uint32_t, uint32_t maxFrames)
 {
     if (active || processor == nullptr || ! std::isfinite (rate) || rate <= 0.0 || maxFrames == 0
         || maxFrames > largestBlock)
+        return false;
+
+    // A rate the processor cannot play is refused, so the host says so instead of running it silent.
+    if (const auto* queries = dynamic_cast<const orvo::torven::HostQueries*> (processor.get());
+        queries != nullptr && ! queries->playsAtSampleRate (rate))
         return false;
 
     applyBusLayout();
@@ -184,6 +191,9 @@ void ClapPlugin::onMainThread()
         if (const auto* params = hostExtension<clap_host_params_t> (CLAP_EXT_PARAMS); params != nullptr && params->rescan != nullptr)
             params->rescan (&host, flags);
 
+    if (pendingDirty.exchange (false))
+        markProjectDirty();
+
     // The host hears of a new latency only inside activate: an active instance asks for a restart, an inactive
     // one tells the host when it is next activated.
     if (pendingLatencyChange.exchange (false) && active && latencySamples() != reportedLatency
@@ -230,5 +240,27 @@ void ClapPlugin::audioProcessorChanged (juce::AudioProcessor*, const ChangeDetai
     // Rescans are main-thread calls; this may run anywhere, so the host calls back later.
     if ((flags != 0 || details.latencyChanged) && host.request_callback != nullptr)
         host.request_callback (&host);
+
+    // What the host itself changed (a state it loads, values it writes) is no edit of its project.
+    if (details.nonParameterStateChanged && ! calls.applyingHostChange())
+    {
+        if (juce::MessageManager::existsAndIsCurrentThread())
+        {
+            markProjectDirty();
+        }
+        else
+        {
+            pendingDirty = true;
+
+            if (host.request_callback != nullptr)
+                host.request_callback (&host);
+        }
+    }
+}
+
+void ClapPlugin::markProjectDirty()
+{
+    if (const auto* state = hostExtension<clap_host_state_t> (CLAP_EXT_STATE); state != nullptr && state->mark_dirty != nullptr)
+        state->mark_dirty (&host);
 }
 } // namespace orvo::clap

@@ -6,6 +6,7 @@
 #include "clap/ClapAbi.h"
 #include "clap/ClapBlockMidi.h"
 #include "clap/ClapCallContext.h"
+#include "clap/ClapGestureGate.h"
 #include "clap/ClapLoadRescan.h"
 #include "clap/ClapParamQueue.h"
 #include "clap/ClapPlayHead.h"
@@ -120,6 +121,8 @@ private:
     void queueOutgoing (OutgoingParamEvent::Kind kind, int processorIndex, float normalisedValue);
     void drainOutgoing (const clap_output_events_t* out);
     void requestFlush();
+    // The processor's state changed where no parameter shows it: the host marks the project modified.
+    void markProjectDirty();
 
     void handleInputEvents (const clap_input_events_t* in, uint32_t frames);
     void addNoteEvent (const clap_event_note_t& note, int samplePosition);
@@ -140,10 +143,12 @@ private:
     std::vector<std::pair<clap_id, int>> paramIdToEntry;   // sorted by id
     std::vector<int> processorIndexToEntry;                // -1 for a parameter the host does not see
     ParamEventQueue<4096> outgoing;
+    GestureGate gestures; // touched only where outgoing is drained
     CallContext calls;
     std::atomic<uint32_t> pendingRescan { 0 };
     LoadRescan loadRescan;
     std::atomic<bool> pendingLatencyChange { false };
+    std::atomic<bool> pendingDirty { false };
     uint32_t reportedLatency = 0; // what the host last heard, or 0 before it heard anything
 
     std::array<bool, maxAudioPorts> portActive {};

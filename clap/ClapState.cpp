@@ -128,6 +128,11 @@ bool ClapPlugin::loadState (const clap_istream_t& stream)
     if (host.request_callback != nullptr)
         host.request_callback (&host);
 
+    // An active plug-in waits for the host's next block or flush, and a host that keeps it active without
+    // processing makes neither unless asked.
+    if (active)
+        requestFlush();
+
     return true;
 }
 

@@ -58,7 +58,10 @@ void Engine::ensureTargets()
     auto tree = pad();
     if (!tree.hasProperty (props::axisTarget (0)) && !tree.hasProperty (props::cornerTarget (0)) &&
         !builtInTemplates.empty())
+    {
+        const juce::ScopedValueSetter<bool> filling (fillingInTargets, true);
         applyTemplate (builtInTemplates.front(), false);
+    }
 }
 
 void Engine::applyTemplate (const PadTemplate& tpl, bool undoable)
@@ -204,6 +207,8 @@ void Engine::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identi
     if (tree.hasType (props::padType))
     {
         bumpRevision();
+        if (!fillingInTargets && onSettingsEdited)
+            onSettingsEdited();
         return;
     }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace orvo::pad
@@ -94,6 +95,10 @@ public:
 
     juce::AudioProcessorValueTreeState& state;
 
+    // Message thread: after each change of the pad's settings that the user made, undid or redid; never for the
+    // first template a pad without targets is given, nor for settings that came with a whole new state.
+    std::function<void()> onSettingsEdited;
+
     // From the set-up.
     const std::vector<juce::RangedAudioParameter*> targets;
     const std::function<juce::String (int)> targetGroupName;
@@ -155,6 +160,8 @@ private:
     Clock& clock;
     // DRIVE moved the axes on the last tick: the target writes that follow them are DRIVE's too.
     bool axesMovedByDrive = false;
+    // A pad without targets is being given its first template: no edit of the user's.
+    bool fillingInTargets = false;
 
     struct Touch
     {

@@ -17,6 +17,9 @@ public:
     // turn every text into some value, junk included.
     virtual bool textReadsAsValue (int parameterIndex, const juce::String& text) const = 0;
 
+    // Whether the processor plays at this sample rate; at another it would only render silence.
+    virtual bool playsAtSampleRate (double sampleRate) const noexcept = 0;
+
 protected:
     ~HostQueries() = default;
 };

@@ -52,6 +52,8 @@ OrvoTorvenProcessor::OrvoTorvenProcessor()
 
     midiMap->readFile();
 
+    padEngine->onSettingsEdited = [this] { stateEdited(); };
+
     startTimer (100);
 }
 
@@ -100,6 +102,8 @@ int OrvoTorvenProcessor::getCurrentProgram()
 void OrvoTorvenProcessor::setCurrentProgram (int index)
 {
     const MessageSideLock messageSide;
+    // The host picked it: the host knows.
+    const StateEditNotice::HostChange byTheHost (stateEdits);
 
     if (index != held.program)
         loadFactoryPreset (index);

@@ -10,6 +10,7 @@
 #include "engine/processor/MessageSideLock.h"
 #include "engine/processor/MidiMap.h"
 #include "engine/processor/ParameterGuard.h"
+#include "engine/processor/StateEditNotice.h"
 #include "model/ParamSpec.h"
 #include "model/PresetValues.h"
 
@@ -81,6 +82,10 @@ public:
     // orvo::torven::HostQueries, for the CLAP adapter.
     uint32_t statesTaken() const noexcept override { return stateRestores.load(); }
     bool textReadsAsValue (int parameterIndex, const juce::String& text) const override;
+    bool playsAtSampleRate (double sampleRate) const noexcept override
+    {
+        return sampleRate >= DrumEngine::lowestSampleRate && sampleRate <= DrumEngine::highestSampleRate;
+    }
 
     // Every 100 ms on the message thread: finished learns, queued program changes and MIDI actions.
     void timerCallback() override;
@@ -126,6 +131,10 @@ public:
 
     // The parameter state's tree with the held names as root properties: the form of presets, kits and sequences.
     juce::ValueTree stateTree();
+
+    // The user changed what the state keeps beside the parameters (the pad's settings, the held names, the MIDI map
+    // and settings, the outputs): the host hears it once the action is done, and asks to save the project.
+    void stateEdited() { stateEdits.edited(); }
 
     //==============================================================================
     std::function<void (const juce::String&)> statusCallback;
@@ -189,6 +198,8 @@ private:
     void writeStateBlock (juce::MemoryBlock& destData, bool withCarried);
     // A restored state replaces the sound that the MIDI program changes and actions queued before it were meant for.
     void dropQueuedMidiWork();
+
+    orvo::torven::StateEditNotice stateEdits { *this };
 
     // Sets one parameter to a real value inside a change gesture.
     void setParameterValue (int index, float value);

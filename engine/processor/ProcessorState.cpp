@@ -112,6 +112,8 @@ void OrvoTorvenProcessor::getStateInformation (juce::MemoryBlock& destData)
 void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const MessageSideLock messageSide;
+    // The host loads what it saved: nothing here is an edit of the project.
+    const StateEditNotice::HostChange byTheHost (stateEdits);
 
     if (data == nullptr)
         return;
@@ -143,6 +145,7 @@ void OrvoTorvenProcessor::setStateInformation (const void* data, int sizeInBytes
     held.sequenceName = heldNameFrom (tree.getProperty (sequenceNameKey, ""));
 
     carriedState.takeFrom (tree, parameterState);
+    stateEdits.dropPending();
     prepareWholeStateChange();
     parameterState.replaceState (restoredParameterState (tree, parameterState));
     hasOriginal = showingOriginal = false;

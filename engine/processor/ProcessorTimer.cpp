@@ -27,6 +27,8 @@ void OrvoTorvenProcessor::timerCallback()
         const int slot = learnedSlot - 1;
         const int target = midiMap->links[(size_t) slot].load() - 1;
         const bool saved = midiMap->save();
+        // The map travels with the project too.
+        stateEdited();
         post ("MIDI" + juce::String (fieldSeparator) + midiTargetName (target) + "  <  CC " + juce::String (slot % 128)
               + ", CHANNEL " + juce::String (slot / 128 + 1) + (saved ? "" : mapNotSavedNote)
               + midiMap->takeKeptAsideNote());

@@ -130,13 +130,22 @@ void OrvoTorvenProcessor::addHeldStep (const Held& before)
             else
                 processor.held = after;
 
+            namesChanged();
             return true;
         }
 
         bool undo() override
         {
             processor.held = before;
+            namesChanged();
             return true;
+        }
+
+        // The names are saved with the project, and no parameter tells the host of them.
+        void namesChanged()
+        {
+            if (before != after)
+                processor.stateEdited();
         }
 
         OrvoTorvenProcessor& processor;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 using namespace orvo::test;
 
@@ -350,6 +352,66 @@ TEST_F (ClapGlue, EditorGesturesAndValuesReachTheHostButHostChangesDoNotEcho)
     EXPECT_EQ (out.as<clap_event_param_gesture_t> (0).param_id, idOf ("gain"));
     EXPECT_DOUBLE_EQ (out.as<clap_event_param_value_t> (1).value, 2.5);
     EXPECT_EQ (out.header (1).flags & CLAP_EVENT_DONT_RECORD, 0u);
+}
+
+// A control may begin and end a gesture with no change between (a knob clicked and let go); the host hears a gesture
+// only around a value, each begin and end once, however the events fall into its calls.
+TEST_F (ClapGlue, AGestureReachesTheHostOnlyAroundAValue)
+{
+    // b, v, e: a gesture's begin, a value, its end at the processor; |: the host's flush; a digit: that push of the
+    // next flush is refused.
+    const struct
+    {
+        const char* what;
+        const char* script;
+        const char* sent;
+    } cases[] {
+        { "a click that moved nothing", "be|", "" },
+        { "a drag", "bvve|", "bvve" },
+        { "a drag over three calls", "b|v|e|", "bve" },
+        { "a click over two calls", "b|e|", "" },
+        { "a value alone", "v|", "v" },
+        { "an end with nothing begun", "e|", "" },
+        { "a begin inside a gesture", "bbve|", "bve" },
+        { "an end after the end", "bvee|", "bve" },
+        { "the begin refused", "1bve||", "bve" },
+        { "the value after the begin refused", "2bve||", "bve" },
+        { "the end refused", "3bve||", "bve" },
+        { "two gestures, one empty", "bebve|", "bve" },
+    };
+
+    for (const auto& c : cases)
+    {
+        std::string sent;
+        int refused = 0;
+
+        for (const char step : std::string (c.script))
+        {
+            if (step == 'b')
+                recorder->gain->beginChangeGesture();
+            else if (step == 'v')
+                recorder->gain->setValueNotifyingHost (recorder->gain->get() > 5.0f ? 0.25f : 0.75f);
+            else if (step == 'e')
+                recorder->gain->endChangeGesture();
+            else if (step == '|')
+            {
+                OutputEvents out;
+                out.refusedPush = std::exchange (refused, 0);
+                wrapper->flushParams (nullptr, out.output());
+
+                for (size_t i = 0; i < out.events().size(); ++i)
+                {
+                    EXPECT_EQ (out.as<clap_event_param_gesture_t> (i).param_id, idOf ("gain")) << c.what;
+                    const auto type = out.header (i).type;
+                    sent += type == CLAP_EVENT_PARAM_GESTURE_BEGIN ? 'b' : type == CLAP_EVENT_PARAM_VALUE ? 'v' : 'e';
+                }
+            }
+            else
+                refused = step - '0';
+        }
+
+        EXPECT_EQ (sent, c.sent) << c.what;
+    }
 }
 
 TEST_F (ClapGlue, ALearnedControllerMovingAParameterIsSentUnrecorded)

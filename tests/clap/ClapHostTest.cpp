@@ -558,6 +558,54 @@ TEST (ClapState, AReopenedSessionStaysUnmodifiedAndAHostKeepingValuesLearnsTheRe
     }
 }
 
+// A host that keeps the plug-in active but has stopped processing calls neither process nor a flush of its own.
+// After it loads a state, the plug-in asks it for a flush, and the host learns the restored values on its main loop
+// alone: a flush when asked, the callbacks asked for and the timers.
+TEST (ClapState, AnActiveHostThatProcessesNothingLearnsTheRestoredValues)
+{
+    Instance source;
+    ASSERT_NE (source.plugin, nullptr);
+    const auto tempo = paramsByName (source).at ("TEMPO");
+    setViaFlush (source, tempo.id, 150.0);
+    MemoryStream saved;
+    auto writer = saved.writer();
+    ASSERT_TRUE (source.extension<clap_plugin_state_t> (CLAP_EXT_STATE)->save (source.plugin, &writer));
+
+    Instance idle;
+    ASSERT_NE (idle.plugin, nullptr);
+    ASSERT_TRUE (idle.activate (48000.0, 256));
+    idle.plugin->stop_processing (idle.plugin);
+    idle.processing = false;
+    auto& host = idle.testHost;
+    host.holdDefaults();
+
+    auto reader = saved.reader();
+    ASSERT_TRUE (idle.extension<clap_plugin_state_t> (CLAP_EXT_STATE)->load (idle.plugin, &reader));
+
+    const auto* params = idle.extension<clap_plugin_params_t> (CLAP_EXT_PARAMS);
+    const auto* timers = idle.extension<clap_plugin_timer_support_t> (CLAP_EXT_TIMER_SUPPORT);
+
+    for (int tick = 0; tick < 20; ++tick)
+    {
+        if (std::exchange (host.flushRequests, 0) > 0)
+        {
+            OutputEvents out;
+            params->flush (idle.plugin, EventList {}.input(), out.output());
+        }
+
+        if (std::exchange (host.callbackRequests, 0) > 0)
+            idle.plugin->on_main_thread (idle.plugin);
+
+        for (auto timer : host.timers)
+            timers->on_timer (idle.plugin, timer);
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+
+    EXPECT_NE (host.rescanFlags & CLAP_PARAM_RESCAN_VALUES, 0u);
+    EXPECT_NEAR (host.heldValues.at (tempo.id), 150.0, valueTolerance);
+}
+
 TEST (ClapLifecycle, ActivatesAgainAfterDeactivationAndShutsDownCleanly)
 {
     Instance instance;
@@ -565,6 +613,22 @@ TEST (ClapLifecycle, ActivatesAgainAfterDeactivationAndShutsDownCleanly)
 
     EXPECT_FALSE (instance.plugin->activate (instance.plugin, 0.0, 1, 512)) << "no sample rate";
     EXPECT_FALSE (instance.plugin->activate (instance.plugin, 48000.0, 1, 0)) << "no block size";
+
+    // Only at a rate the drums play at, so a host can say it will not run instead of running silent.
+    for (const double rate : { 0.5, 11.0, 7999.0, 768001.0, 1.0e6, 1.0e12 })
+    {
+        const bool activated = instance.plugin->activate (instance.plugin, rate, 1, 512);
+        EXPECT_FALSE (activated) << rate << " Hz";
+
+        if (activated)
+            instance.plugin->deactivate (instance.plugin);
+    }
+
+    for (const double rate : { 8000.0, 768000.0 })
+    {
+        EXPECT_TRUE (instance.plugin->activate (instance.plugin, rate, 1, 512)) << rate << " Hz";
+        instance.plugin->deactivate (instance.plugin);
+    }
 
     ASSERT_TRUE (instance.activate (44100.0, 64));
     const auto tail = instance.extension<clap_plugin_tail_t> (CLAP_EXT_TAIL)->get (instance.plugin);

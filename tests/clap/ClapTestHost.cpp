@@ -145,6 +145,17 @@ namespace
 
     const clap_host_latency_t hostLatency { latencyChanged };
 
+    void markDirty (const clap_host_t* host)
+    {
+        auto& self = TestHost::of (host);
+        ++self.dirtyMarks;
+
+        if (std::this_thread::get_id() != self.mainThread)
+            ++self.dirtyMarksOffMainThread;
+    }
+
+    const clap_host_state_t hostState { markDirty };
+
     const void* hostExtension (const clap_host_t*, const char* id)
     {
         if (std::strcmp (id, CLAP_EXT_PARAMS) == 0)
@@ -155,6 +166,8 @@ namespace
             return &hostFds;
         if (std::strcmp (id, CLAP_EXT_LATENCY) == 0)
             return &hostLatency;
+        if (std::strcmp (id, CLAP_EXT_STATE) == 0)
+            return &hostState;
         return nullptr;
     }
 
@@ -210,8 +223,13 @@ OutputEvents::OutputEvents()
     out.ctx = this;
     out.try_push = [] (const clap_output_events_t* list, const clap_event_header_t* event)
     {
+        auto& self = *static_cast<OutputEvents*> (list->ctx);
+
+        if (++self.pushes == self.refusedPush)
+            return false;
+
         const auto* bytes = reinterpret_cast<const uint8_t*> (event);
-        static_cast<OutputEvents*> (list->ctx)->storage.emplace_back (bytes, bytes + event->size);
+        self.storage.emplace_back (bytes, bytes + event->size);
         return true;
     };
 }

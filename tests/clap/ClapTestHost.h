@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvo::test
@@ -35,6 +36,12 @@ struct TestHost
     int flushRequests = 0;
     int callbackRequests = 0;
     int restartRequests = 0;
+
+    // The host's state extension: each mark_dirty marks the project modified. It is a main-thread call: the thread
+    // that made the host is its main thread.
+    int dirtyMarks = 0;
+    int dirtyMarksOffMainThread = 0;
+    std::thread::id mainThread = std::this_thread::get_id();
 
     // The ABI allows latency->changed only while the plug-in is being activated; tests set the flag around activate.
     bool activating = false;
@@ -84,6 +91,10 @@ class OutputEvents
 {
 public:
     OutputEvents();
+
+    // The push of this number (1 for the first) is refused, as by a host whose queue is full for a moment.
+    int refusedPush = 0;
+    int pushes = 0;
 
     const clap_output_events_t* output() const { return &out; }
     const std::vector<std::vector<uint8_t>>& events() const { return storage; }

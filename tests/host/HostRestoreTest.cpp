@@ -1,6 +1,7 @@
 // Through JUCE's own VST3 hosting: restoring a state is not an edit. The plug-in writes no automation for what the
 // restore changed: no parameter reaches the host as an edit, and no gesture begins, while the plug-in's own
-// timers run on after it.
+// timers run on after it; nor does it mark the project modified, which a change of the user's to what only the state
+// holds does.
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -21,10 +22,14 @@ struct EditCounter final : juce::AudioProcessorListener
     void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { edits += counting ? 1 : 0; }
     void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { gestures += counting ? 1 : 0; }
     void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { gestureEnds += counting ? 1 : 0; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    // The framework's hosting reports the plug-in's dirty flag (setDirty) as a change of non-parameter state.
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        dirtyMarks += counting && details.nonParameterStateChanged ? 1 : 0;
+    }
 
     std::atomic<bool> counting { false };
-    std::atomic<int> edits { 0 }, gestures { 0 }, gestureEnds { 0 };
+    std::atomic<int> edits { 0 }, gestures { 0 }, gestureEnds { 0 }, dirtyMarks { 0 };
 };
 
 // Waits for what the plug-in's own message thread does. The limit only keeps a plug-in that never does it from
@@ -96,11 +101,57 @@ TEST (HostRestore, ARestoreWritesNoAutomation)
 
     EXPECT_EQ (counter.edits.load(), 0);
     EXPECT_EQ (counter.gestures.load(), 0);
+    EXPECT_EQ (counter.dirtyMarks.load(), 0);
     EXPECT_NEAR (plugin->getParameters()[198]->getValue(), 0.9f, 1e-5f);
     EXPECT_NEAR (plugin->getParameters()[9]->getValue(), 0.3f, 1e-5f);
 
     // The counter does hear an edit.
     plugin->getParameters()[9]->setValueNotifyingHost (0.6f);
     EXPECT_GE (counter.edits.load(), 1);
+    plugin->removeListener (&counter);
+}
+
+// The held preset name is saved with the project, and no parameter shows it. A program change from the user's
+// controller changes it and marks the project modified, once; the host's own program change, its values and a state
+// it restores mark nothing.
+TEST (HostRestore, OnlyTheUsersChangeOfWhatTheStateAloneHoldsMarksTheProject)
+{
+    auto source = loadPlugin();
+    auto plugin = loadPlugin();
+    ASSERT_NE (source, nullptr);
+    ASSERT_NE (plugin, nullptr);
+
+    source->setCurrentProgram (2);
+    juce::MemoryBlock state;
+    source->getStateInformation (state);
+    plugin->prepareToPlay (48000.0, 512);
+
+    EditCounter counter;
+    plugin->addListener (&counter);
+    counter.counting = true;
+
+    juce::AudioBuffer<float> buffer (plugin->getTotalNumOutputChannels(), 512);
+    const auto play = [&] (juce::MidiBuffer midi, int blocks)
+    {
+        for (int block = 0; block < blocks; ++block)
+        {
+            plugin->processBlock (buffer, midi);
+            midi.clear();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        }
+    };
+
+    plugin->setStateInformation (state.getData(), (int) state.getSize());
+    plugin->setCurrentProgram (4);
+    plugin->getParameters()[9]->setValueNotifyingHost (0.6f);
+    play ({}, 40);
+    EXPECT_EQ (counter.dirtyMarks.load(), 0) << "the host's own actions";
+
+    juce::MidiBuffer programChange;
+    programChange.addEvent (juce::MidiMessage::programChange (1, 5), 0);
+    play (programChange, 1);
+    ASSERT_TRUE (waitUntil ([&] { return counter.dirtyMarks.load() > 0; })) << "a program change from a controller";
+    play ({}, 20);
+    EXPECT_EQ (counter.dirtyMarks.load(), 1);
     plugin->removeListener (&counter);
 }

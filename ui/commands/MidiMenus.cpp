@@ -46,6 +46,7 @@ namespace
         auto& map = *processor.midiMap;
         map.forget (target);
         const bool saved = map.save();
+        processor.stateEdited();
         post (status, "MIDI" + juce::String (separator) + midiTargetName (target) + separator + "FORGOTTEN" +
                           (saved ? "" : mapNotSavedNote) + map.takeKeptAsideNote());
     }
@@ -118,6 +119,7 @@ void handleMidiLinksChoice (OrvoTorvenProcessor& processor, int chosen, const St
     {
         processor.midiMap->forgetAll();
         const bool saved = processor.midiMap->save();
+        processor.stateEdited();
         post (status, juce::String ("MIDI LEARN  |  ALL LINKS FORGOTTEN") + (saved ? "" : mapNotSavedNote)
                           + processor.midiMap->takeKeptAsideNote());
     }
@@ -127,12 +129,14 @@ void handleMidiLinksChoice (OrvoTorvenProcessor& processor, int chosen, const St
     }
     else if (chosen >= omni && chosen <= omni + 16)
     {
-        processor.midiChannel.store (chosen - omni);
+        if (processor.midiChannel.exchange (chosen - omni) != chosen - omni)
+            processor.stateEdited();
         post (status, midiSettingsLine (processor));
     }
     else if (chosen == programChange)
     {
         processor.programChangeEnabled.store (!processor.programChangeEnabled.load());
+        processor.stateEdited();
         post (status, midiSettingsLine (processor));
     }
     else if (chosen == ports)

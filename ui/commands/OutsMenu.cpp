@@ -141,8 +141,10 @@ void OrvoTorvenEditor::routeOutputs (int mask, const juce::String& text)
     {
         // The step's name is its text: the history shows it as it stands.
         processorRef.beginNamedTransaction (text);
-        processorRef.undoManager.perform (
-            new orvo::multiout::RouteStep (&processorRef.ownOutputs, (std::uint8_t)live, (std::uint8_t)mask));
+        // The routing is saved with the project, where no parameter tells the host of it.
+        auto& p = processorRef;
+        p.undoManager.perform (new orvo::multiout::RouteStep (&p.ownOutputs, (std::uint8_t)live, (std::uint8_t)mask,
+                                                              [&p] { p.stateEdited(); }));
     }
 
     // A drum sent to an out that is not open still plays on MAIN: the status says so beside the step's name.

@@ -87,7 +87,10 @@ void OrvoTorvenEditor::savePreset()
                         auto& p = editor->processorRef;
                         const auto saved =
                             ui::saveStateFile (p.stateTree(), answer, ui::presetFiles, editor->statusSetter());
-                        if (saved.isNotEmpty())
+                        if (saved.isNotEmpty() && saved != p.held.presetName)
+                        {
                             p.held.presetName = saved;
+                            p.stateEdited();
+                        }
                     });
 }
