@@ -80,6 +80,9 @@ TEST_F (MidiMapKeptAside, AMapThatCouldNotBeReadIsKeptBeforeTheFirstWriteAndSaid
           "<MIDI_MAP><LINK channel=\"1\" cc=\"2\" param=\"" + juce::String::repeatedString ("x", longestKeptLink)
               + "\"/>" + tempoLink + "</MIDI_MAP>", 1 },
         { "text", "<MIDI_MAP>loose words" + tempoLink + "</MIDI_MAP>", 1 },
+        // The reader takes a map by its root's exact name, so the file is no map it read whole.
+        { "a root in other case", "<midi_map>" + tempoLink + "</midi_map>" },
+        { "a link in other case", "<MIDI_MAP>" + tempoLink.replace ("LINK", "link") + "</MIDI_MAP>", 1 },
     };
 
     for (const auto& c : cases)
