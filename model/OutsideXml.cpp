@@ -422,10 +422,4 @@ juce::File keptAsideName (const juce::File& file)
 
     return kept;
 }
-
-bool keepAside (const juce::File& file, juce::File& keptAs)
-{
-    keptAs = keptAsideName (file);
-    return file.moveFileTo (keptAs);
-}
 } // namespace orvo::torven

@@ -71,8 +71,7 @@ OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest = larg
 bool isListOfEntries (const juce::XmlElement& root, juce::StringRef rootTag, juce::StringRef entryTag,
                       const std::function<bool (const juce::XmlElement&)>& holdsOnlyKnown);
 
-// The first free name beside a file under which to keep it aside ("MIDI Map.xml.unreadable", then
-// "MIDI Map.xml (2).unreadable", ...), and moving it there; false when it could not be moved.
+// The first free name beside a file under which to keep a copy of it aside ("MIDI Map.xml.unreadable", then
+// "MIDI Map.xml (2).unreadable", ...); keepCopyAside (WholeFileWrite) makes the copy.
 juce::File keptAsideName (const juce::File& file);
-bool keepAside (const juce::File& file, juce::File& keptAs);
 } // namespace orvo::torven

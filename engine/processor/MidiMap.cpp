@@ -4,6 +4,7 @@
 #include "model/OutsideXml.h"
 #include "model/ParamSpec.h"
 #include "model/UserFolders.h"
+#include "model/WholeFileWrite.h"
 
 namespace orvo::torven
 {
@@ -240,20 +241,25 @@ bool MidiMap::save()
         if (links[(size_t) slot].load() != 0)
             unknownLinks[(size_t) slot] = {};
 
-    if (read.outcome != OutsideXmlFile::Outcome::missing && (read.root == nullptr || ! isWholeMap (*read.root)))
+    juce::File keptAs;
+
+    if (read.outcome != OutsideXmlFile::Outcome::missing && (read.root == nullptr || ! isWholeMap (*read.root))
+        && ! keepCopyAside (file, keptAs))
+        return false;
+
+    const auto xml = toTree().createXml();
+
+    if (xml == nullptr || writeXmlDocument (file, *xml) != WholeFileWrite::written)
     {
-        juce::File keptAs;
-
-        if (! keepAside (file, keptAs))
-            return false;
-
-        keptAside = keptAs;
+        // The file is as it was: the copy of it is no longer needed, and the next save keeps one again.
+        keptAs.deleteFile();
+        return false;
     }
 
-    if (auto xml = toTree().createXml())
-        return xml->writeTo (file);
+    if (keptAs != juce::File())
+        keptAside = keptAs;
 
-    return false;
+    return true;
 }
 
 juce::String MidiMap::takeKeptAsideNote()

@@ -90,10 +90,11 @@ struct MidiMap
     // Reads "MIDI Map.xml" without writing it back; a missing or unreadable file changes nothing.
     void readFile();
 
-    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written. What is there and
-    // is not a regular file (a folder, a pipe, a device) is left as it is. A file that does not read as a whole map
-    // holds links the user may still want: it is first kept aside under a name of its own ("MIDI Map.xml.unreadable",
-    // never over an earlier kept copy), and nothing is written when it cannot be.
+    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written. A link in the file's
+    // place is written through to the file it names and stays a link; a failed write leaves the file as it was. What
+    // is there and is not a regular file (a folder, a pipe, a device) is left as it is. A file that does not read as
+    // a whole map holds links the user may still want: a copy of it is first kept aside under a name of its own
+    // ("MIDI Map.xml.unreadable", never over an earlier kept copy), and nothing is written when it cannot be.
     bool save();
 
     // "  |  UNREADABLE MIDI MAP KEPT AS ..." once after a save kept a file aside, empty otherwise. Message thread.

@@ -4,6 +4,8 @@
 
 #include "model/OutsideXml.h"
 #include "processor/ProcessorTestAccess.h"
+#include "support/FullDisk.h"
+#include "support/LinkShapes.h"
 #include "support/NotAFile.h"
 #include "support/TempHome.h"
 
@@ -224,4 +226,62 @@ TEST_F (MidiMapKeptAside, ALearnWhoseMapCannotBeWrittenSaysSo)
     learn (index::heat, 3, 75);
     ASSERT_EQ (statuses.size(), 2u);
     EXPECT_EQ (statuses[1], "MIDI  |  HEAT  <  CC 75, CHANNEL 3  |  NOT SAVED: THE MIDI MAP FILE CANNOT BE WRITTEN");
+}
+
+// A map kept aside whose new map cannot then be written (a full disk): the file stays where it was, whole, so the
+// next instance still reads its links; no copy is left, and the next save keeps one again.
+TEST_F (MidiMapKeptAside, AMapKeptAsideStaysInPlaceWhenTheNewOneCannotBeWritten)
+{
+    const juce::String text ("<MIDI_MAP version=\"2\"><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></MIDI_MAP>");
+    writeMap (text);
+    start();
+
+    {
+        const orvo::test::ScopedFullDisk full;
+        learn (index::heat, 3, 75);
+    }
+
+    ASSERT_EQ (statuses.size(), 1u);
+    EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3" + juce::String (mapNotSavedNote));
+    EXPECT_EQ (file().loadFileAsString(), text);
+    EXPECT_TRUE (folder().findChildFiles (juce::File::findFiles, false, "*.unreadable").isEmpty());
+
+    OrvoTorvenProcessor next;
+    EXPECT_EQ (next.midiMap->links[1].load(), index::tempo + 1) << "the next instance reads the links";
+
+    learn (index::press, 3, 76);
+    EXPECT_EQ (folder().getChildFile ("MIDI Map.xml.unreadable").loadFileAsString(), text);
+    EXPECT_TRUE (file().loadFileAsString().contains ("param=\"heat\"")) << "the change that was not written comes too";
+}
+
+// A link in the map's place (to share or sync it): the map is read through it and written through it, and it
+// stays a link; where it leads nowhere a file could be written, nothing is written and the learn says so.
+TEST_F (MidiMapKeptAside, ALinkInTheMapsPlaceIsReadAndWrittenThroughAndStays)
+{
+    const juce::String text ("<MIDI_MAP><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></MIDI_MAP>");
+
+    for (const auto& shape : orvo::test::linkShapes())
+    {
+        folder().getParentDirectory().getParentDirectory().deleteRecursively();
+        folder().createDirectory();
+        const auto end = shape.make (file(), text);
+        statuses.clear();
+        start();
+        EXPECT_EQ (processor->midiMap->boundLinks().size(), shape.reads ? 1u : 0u) << shape.what;
+
+        learn (index::heat, 3, 75);
+        ASSERT_EQ (statuses.size(), 1u) << shape.what;
+        EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3" + juce::String (shape.writes ? "" : mapNotSavedNote))
+            << shape.what;
+        orvo::test::expectLinkKept (shape, file(), end, "<LINK channel=\"3\" cc=\"75\" param=\"heat\"/>");
+
+        if (shape.reads)
+        {
+            EXPECT_TRUE (end.loadFileAsString().contains ("<LINK channel=\"1\" cc=\"1\" param=\"tempo\"/>"))
+                << shape.what;
+        }
+
+        EXPECT_TRUE (folder().findChildFiles (juce::File::findFiles, false, "*.unreadable").isEmpty()) << shape.what;
+        processor.reset();
+    }
 }
