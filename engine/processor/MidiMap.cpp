@@ -53,15 +53,40 @@ namespace
         return link;
     }
 
-    // A link that binds nothing here is kept as it was when it is a bare "LINK" of modest size.
-    bool isKeptLink (const juce::ValueTree& child)
+    // The attribute names of the links a map keeps so far; a link that would bring them past mostKeptLinkNames is
+    // not kept. Nothing else of a kept link can bring in a name: it is a bare "LINK".
+    class KeptLinkNames
+    {
+    public:
+        bool admit (const juce::ValueTree& link)
+        {
+            auto more = names;
+
+            for (int i = 0; i < link.getNumProperties(); ++i)
+                more.addIfNotAlreadyThere (link.getPropertyName (i));
+
+            if (more.size() > mostKeptLinkNames)
+                return false;
+
+            names.swapWith (more);
+            return true;
+        }
+
+    private:
+        juce::Array<juce::Identifier> names;
+    };
+
+    // A link that binds nothing here is kept as it was when it is a bare "LINK" of modest size whose names the map
+    // still has room for.
+    bool isKeptLink (const juce::ValueTree& child, KeptLinkNames& names)
     {
         if (! child.hasType (linkType) || child.getNumChildren() > 0)
             return false;
 
         const auto xml = child.createXml();
         const auto format = juce::XmlElement::TextFormat().singleLine().withoutHeader();
-        return xml != nullptr && xml->toString (format).getNumBytesAsUTF8() <= (size_t) longestKeptLink;
+        return xml != nullptr && xml->toString (format).getNumBytesAsUTF8() <= (size_t) longestKeptLink
+               && names.admit (child);
     }
 
     bool hasOnlyLinkAttributes (const juce::ValueTree& child)
@@ -182,6 +207,7 @@ void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
         return;
 
     forgetAll();
+    KeptLinkNames names;
 
     for (const auto& child : tree)
     {
@@ -193,7 +219,7 @@ void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
             links[(size_t) link.slot].store (link.target + 1);
             unknown = {};
         }
-        else if (isKeptLink (child))
+        else if (isKeptLink (child, names))
         {
             links[(size_t) link.slot].store (0);
             unknown = child.createCopy();
@@ -206,14 +232,15 @@ void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
 
 bool MidiMap::isWholeMap (const juce::XmlElement& root) const
 {
+    KeptLinkNames names;
     return isListOfEntries (root, mapType.toString(), linkType.toString(),
-                            [this] (const juce::XmlElement& element)
+                            [this, &names] (const juce::XmlElement& element)
                             {
                                 // A link that binds is written back from what it binds; one that does not is kept
                                 // as it was.
                                 const auto child = juce::ValueTree::fromXml (element);
                                 return readLink (child, targets).target >= 0 ? hasOnlyLinkAttributes (child)
-                                                                             : isKeptLink (child);
+                                                                             : isKeptLink (child, names);
                             });
 }
 

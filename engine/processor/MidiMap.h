@@ -18,6 +18,11 @@ constexpr int numMidiActions = 9;
 // is a few dozen bytes; a bound keeps every map that is read within what a state may hold.
 constexpr int longestKeptLink = 256;
 
+// The attribute names that the kept links of one map may use together, ours among them: a newer version's link adds
+// a name or two. Every distinct name of a state counts against the reader's mostOutsideXmlNames, so links of many
+// names each would make a state that is not taken back.
+constexpr int mostKeptLinkNames = 16;
+
 enum MidiAction
 {
     actionRandom = 0,
@@ -79,8 +84,9 @@ struct MidiMap
 
     // Replaces every link with those of a "MIDI_MAP" tree; a tree of another type changes nothing. A link to a
     // parameter this build does not have or an action it does not know (as a newer version may write) is kept as
-    // it was, unbound, when it is a "LINK" of at most longestKeptLink bytes; a later child for the same slot
-    // replaces an earlier one of either kind.
+    // it was, unbound, when it is a "LINK" of at most longestKeptLink bytes whose names, with those of the links
+    // kept before it, number at most mostKeptLinkNames; a later child for the same slot replaces an earlier one of
+    // either kind.
     void readTree (const juce::ValueTree& tree, bool save);
 
     // True when a map file holds nothing that writing this map back would lose: a bare "MIDI_MAP" root whose

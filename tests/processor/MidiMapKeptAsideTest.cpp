@@ -8,6 +8,7 @@
 #include "support/LinkShapes.h"
 #include "support/NotAFile.h"
 #include "support/TempHome.h"
+#include "support/XmlBlock.h"
 
 namespace
 {
@@ -46,6 +47,11 @@ protected:
         processor->timerCallback();
     }
 };
+
+juce::MemoryBlock xmlBlockOf (const juce::ValueTree& tree)
+{
+    return orvo::test::xmlBlock (tree.createXml()->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()));
+}
 
 juce::String nested (int depth)
 {
@@ -284,4 +290,52 @@ TEST_F (MidiMapKeptAside, ALinkInTheMapsPlaceIsReadAndWrittenThroughAndStays)
         EXPECT_TRUE (folder().findChildFiles (juce::File::findFiles, false, "*.unreadable").isEmpty()) << shape.what;
         processor.reset();
     }
+}
+
+// Links this build does not know keep their names within what a state has room for: a map of many such links of
+// many names each keeps those that fit, and every state saved with it is taken back. The file they came from holds
+// more than was kept, so a copy of it is kept aside before it is written over.
+TEST_F (MidiMapKeptAside, UnknownLinksKeepOnlyTheNamesAStateHasRoomFor)
+{
+    juce::String links ("<LINK channel=\"1\" cc=\"1\" param=\"kickFold\" curve=\"log\"/>");
+
+    for (int n = 0; n < 12; ++n)
+    {
+        juce::String link ("<LINK channel=\"2\" cc=\"" + juce::String (n) + "\" param=\"kickFold\"");
+
+        for (int i = 0; i < 20; ++i)
+            link << " a" << (n * 20 + i) << "=\"\"";
+
+        links << link << "/>";
+    }
+
+    const auto text = "<MIDI_MAP>" + links + "</MIDI_MAP>";
+    ASSERT_NE (parseOutsideXml (text), nullptr) << "within the reader's bounds";
+    writeMap (text);
+    start();
+
+    const auto kept = processor->midiMap->toTree();
+    ASSERT_EQ (kept.getNumChildren(), 1) << "a link of a newer version's few names is kept";
+    EXPECT_EQ (kept.getChild (0).getProperty ("curve").toString(), "log");
+
+    // Saved, the state is taken back, by this build and by one that restores it again.
+    juce::MemoryBlock block;
+    processor->getStateInformation (block);
+    OrvoTorvenProcessor other;
+    const auto taken = other.statesTaken();
+    other.setStateInformation (block.getData(), (int) block.getSize());
+    EXPECT_EQ (other.statesTaken(), taken + 1);
+
+    // So is a state that carried them all.
+    auto tree = processor->stateTree();
+    tree.appendChild (juce::ValueTree::fromXml (text), nullptr);
+    const auto carried = xmlBlockOf (tree);
+    processor->setStateInformation (carried.getData(), (int) carried.getSize());
+    juce::MemoryBlock again;
+    processor->getStateInformation (again);
+    other.setStateInformation (again.getData(), (int) again.getSize());
+    EXPECT_EQ (other.statesTaken(), taken + 2);
+
+    // The restore wrote over a file that held more than was kept: a copy of it stays.
+    EXPECT_EQ (folder().getChildFile ("MIDI Map.xml.unreadable").loadFileAsString(), text);
 }
