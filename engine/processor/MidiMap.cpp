@@ -3,8 +3,11 @@
 
 #include "model/OutsideXml.h"
 #include "model/ParamSpec.h"
+#include "model/SharedFileLock.h"
 #include "model/UserFolders.h"
 #include "model/WholeFileWrite.h"
+
+#include <memory>
 
 namespace orvo::torven
 {
@@ -120,6 +123,47 @@ juce::String midiTargetName (int target)
 
 using namespace orvo::torven;
 
+// A whole map apart from the one the audio thread reads: what a file holds, or what is about to be taken.
+struct MidiMap::Contents
+{
+    std::array<int, numMidiSlots> links {}; // target + 1, 0 when unbound
+    std::array<juce::ValueTree, numMidiSlots> unknown;
+
+    // The links the audio thread reads, as they are at this moment.
+    static std::unique_ptr<Contents> linksOf (const MidiMap& map)
+    {
+        auto contents = std::make_unique<Contents>();
+
+        for (size_t slot = 0; slot < (size_t) numMidiSlots; ++slot)
+            contents->links[slot] = map.links[slot].load();
+
+        return contents;
+    }
+
+    void apply (const MidiMapEdit& edit)
+    {
+        if (edit.kind == MidiMapEdit::Kind::forgetAll)
+        {
+            links.fill (0);
+            unknown.fill ({});
+            return;
+        }
+
+        if (edit.target < 0)
+            return;
+
+        for (auto& link : links)
+            if (link == edit.target + 1)
+                link = 0;
+
+        if (edit.kind == MidiMapEdit::Kind::learn && juce::isPositiveAndBelow (edit.slot, numMidiSlots))
+        {
+            links[(size_t) edit.slot] = edit.target + 1;
+            unknown[(size_t) edit.slot] = {};
+        }
+    }
+};
+
 juce::File MidiMap::mapFile() const
 {
     return makerFolder().getChildFile (folder).getChildFile ("MIDI Map.xml");
@@ -167,15 +211,22 @@ void MidiMap::forgetAll()
 
 juce::ValueTree MidiMap::toTree() const
 {
+    const auto contents = Contents::linksOf (*this);
+    contents->unknown = unknownLinks;
+    return treeOf (*contents);
+}
+
+juce::ValueTree MidiMap::treeOf (const Contents& contents) const
+{
     juce::ValueTree tree (mapType);
 
     for (int slot = 0; slot < numMidiSlots; ++slot)
     {
-        const int target = links[(size_t) slot].load() - 1;
+        const int target = contents.links[(size_t) slot] - 1;
 
         if (target < 0)
         {
-            if (const auto& unknown = unknownLinks[(size_t) slot]; unknown.isValid())
+            if (const auto& unknown = contents.unknown[(size_t) slot]; unknown.isValid())
                 tree.appendChild (unknown.createCopy(), nullptr);
 
             continue;
@@ -201,33 +252,66 @@ juce::ValueTree MidiMap::toTree() const
     return tree;
 }
 
-void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
+void MidiMap::readContents (const juce::ValueTree& tree, Contents& into) const
 {
-    if (! tree.hasType (mapType))
-        return;
-
-    forgetAll();
     KeptLinkNames names;
 
     for (const auto& child : tree)
     {
         const auto link = readLink (child, targets);
-        auto& unknown = unknownLinks[(size_t) link.slot];
 
         if (link.target >= 0)
         {
-            links[(size_t) link.slot].store (link.target + 1);
-            unknown = {};
+            into.links[(size_t) link.slot] = link.target + 1;
+            into.unknown[(size_t) link.slot] = {};
         }
         else if (isKeptLink (child, names))
         {
-            links[(size_t) link.slot].store (0);
-            unknown = child.createCopy();
+            into.links[(size_t) link.slot] = 0;
+            into.unknown[(size_t) link.slot] = child.createCopy();
         }
     }
+}
+
+void MidiMap::takeContents (const Contents& next, const Contents& seen)
+{
+    // The audio thread reads every slot and binds one when a learn completes: only a slot that still holds what it
+    // held when the map was looked at changes, one store each, so a learn made meanwhile stands (its own save follows).
+    for (size_t slot = 0; slot < (size_t) numMidiSlots; ++slot)
+        if (auto expected = seen.links[slot]; next.links[slot] != expected)
+            links[slot].compare_exchange_strong (expected, next.links[slot]);
+
+    unknownLinks = next.unknown;
+}
+
+void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
+{
+    if (! tree.hasType (mapType))
+        return;
+
+    const auto seen = Contents::linksOf (*this);
+
+    auto next = std::make_unique<Contents>();
+    readContents (tree, *next);
+    takeContents (*next, *seen);
 
     if (saveAfter)
         save();
+}
+
+std::unique_ptr<MidiMap::Contents> MidiMap::fileWithUnsavedEdits (const juce::XmlElement* root) const
+{
+    // Only a root of exactly the map's name is a map, as readTree takes it.
+    if (root == nullptr || root->getTagName() != mapType.toString())
+        return {};
+
+    auto contents = std::make_unique<Contents>();
+    readContents (juce::ValueTree::fromXml (*root), *contents);
+
+    for (const auto& edit : unsavedEdits)
+        contents->apply (edit);
+
+    return contents;
 }
 
 bool MidiMap::isWholeMap (const juce::XmlElement& root) const
@@ -246,15 +330,40 @@ bool MidiMap::isWholeMap (const juce::XmlElement& root) const
 
 void MidiMap::readFile()
 {
+    seenFile = stampOf (mapFile());
+
     if (const auto read = readOutsideXmlFile (mapFile()); read.root != nullptr)
         readTree (juce::ValueTree::fromXml (*read.root), false);
 }
 
 bool MidiMap::save()
 {
+    wholeMapUnsaved = true;
+    unsavedEdits.clear(); // this map holds them already
+    return writeFile();
+}
+
+bool MidiMap::saveEdit (const MidiMapEdit& edit)
+{
+    // Forgetting all makes every earlier change moot.
+    if (edit.kind == MidiMapEdit::Kind::forgetAll)
+        unsavedEdits.clear();
+
+    unsavedEdits.push_back (edit);
+    return writeFile();
+}
+
+bool MidiMap::writeFile()
+{
     const auto file = mapFile();
 
     if (! file.getParentDirectory().createDirectory())
+        return false;
+
+    // Another instance's read, change and write of the file never comes between this one's.
+    const SharedFileLock lock (file);
+
+    if (! lock.isHeld())
         return false;
 
     // What is there and is no regular file is never opened by the read, and never kept aside or written over.
@@ -263,10 +372,23 @@ bool MidiMap::save()
     if (read.outcome == OutsideXmlFile::Outcome::cannotOpen && ! isRegularFile (file))
         return false;
 
-    // A link this build learned in a slot takes the place of the unknown one there for good.
-    for (int slot = 0; slot < numMidiSlots; ++slot)
-        if (links[(size_t) slot].load() != 0)
-            unknownLinks[(size_t) slot] = {};
+    const auto seen = Contents::linksOf (*this);
+
+    // The map the file holds, with this instance's changes made again to it; or this map as it is, when it is to
+    // replace the file's or the file holds no map to make them to.
+    auto next = wholeMapUnsaved ? nullptr : fileWithUnsavedEdits (read.root.get());
+
+    if (next == nullptr)
+    {
+        // A link this build learned in a slot takes the place of the unknown one there for good.
+        next = std::make_unique<Contents>();
+        next->links = seen->links;
+
+        for (size_t slot = 0; slot < (size_t) numMidiSlots; ++slot)
+            next->unknown[slot] = next->links[slot] != 0 ? juce::ValueTree() : unknownLinks[slot];
+    }
+
+    takeContents (*next, *seen);
 
     juce::File keptAs;
 
@@ -274,7 +396,7 @@ bool MidiMap::save()
         && ! keepCopyAside (file, keptAs))
         return false;
 
-    const auto xml = toTree().createXml();
+    const auto xml = treeOf (*next).createXml();
 
     if (xml == nullptr || writeXmlDocument (file, *xml) != WholeFileWrite::written)
     {
@@ -286,7 +408,35 @@ bool MidiMap::save()
     if (keptAs != juce::File())
         keptAside = keptAs;
 
+    unsavedEdits.clear();
+    wholeMapUnsaved = false;
+    seenFile = stampOf (file);
     return true;
+}
+
+bool MidiMap::pickUpFileChanges()
+{
+    const auto file = mapFile();
+    const auto stamp = stampOf (file);
+
+    if (stamp == seenFile)
+        return false;
+
+    seenFile = stamp;
+
+    // This map is to replace the file's when it can be written: there is nothing to take from it.
+    if (wholeMapUnsaved)
+        return false;
+
+    const auto read = readOutsideXmlFile (file);
+    const auto next = fileWithUnsavedEdits (read.root.get());
+
+    if (next == nullptr)
+        return false;
+
+    const auto seen = Contents::linksOf (*this);
+    takeContents (*next, *seen);
+    return next->links != seen->links;
 }
 
 juce::String MidiMap::takeKeptAsideNote()
