@@ -386,11 +386,12 @@ void skipByteOrderMark (const char*& text, size_t& size) noexcept
 bool isListOfEntries (const juce::XmlElement& root, juce::StringRef rootTag, juce::StringRef entryTag,
                       const std::function<bool (const juce::XmlElement&)>& holdsOnlyKnown)
 {
-    if (! root.hasTagName (rootTag) || root.getNumAttributes() > 0)
+    // Tags compare exactly, as the readers' own tests of a tree's type do: the framework's hasTagName ignores case.
+    if (root.getTagName() != rootTag || root.getNumAttributes() > 0)
         return false;
 
     for (const auto* element : root.getChildIterator())
-        if (element->isTextElement() || ! element->hasTagName (entryTag) || element->getFirstChildElement() != nullptr
+        if (element->isTextElement() || element->getTagName() != entryTag || element->getFirstChildElement() != nullptr
             || ! holdsOnlyKnown (*element))
             return false;
 
@@ -444,11 +445,5 @@ juce::File keptAsideName (const juce::File& file)
         kept = file.getSiblingFile (file.getFileName() + " (" + juce::String (number) + ").unreadable");
 
     return kept;
-}
-
-bool keepAside (const juce::File& file, juce::File& keptAs)
-{
-    keptAs = keptAsideName (file);
-    return file.moveFileTo (keptAs);
 }
 } // namespace orvo::torven

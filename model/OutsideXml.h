@@ -67,12 +67,11 @@ OutsideXmlFile readOutsideXmlFile (const juce::File& file, size_t largest = larg
 
 // True when the root is named rootTag, has no attributes and holds nothing but elements named entryTag with no
 // element or text inside, each of which holdsOnlyKnown accepts: a list as our own writer makes it, so writing its
-// entries back loses nothing of the file.
+// entries back loses nothing of the file. Names compare exactly, case included, as a reader's test of a tree's type.
 bool isListOfEntries (const juce::XmlElement& root, juce::StringRef rootTag, juce::StringRef entryTag,
                       const std::function<bool (const juce::XmlElement&)>& holdsOnlyKnown);
 
-// The first free name beside a file under which to keep it aside ("MIDI Map.xml.unreadable", then
-// "MIDI Map.xml (2).unreadable", ...), and moving it there; false when it could not be moved.
+// The first free name beside a file under which to keep a copy of it aside ("MIDI Map.xml.unreadable", then
+// "MIDI Map.xml (2).unreadable", ...); keepCopyAside (WholeFileWrite) makes the copy.
 juce::File keptAsideName (const juce::File& file);
-bool keepAside (const juce::File& file, juce::File& keptAs);
 } // namespace orvo::torven

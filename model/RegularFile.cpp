@@ -50,6 +50,20 @@ RegularFileBytes readRegularFile (const char* systemPath, size_t largest)
 
 bool isRegularFile (const juce::File& file) { return file.existsAsFile(); }
 bool isFolder (const juce::File& file) { return file.isDirectory(); }
+
+FileStamp stampOf (const juce::File& file)
+{
+    FileStamp stamp;
+
+    if (file.exists())
+    {
+        stamp.size = file.getSize();
+        stamp.modified = file.getLastModificationTime().toMilliseconds() * 1000000;
+        stamp.changed = file.getCreationTime().toMilliseconds() * 1000000;
+    }
+
+    return stamp;
+}
 #else
 namespace
 {
@@ -156,6 +170,24 @@ bool isFolder (const juce::File& file)
 {
     struct stat info {};
     return statusOf (file.getFullPathName().toRawUTF8(), info) && S_ISDIR (info.st_mode);
+}
+
+FileStamp stampOf (const juce::File& file)
+{
+    FileStamp stamp;
+    struct stat info {};
+
+    if (statusOf (file.getFullPathName().toRawUTF8(), info))
+    {
+        const auto nanoseconds = [] (const timespec& t) { return (juce::int64) t.tv_sec * 1000000000 + t.tv_nsec; };
+        stamp.device = (juce::uint64) info.st_dev;
+        stamp.node = (juce::uint64) info.st_ino;
+        stamp.size = (juce::int64) info.st_size;
+        stamp.modified = nanoseconds (info.st_mtim);
+        stamp.changed = nanoseconds (info.st_ctim);
+    }
+
+    return stamp;
 }
 #endif
 } // namespace orvo::torven

@@ -32,4 +32,21 @@ bool isRegularFile (const juce::File& file);
 
 // True when the path names a folder (through symbolic links). The framework's own test also takes a socket for one.
 bool isFolder (const juce::File& file);
+
+// What tells one version of a file from the next without reading it (through symbolic links): a file replaced
+// whole is a new file, and one written in place has a new time and often a new size. Equal for two paths to nothing.
+struct FileStamp
+{
+    juce::uint64 device = 0, node = 0;
+    juce::int64 size = -1, modified = 0, changed = 0; // nanoseconds
+
+    bool operator== (const FileStamp& other) const noexcept
+    {
+        return device == other.device && node == other.node && size == other.size && modified == other.modified
+               && changed == other.changed;
+    }
+    bool operator!= (const FileStamp& other) const noexcept { return ! (*this == other); }
+};
+
+FileStamp stampOf (const juce::File& file);
 } // namespace orvo::torven

@@ -4,6 +4,7 @@
 
 #include "model/OutsideXml.h"
 #include "model/UserFolders.h"
+#include "model/WholeFileWrite.h"
 #include "pad/PadEngine.h"
 
 #include <algorithm>
@@ -135,28 +136,39 @@ std::vector<PadTemplate> loadUserTemplates (const Engine& engine)
 namespace
 {
     // Writes the list over what readTemplateFile found at the file: never over one it could not read, and over one
-    // it read only in part once that is kept aside.
+    // it read only in part once a copy of it is kept aside. A link is written through to its file and stays.
     TemplateFileOutcome writeOver (const juce::File& file, const TemplateFileContents& found,
                                    const std::vector<PadTemplate>& list, juce::File* keptAs)
     {
         if (found.unreadable)
             return TemplateFileOutcome::unreadableFile;
 
-        // The framework's write would remove an empty folder to put the file in its place.
-        if (torven::isFolder (file) || !file.getParentDirectory().createDirectory())
+        if (!file.getParentDirectory().createDirectory())
             return TemplateFileOutcome::writeFailed;
 
-        if (found.partlyRead)
+        juce::File kept;
+        if (found.partlyRead && !torven::keepCopyAside (file, kept))
+            return TemplateFileOutcome::writeFailed;
+
+        // The new file replaces the old one in one step, so a failed write leaves the old file whole, and then the
+        // copy of it is no longer needed.
+        switch (torven::writeXmlDocument (file, *templatesToXml (list)))
         {
-            juce::File kept;
-            if (!torven::keepAside (file, kept))
-                return TemplateFileOutcome::writeFailed;
+        case torven::WholeFileWrite::written:
             if (keptAs != nullptr)
                 *keptAs = kept;
+            return TemplateFileOutcome::done;
+        case torven::WholeFileWrite::wouldNotRead:
+            kept.deleteFile();
+            return TemplateFileOutcome::tooLarge;
+        case torven::WholeFileWrite::notAFile:
+        case torven::WholeFileWrite::brokenLink:
+        case torven::WholeFileWrite::cannotWrite:
+            break;
         }
 
-        // writeTo goes through a temporary file, so a failed write leaves the old file whole.
-        return templatesToXml (list)->writeTo (file) ? TemplateFileOutcome::done : TemplateFileOutcome::writeFailed;
+        kept.deleteFile();
+        return TemplateFileOutcome::writeFailed;
     }
 } // namespace
 

@@ -32,7 +32,9 @@ enum class TemplateFileOutcome
     done,
     unreadableFile, // what is there did not parse or is no file; nothing was written
     listFull,       // a new name, and the file already holds maxUserTemplates or more
-    writeFailed     // the folder or the file could not be written, or a folder stands in the file's place
+    tooLarge,       // the file written would be more than the reader takes back: it is left as it was
+    writeFailed     // the folder or the file could not be written, or a folder stands in the file's place (or at the
+                    // end of its links, or its links end nowhere)
 };
 
 // Every template in the file, in file order; a missing file holds none.
@@ -42,9 +44,10 @@ TemplateFileContents readTemplateFile (const juce::File& file);
 std::vector<PadTemplate> loadUserTemplates (const juce::File& file);
 std::vector<PadTemplate> loadUserTemplates (const Engine& engine);
 
-// Writes the whole list, creating the folder; refuses to replace a file that does not parse. A file read only in
-// part is first kept aside beside it ("Pad Templates.xml.unreadable", never over an earlier kept copy), named in
-// keptAs when given; when it cannot be kept, nothing is written.
+// Writes the whole list, creating the folder; refuses to replace a file that does not parse, and to write one the
+// reader would refuse. A link to the file is written through and stays a link; a failed write leaves the file as it
+// was. A file read only in part is first copied aside beside it ("Pad Templates.xml.unreadable", never over an
+// earlier kept copy), named in keptAs when given; when it cannot be copied, nothing is written.
 TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list,
                                        juce::File* keptAs = nullptr);
 TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list);

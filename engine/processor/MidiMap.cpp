@@ -3,7 +3,11 @@
 
 #include "model/OutsideXml.h"
 #include "model/ParamSpec.h"
+#include "model/SharedFileLock.h"
 #include "model/UserFolders.h"
+#include "model/WholeFileWrite.h"
+
+#include <memory>
 
 namespace orvo::torven
 {
@@ -52,15 +56,40 @@ namespace
         return link;
     }
 
-    // A link that binds nothing here is kept as it was when it is a bare "LINK" of modest size.
-    bool isKeptLink (const juce::ValueTree& child)
+    // The attribute names of the links a map keeps so far; a link that would bring them past mostKeptLinkNames is
+    // not kept. Nothing else of a kept link can bring in a name: it is a bare "LINK".
+    class KeptLinkNames
+    {
+    public:
+        bool admit (const juce::ValueTree& link)
+        {
+            auto more = names;
+
+            for (int i = 0; i < link.getNumProperties(); ++i)
+                more.addIfNotAlreadyThere (link.getPropertyName (i));
+
+            if (more.size() > mostKeptLinkNames)
+                return false;
+
+            names.swapWith (more);
+            return true;
+        }
+
+    private:
+        juce::Array<juce::Identifier> names;
+    };
+
+    // A link that binds nothing here is kept as it was when it is a bare "LINK" of modest size whose names the map
+    // still has room for.
+    bool isKeptLink (const juce::ValueTree& child, KeptLinkNames& names)
     {
         if (! child.hasType (linkType) || child.getNumChildren() > 0)
             return false;
 
         const auto xml = child.createXml();
         const auto format = juce::XmlElement::TextFormat().singleLine().withoutHeader();
-        return xml != nullptr && xml->toString (format).getNumBytesAsUTF8() <= (size_t) longestKeptLink;
+        return xml != nullptr && xml->toString (format).getNumBytesAsUTF8() <= (size_t) longestKeptLink
+               && names.admit (child);
     }
 
     bool hasOnlyLinkAttributes (const juce::ValueTree& child)
@@ -93,6 +122,47 @@ juce::String midiTargetName (int target)
 } // namespace orvo::torven
 
 using namespace orvo::torven;
+
+// A whole map apart from the one the audio thread reads: what a file holds, or what is about to be taken.
+struct MidiMap::Contents
+{
+    std::array<int, numMidiSlots> links {}; // target + 1, 0 when unbound
+    std::array<juce::ValueTree, numMidiSlots> unknown;
+
+    // The links the audio thread reads, as they are at this moment.
+    static std::unique_ptr<Contents> linksOf (const MidiMap& map)
+    {
+        auto contents = std::make_unique<Contents>();
+
+        for (size_t slot = 0; slot < (size_t) numMidiSlots; ++slot)
+            contents->links[slot] = map.links[slot].load();
+
+        return contents;
+    }
+
+    void apply (const MidiMapEdit& edit)
+    {
+        if (edit.kind == MidiMapEdit::Kind::forgetAll)
+        {
+            links.fill (0);
+            unknown.fill ({});
+            return;
+        }
+
+        if (edit.target < 0)
+            return;
+
+        for (auto& link : links)
+            if (link == edit.target + 1)
+                link = 0;
+
+        if (edit.kind == MidiMapEdit::Kind::learn && juce::isPositiveAndBelow (edit.slot, numMidiSlots))
+        {
+            links[(size_t) edit.slot] = edit.target + 1;
+            unknown[(size_t) edit.slot] = {};
+        }
+    }
+};
 
 juce::File MidiMap::mapFile() const
 {
@@ -141,15 +211,22 @@ void MidiMap::forgetAll()
 
 juce::ValueTree MidiMap::toTree() const
 {
+    const auto contents = Contents::linksOf (*this);
+    contents->unknown = unknownLinks;
+    return treeOf (*contents);
+}
+
+juce::ValueTree MidiMap::treeOf (const Contents& contents) const
+{
     juce::ValueTree tree (mapType);
 
     for (int slot = 0; slot < numMidiSlots; ++slot)
     {
-        const int target = links[(size_t) slot].load() - 1;
+        const int target = contents.links[(size_t) slot] - 1;
 
         if (target < 0)
         {
-            if (const auto& unknown = unknownLinks[(size_t) slot]; unknown.isValid())
+            if (const auto& unknown = contents.unknown[(size_t) slot]; unknown.isValid())
                 tree.appendChild (unknown.createCopy(), nullptr);
 
             continue;
@@ -175,58 +252,118 @@ juce::ValueTree MidiMap::toTree() const
     return tree;
 }
 
+void MidiMap::readContents (const juce::ValueTree& tree, Contents& into) const
+{
+    KeptLinkNames names;
+
+    for (const auto& child : tree)
+    {
+        const auto link = readLink (child, targets);
+
+        if (link.target >= 0)
+        {
+            into.links[(size_t) link.slot] = link.target + 1;
+            into.unknown[(size_t) link.slot] = {};
+        }
+        else if (isKeptLink (child, names))
+        {
+            into.links[(size_t) link.slot] = 0;
+            into.unknown[(size_t) link.slot] = child.createCopy();
+        }
+    }
+}
+
+void MidiMap::takeContents (const Contents& next, const Contents& seen)
+{
+    // The audio thread reads every slot and binds one when a learn completes: only a slot that still holds what it
+    // held when the map was looked at changes, one store each, so a learn made meanwhile stands (its own save follows).
+    for (size_t slot = 0; slot < (size_t) numMidiSlots; ++slot)
+        if (auto expected = seen.links[slot]; next.links[slot] != expected)
+            links[slot].compare_exchange_strong (expected, next.links[slot]);
+
+    unknownLinks = next.unknown;
+}
+
 void MidiMap::readTree (const juce::ValueTree& tree, bool saveAfter)
 {
     if (! tree.hasType (mapType))
         return;
 
-    forgetAll();
+    const auto seen = Contents::linksOf (*this);
 
-    for (const auto& child : tree)
-    {
-        const auto link = readLink (child, targets);
-        auto& unknown = unknownLinks[(size_t) link.slot];
-
-        if (link.target >= 0)
-        {
-            links[(size_t) link.slot].store (link.target + 1);
-            unknown = {};
-        }
-        else if (isKeptLink (child))
-        {
-            links[(size_t) link.slot].store (0);
-            unknown = child.createCopy();
-        }
-    }
+    auto next = std::make_unique<Contents>();
+    readContents (tree, *next);
+    takeContents (*next, *seen);
 
     if (saveAfter)
         save();
 }
 
+std::unique_ptr<MidiMap::Contents> MidiMap::fileWithUnsavedEdits (const juce::XmlElement* root) const
+{
+    // Only a root of exactly the map's name is a map, as readTree takes it.
+    if (root == nullptr || root->getTagName() != mapType.toString())
+        return {};
+
+    auto contents = std::make_unique<Contents>();
+    readContents (juce::ValueTree::fromXml (*root), *contents);
+
+    for (const auto& edit : unsavedEdits)
+        contents->apply (edit);
+
+    return contents;
+}
+
 bool MidiMap::isWholeMap (const juce::XmlElement& root) const
 {
+    KeptLinkNames names;
     return isListOfEntries (root, mapType.toString(), linkType.toString(),
-                            [this] (const juce::XmlElement& element)
+                            [this, &names] (const juce::XmlElement& element)
                             {
                                 // A link that binds is written back from what it binds; one that does not is kept
                                 // as it was.
                                 const auto child = juce::ValueTree::fromXml (element);
                                 return readLink (child, targets).target >= 0 ? hasOnlyLinkAttributes (child)
-                                                                             : isKeptLink (child);
+                                                                             : isKeptLink (child, names);
                             });
 }
 
 void MidiMap::readFile()
 {
+    seenFile = stampOf (mapFile());
+
     if (const auto read = readOutsideXmlFile (mapFile()); read.root != nullptr)
         readTree (juce::ValueTree::fromXml (*read.root), false);
 }
 
 bool MidiMap::save()
 {
+    wholeMapUnsaved = true;
+    unsavedEdits.clear(); // this map holds them already
+    return writeFile();
+}
+
+bool MidiMap::saveEdit (const MidiMapEdit& edit)
+{
+    // Forgetting all makes every earlier change moot.
+    if (edit.kind == MidiMapEdit::Kind::forgetAll)
+        unsavedEdits.clear();
+
+    unsavedEdits.push_back (edit);
+    return writeFile();
+}
+
+bool MidiMap::writeFile()
+{
     const auto file = mapFile();
 
     if (! file.getParentDirectory().createDirectory())
+        return false;
+
+    // Another instance's read, change and write of the file never comes between this one's.
+    const SharedFileLock lock (file);
+
+    if (! lock.isHeld())
         return false;
 
     // What is there and is no regular file is never opened by the read, and never kept aside or written over.
@@ -235,25 +372,71 @@ bool MidiMap::save()
     if (read.outcome == OutsideXmlFile::Outcome::cannotOpen && ! isRegularFile (file))
         return false;
 
-    // A link this build learned in a slot takes the place of the unknown one there for good.
-    for (int slot = 0; slot < numMidiSlots; ++slot)
-        if (links[(size_t) slot].load() != 0)
-            unknownLinks[(size_t) slot] = {};
+    const auto seen = Contents::linksOf (*this);
 
-    if (read.outcome != OutsideXmlFile::Outcome::missing && (read.root == nullptr || ! isWholeMap (*read.root)))
+    // The map the file holds, with this instance's changes made again to it; or this map as it is, when it is to
+    // replace the file's or the file holds no map to make them to.
+    auto next = wholeMapUnsaved ? nullptr : fileWithUnsavedEdits (read.root.get());
+
+    if (next == nullptr)
     {
-        juce::File keptAs;
+        // A link this build learned in a slot takes the place of the unknown one there for good.
+        next = std::make_unique<Contents>();
+        next->links = seen->links;
 
-        if (! keepAside (file, keptAs))
-            return false;
-
-        keptAside = keptAs;
+        for (size_t slot = 0; slot < (size_t) numMidiSlots; ++slot)
+            next->unknown[slot] = next->links[slot] != 0 ? juce::ValueTree() : unknownLinks[slot];
     }
 
-    if (auto xml = toTree().createXml())
-        return xml->writeTo (file);
+    takeContents (*next, *seen);
 
-    return false;
+    juce::File keptAs;
+
+    if (read.outcome != OutsideXmlFile::Outcome::missing && (read.root == nullptr || ! isWholeMap (*read.root))
+        && ! keepCopyAside (file, keptAs))
+        return false;
+
+    const auto xml = treeOf (*next).createXml();
+
+    if (xml == nullptr || writeXmlDocument (file, *xml) != WholeFileWrite::written)
+    {
+        // The file is as it was: the copy of it is no longer needed, and the next save keeps one again.
+        keptAs.deleteFile();
+        return false;
+    }
+
+    if (keptAs != juce::File())
+        keptAside = keptAs;
+
+    unsavedEdits.clear();
+    wholeMapUnsaved = false;
+    seenFile = stampOf (file);
+    return true;
+}
+
+bool MidiMap::pickUpFileChanges()
+{
+    const auto file = mapFile();
+    const auto stamp = stampOf (file);
+
+    if (stamp == seenFile)
+        return false;
+
+    seenFile = stamp;
+
+    // This map is to replace the file's when it can be written: there is nothing to take from it.
+    if (wholeMapUnsaved)
+        return false;
+
+    const auto read = readOutsideXmlFile (file);
+    const auto next = fileWithUnsavedEdits (read.root.get());
+
+    if (next == nullptr)
+        return false;
+
+    const auto seen = Contents::linksOf (*this);
+    takeContents (*next, *seen);
+    return next->links != seen->links;
 }
 
 juce::String MidiMap::takeKeptAsideNote()

@@ -3,9 +3,12 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "model/RegularFile.h"
+
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orvo::torven
@@ -17,6 +20,11 @@ constexpr int numMidiActions = 9;
 // The longest link this build does not know that a map keeps, as the text of its element: a newer version's link
 // is a few dozen bytes; a bound keeps every map that is read within what a state may hold.
 constexpr int longestKeptLink = 256;
+
+// The attribute names that the kept links of one map may use together, ours among them: a newer version's link adds
+// a name or two. Every distinct name of a state counts against the reader's mostOutsideXmlNames, so links of many
+// names each would make a state that is not taken back.
+constexpr int mostKeptLinkNames = 16;
 
 enum MidiAction
 {
@@ -45,6 +53,26 @@ struct MidiLink
     int channel = 1; // 1 to 16
     int cc = 0;      // 0 to 127
     int target = 0;
+};
+
+// A change this instance made to its links, made again to the map the file holds when it is saved, so that what
+// other instances learned meanwhile stays.
+struct MidiMapEdit
+{
+    enum class Kind
+    {
+        learn,    // target bound to slot, and let go of everywhere else
+        forget,   // target let go of everywhere
+        forgetAll // every link let go of, unknown ones too
+    };
+
+    Kind kind = Kind::forgetAll;
+    int slot = -1;
+    int target = -1; // a learn of no target (its slot was forgotten before it was saved) changes nothing
+
+    static MidiMapEdit learned (int slot, int target) { return { Kind::learn, slot, target }; }
+    static MidiMapEdit forgotten (int target) { return { Kind::forget, -1, target }; }
+    static MidiMapEdit allForgotten() { return {}; }
 };
 
 struct MidiMap
@@ -79,8 +107,9 @@ struct MidiMap
 
     // Replaces every link with those of a "MIDI_MAP" tree; a tree of another type changes nothing. A link to a
     // parameter this build does not have or an action it does not know (as a newer version may write) is kept as
-    // it was, unbound, when it is a "LINK" of at most longestKeptLink bytes; a later child for the same slot
-    // replaces an earlier one of either kind.
+    // it was, unbound, when it is a "LINK" of at most longestKeptLink bytes whose names, with those of the links
+    // kept before it, number at most mostKeptLinkNames; a later child for the same slot replaces an earlier one of
+    // either kind.
     void readTree (const juce::ValueTree& tree, bool save);
 
     // True when a map file holds nothing that writing this map back would lose: a bare "MIDI_MAP" root whose
@@ -90,20 +119,48 @@ struct MidiMap
     // Reads "MIDI Map.xml" without writing it back; a missing or unreadable file changes nothing.
     void readFile();
 
-    // Writes the links to "MIDI Map.xml"; false when the folder or the file could not be written. What is there and
-    // is not a regular file (a folder, a pipe, a device) is left as it is. A file that does not read as a whole map
-    // holds links the user may still want: it is first kept aside under a name of its own ("MIDI Map.xml.unreadable",
-    // never over an earlier kept copy), and nothing is written when it cannot be.
+    // Writes this map whole as "MIDI Map.xml", in place of what the file holds (a restored state's map); false when
+    // the folder or the file could not be written. Every write is made under a lock that every instance takes, in
+    // every process, and through a link to the file the link names; a failed write leaves the file as it was. What
+    // is there and is not a regular file (a folder, a pipe, a device) is left as it is. A file that does not read as
+    // a whole map holds links the user may still want: a copy of it is first kept aside under a name of its own
+    // ("MIDI Map.xml.unreadable", never over an earlier kept copy), and nothing is written when it cannot be.
     bool save();
+
+    // Saves a change this instance made to its links (a learn, a forget, forgetting all): re-reads the file under
+    // the lock, makes every change of this instance that no write has taken yet again to the map it holds, writes
+    // that, and takes it as this map, so the learns of other instances come with it. When the file does not read as
+    // a map this map is written as it is. False when nothing was written: the change goes with the next save.
+    bool saveEdit (const MidiMapEdit& edit);
+
+    // Takes the map the file holds when another instance wrote it since this map last read or wrote it, with this
+    // instance's unsaved changes made again to it; a file that does not read as a map changes nothing. True when a
+    // link changed. This is no edit of this instance: nothing is written. Message thread.
+    bool pickUpFileChanges();
 
     // "  |  UNREADABLE MIDI MAP KEPT AS ..." once after a save kept a file aside, empty otherwise. Message thread.
     juce::String takeKeptAsideNote();
 
 private:
+    struct Contents;
+
     juce::File keptAside; // the copy the last saves made and no status has named yet
 
     // Per slot: a link this build does not know, as it was read; invalid when none. Message thread only.
     std::array<juce::ValueTree, orvo::torven::numMidiSlots> unknownLinks;
+
+    // What no write has taken yet: changes to make again to the file's map, or this map whole in place of it.
+    std::vector<MidiMapEdit> unsavedEdits;
+    bool wholeMapUnsaved = false;
+
+    // The file as this map last read or wrote it.
+    orvo::torven::FileStamp seenFile;
+
+    bool writeFile();
+    juce::ValueTree treeOf (const Contents& contents) const;
+    void readContents (const juce::ValueTree& tree, Contents& into) const;
+    std::unique_ptr<Contents> fileWithUnsavedEdits (const juce::XmlElement* root) const;
+    void takeContents (const Contents& next, const Contents& seen);
 
     JUCE_DECLARE_NON_COPYABLE (MidiMap)
 };

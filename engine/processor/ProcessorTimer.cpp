@@ -26,7 +26,7 @@ void OrvoTorvenProcessor::timerCallback()
     {
         const int slot = learnedSlot - 1;
         const int target = midiMap->links[(size_t) slot].load() - 1;
-        const bool saved = midiMap->save();
+        const bool saved = midiMap->saveEdit (MidiMapEdit::learned (slot, target));
         // The map travels with the project too.
         stateEdited();
         post ("MIDI" + juce::String (fieldSeparator) + midiTargetName (target) + "  <  CC " + juce::String (slot % 128)
@@ -37,6 +37,10 @@ void OrvoTorvenProcessor::timerCallback()
     // A restored state that carried a map wrote it, and may have kept an unreadable file aside first.
     if (const auto keptNote = midiMap->takeKeptAsideNote(); keptNote.isNotEmpty())
         post ("MIDI" + keptNote);
+
+    // The one place where the links other instances wrote to the shared file come in. They are no edit of this
+    // instance's: nothing is saved, reported or marked changed for them.
+    midiMap->pickUpFileChanges();
 
     // Both are taken before either is carried out, so a tick never loses one to the other.
     const int action = midiMap->pendingAction.exchange (-1);

@@ -37,7 +37,8 @@ struct TemplatesMenu
 };
 TemplatesMenu buildTemplatesMenu (Engine& engine);
 
-// The longest template name, in characters: a line of the menu, and room beside it in the pad's title.
+// The longest template name, in characters: a line of the menu, and room beside it in the pad's title. A saved
+// template's target ids are cut to it too: no parameter id comes near it.
 inline constexpr int maxTemplateNameLength = 64;
 
 // A name the user typed, as a template is saved under. It is an attribute in "Pad Templates.xml", never a file

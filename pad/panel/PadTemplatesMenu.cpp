@@ -25,6 +25,8 @@ namespace
         case TemplateFileOutcome::listFull:
             return "YOU HAVE " + juce::String (file.templates.size()) +
                    " TEMPLATES: THE MENU HOLDS " + juce::String (maxUserTemplates);
+        case TemplateFileOutcome::tooLarge:
+            return "PAD TEMPLATES.XML WOULD GROW TOO LARGE TO BE READ BACK: IT IS LEFT AS IT IS";
         case TemplateFileOutcome::writeFailed:
         case TemplateFileOutcome::done:
             break;
@@ -39,17 +41,20 @@ namespace
                                       : "  |  PAD TEMPLATES.XML AS IT WAS KEPT AS \"" + keptAs.getFileName() + "\"";
     }
 
-    // The pad as it stands, under a name: both target sets as stored, whatever the mode.
+    // The pad as it stands, under a name: both target sets as stored, whatever the mode, each cut as names are (a
+    // restored state may hold far longer texts than any parameter id).
     PadTemplate templateOfPad (juce::AudioProcessorValueTreeState& state, const juce::String& name)
     {
         const auto pad = padTree (state);
+        const auto target = [&pad] (const juce::Identifier& slot)
+        { return pad.getProperty (slot).toString().substring (0, maxTemplateNameLength); };
         PadTemplate tpl;
         tpl.name = name;
         tpl.corners = isCorners (state);
         for (int i = 0; i < numSlots; ++i)
         {
-            tpl.axisTargets[(size_t)i] = pad.getProperty (props::axisTarget (i)).toString();
-            tpl.cornerTargets[(size_t)i] = pad.getProperty (props::cornerTarget (i)).toString();
+            tpl.axisTargets[(size_t)i] = target (props::axisTarget (i));
+            tpl.cornerTargets[(size_t)i] = target (props::cornerTarget (i));
             tpl.down[(size_t)i] = isDown (state, i);
         }
         return tpl;

@@ -4,6 +4,8 @@
 
 #include "model/FactoryPresets.h"
 #include "ui/commands/UserFiles.h"
+#include "support/FullDisk.h"
+#include "support/LinkShapes.h"
 #include "support/NotAFile.h"
 
 using namespace orvo::torven;
@@ -314,4 +316,45 @@ TEST_F (SaveDialogs, AnAnswerAfterTheEditorHasGoneDoesNothing)
     late (presetsFolder().getChildFile ("LATE.torven"));
     EXPECT_FALSE (presetsFolder().getChildFile ("LATE.torven").exists());
     EXPECT_EQ (processor->held.presetName, "INIT");
+}
+
+// A preset picked in the dialog that is a link (to share or sync it) is written through and stays a link; where it
+// leads nowhere a file could be written, the save says why. The same writer saves kits and sequences.
+TEST_F (SaveDialogs, APresetThatIsALinkIsWrittenThroughAndStays)
+{
+    for (const auto& shape : orvo::test::linkShapes())
+    {
+        SCOPED_TRACE (shape.what);
+        auto& e = openCommands();
+        presetsFolder().getParentDirectory().deleteRecursively();
+        presetsFolder().createDirectory();
+        const auto picked = presetsFolder().getChildFile ("LINKED.torven");
+        const auto end = shape.make (picked, "<ORVO_TORVEN presetName=\"OLD\"/>");
+
+        e.savePreset();
+        answer (picked);
+
+        const juce::String why = shape.writes                                          ? ""
+                                 : juce::String (shape.what) == "a link to a folder" ? "NOT A FILE"
+                                                                                     : "THE LINK LEADS NOWHERE";
+        EXPECT_EQ (e.statusText, why.isEmpty() ? "SAVED  |  LINKED  |  MY PRESETS" : "NOT SAVED  |  " + why + "  |  LINKED");
+        orvo::test::expectLinkKept (shape, picked, end, "presetName=\"LINKED\"");
+    }
+}
+
+TEST_F (SaveDialogs, ASaveOnAFullDiskLeavesTheFileAsItWas)
+{
+    auto& e = openCommands();
+    const auto picked = presetsFolder().getChildFile ("OLD.torven");
+    writeText (picked, "old");
+
+    {
+        const orvo::test::ScopedFullDisk full;
+        e.savePreset();
+        answer (picked);
+    }
+
+    EXPECT_EQ (e.statusText, "NOT SAVED  |  THE FILE CANNOT BE WRITTEN  |  OLD");
+    EXPECT_EQ (picked.loadFileAsString(), "old");
+    EXPECT_EQ (presetsFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }

@@ -1,6 +1,8 @@
 // A damaged editor settings file is kept aside before the defaults are written, and the window says so; one that
 // cannot be read is never written over.
 #include "editor/EditorRig.h"
+#include "support/FullDisk.h"
+#include "support/LinkShapes.h"
 #include "support/NotAFile.h"
 #include "ui/kit/palette/SkinSwitching.h"
 
@@ -217,4 +219,54 @@ TEST_F (SettingsKeptAside, AFileThatCannotBeReadIsNeverWrittenOver)
     chmod (file().getFullPathName().toRawUTF8(), 0644);
     EXPECT_EQ (file().loadFileAsString(), "<PROPERTIES><VALUE name=\"edit\" val=\"1\"/></PROPERTIES>");
     EXPECT_FALSE (kept().exists());
+}
+
+// A link in the settings file's place (to share or sync it) is read and written through and stays a link; where it
+// leads nowhere a file could be written, the values stay in memory and nothing is written.
+TEST_F (SettingsKeptAside, ALinkInTheFilesPlaceIsReadAndWrittenThroughAndStays)
+{
+    const juce::String text ("<PROPERTIES><VALUE name=\"skin\" val=\"1\"/></PROPERTIES>");
+
+    for (const auto& shape : orvo::test::linkShapes())
+    {
+        file().getParentDirectory().getParentDirectory().getChildFile ("Synced").deleteRecursively();
+        file().getParentDirectory().deleteRecursively();
+        file().getParentDirectory().createDirectory();
+        const auto end = shape.make (file(), text);
+
+        juce::String note;
+        auto settings = openEditorSettings (&note);
+        EXPECT_EQ (note, "") << shape.what;
+        EXPECT_EQ (settings->getIntValue (settingsKeys::skin, 2), shape.reads ? 1 : 2) << shape.what;
+
+        EXPECT_EQ (writeEditorSetting (settings.get(), settingsKeys::edit, 3), shape.writes) << shape.what;
+        settings.reset();
+        orvo::test::expectLinkKept (shape, file(), end, "name=\"edit\" val=\"3\"");
+        if (shape.reads)
+        {
+            EXPECT_EQ (openEditorSettings()->getIntValue (settingsKeys::skin), 1) << shape.what;
+        }
+        EXPECT_FALSE (kept().exists()) << shape.what;
+    }
+}
+
+// On a full disk no copy can be kept: the file, damaged or read in part, stays as it was and nothing writes over it.
+TEST_F (SettingsKeptAside, AFileThatCannotBeKeptAsideOnAFullDiskStaysAsItWas)
+{
+    for (const auto* text : { "<PROPERTIES><VALUE name=\"edit\" val=\"2\"", "<PROPERTIES><NOTE/><VALUE name=\"edit\" val=\"2\"/></PROPERTIES>" })
+    {
+        file().getParentDirectory().deleteRecursively();
+        writeRaw (bytesOf (text));
+
+        {
+            const orvo::test::ScopedFullDisk full;
+            juce::String note;
+            auto settings = openEditorSettings (&note);
+            EXPECT_EQ (note, "") << text;
+            EXPECT_FALSE (writeEditorSetting (settings.get(), settingsKeys::skin, 1)) << text;
+        }
+
+        EXPECT_EQ (file().loadFileAsString(), text);
+        EXPECT_FALSE (kept().exists()) << text;
+    }
 }

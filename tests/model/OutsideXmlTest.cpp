@@ -293,24 +293,3 @@ TEST_F (OutsideXmlFiles, WhatIsNotARegularFileIsNeverOpened)
     ASSERT_TRUE (file().getSiblingFile ("target.xml").createSymbolicLink (link, true));
     EXPECT_EQ (readOutsideXmlFile (link).outcome, OutsideXmlFile::Outcome::read);
 }
-
-TEST_F (OutsideXmlFiles, AFileKeptAsideNeverReplacesAnEarlierKeptCopy)
-{
-    const auto folder = file().getParentDirectory();
-    const char* expected[] { "MIDI Map.xml.unreadable", "MIDI Map.xml (2).unreadable", "MIDI Map.xml (3).unreadable" };
-
-    for (int i = 0; i < 3; ++i)
-    {
-        write ("damaged " + juce::String (i));
-        juce::File keptAs;
-        ASSERT_TRUE (keepAside (file(), keptAs));
-        EXPECT_EQ (keptAs, folder.getChildFile (expected[i]));
-        EXPECT_FALSE (file().exists());
-    }
-
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ (folder.getChildFile (expected[i]).loadFileAsString(), "damaged " + juce::String (i));
-
-    juce::File keptAs;
-    EXPECT_FALSE (keepAside (file(), keptAs)) << "nothing to keep";
-}

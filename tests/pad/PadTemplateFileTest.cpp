@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "pad/PadTemplateFile.h"
+#include "support/FullDisk.h"
+#include "support/LinkShapes.h"
 #include "support/NotAFile.h"
 #include "support/PadRig.h"
 #include "support/TempHome.h"
@@ -311,4 +313,73 @@ TEST_F (PadTemplateFile, EngineOverloadsUseItsFile)
     EXPECT_EQ (engine.userTemplatesFile, file);
     EXPECT_EQ (pad::saveUserTemplates (engine, {named ("E")}), Outcome::done);
     EXPECT_EQ (names (pad::loadUserTemplates (engine)), std::vector<juce::String>{"E"});
+}
+
+// A link in the file's place is read and written through and stays a link; where it leads nowhere a file could be
+// written, nothing is written.
+TEST_F (PadTemplateFile, ALinkInTheFilesPlaceIsReadAndWrittenThroughAndStays)
+{
+    const juce::String text ("<PADTEMPLATES><TEMPLATE name=\"LINKED\"/></PADTEMPLATES>");
+
+    for (const auto& shape : orvo::test::linkShapes())
+    {
+        file.getParentDirectory().getParentDirectory().deleteRecursively();
+        file.getParentDirectory().createDirectory();
+        const auto end = shape.make (file, text);
+        EXPECT_EQ (names (pad::loadUserTemplates (file)),
+                   shape.reads ? std::vector<juce::String> { "LINKED" } : std::vector<juce::String> {})
+            << shape.what;
+        EXPECT_EQ (pad::readTemplateFile (file).unreadable, shape.cannotBeRead) << shape.what;
+
+        const auto stored = shape.writes         ? Outcome::done
+                            : shape.cannotBeRead ? Outcome::unreadableFile
+                                                 : Outcome::writeFailed;
+        EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW")), stored) << shape.what;
+        orvo::test::expectLinkKept (shape, file, end, "name=\"NEW\"");
+        if (shape.reads)
+        {
+            EXPECT_EQ (names (pad::loadUserTemplates (file)), (std::vector<juce::String> { "LINKED", "NEW" }))
+                << shape.what;
+        }
+    }
+}
+
+// A full disk: whether the file read whole or only in part, it stays as it was, and no copy is left beside it.
+TEST_F (PadTemplateFile, AWriteThatFailsLeavesTheFileAsItWas)
+{
+    for (const auto* text : { "<PADTEMPLATES><TEMPLATE name=\"A\"/></PADTEMPLATES>",
+                              "<PADTEMPLATES version=\"2\"><TEMPLATE name=\"A\"/></PADTEMPLATES>" })
+    {
+        file.getParentDirectory().deleteRecursively();
+        writeRaw (text);
+
+        {
+            const orvo::test::ScopedFullDisk full;
+            juce::File keptAs;
+            EXPECT_EQ (pad::storeUserTemplate (file, named ("NEW"), &keptAs), Outcome::writeFailed) << text;
+            EXPECT_EQ (pad::deleteUserTemplate (file, "A", &keptAs), Outcome::writeFailed) << text;
+            EXPECT_EQ (keptAs, juce::File()) << text;
+        }
+
+        EXPECT_EQ (file.loadFileAsString(), text);
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << text;
+    }
+}
+
+// A list whose file the reader would refuse is not written: the file stays as it was.
+TEST_F (PadTemplateFile, AListTooLargeToReadBackIsNotWritten)
+{
+    ASSERT_EQ (pad::saveUserTemplates (file, {named ("KEPT")}), Outcome::done);
+    const auto before = file.loadFileAsString();
+
+    std::vector<pad::PadTemplate> large;
+    for (int n = 0; n < 200; ++n)
+    {
+        auto tpl = named ("BIG " + juce::String (n));
+        tpl.name += juce::String::repeatedString ("<", 1400); // written four bytes each
+        large.push_back (tpl);
+    }
+
+    EXPECT_EQ (pad::saveUserTemplates (file, large), Outcome::tooLarge);
+    EXPECT_EQ (file.loadFileAsString(), before);
 }

@@ -2,6 +2,7 @@
 // deleting after asking, a file that cannot be written or read, and pad RANDOM.
 #include <gtest/gtest.h>
 
+#include "model/OutsideXml.h"
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadMenus.h"
 #include "support/PadPanelRig.h"
@@ -457,4 +458,50 @@ TEST_F (PadTemplatesMenu, RandomPicksFourDistinctTargetsForTheModeInUse)
         EXPECT_TRUE (rig.pad().isEquivalentTo (previous)) << "one roll is one step";
     }
     EXPECT_TRUE (rig.gestures.balanced());
+}
+
+// A pad restored from a state may hold targets far longer than any parameter id: a template keeps them cut as names
+// are, so saves go on making a file the menu reads; and a save that would still make one too large to read back is
+// refused with its reason, the file left as it was.
+TEST_F (PadTemplatesMenu, SavesOfAPadWithLongTextsKeepTheFileReadable)
+{
+    open();
+    const auto wide = juce::String::repeatedString (juce::String::charToString (0x7ff), 1024);
+    for (int i = 0; i < pad::numSlots; ++i)
+    {
+        rig.pad().setProperty (props::axisTarget (i), wide, nullptr);
+        rig.pad().setProperty (props::cornerTarget (i), wide, nullptr);
+    }
+
+    for (int n = 0; n < 25; ++n)
+    {
+        saveAs ("PAD " + juce::String (n));
+        ASSERT_EQ (lastStatus(), "PAD  |  SAVED AS PAD " + juce::String (n));
+    }
+
+    const auto saved = pad::loadUserTemplates (file());
+    ASSERT_EQ (saved.size(), 25u) << "every template stays in the menu";
+    EXPECT_EQ (saved[0].axisTargets[0], wide.substring (0, pad::maxTemplateNameLength));
+
+    // A file just within the reader's limit, of templates kept by hand: the next save would pass it.
+    std::vector<pad::PadTemplate> large;
+    const auto sizeOf = [] (const std::vector<pad::PadTemplate>& list)
+    { return (int) pad::templatesToXml (list)->toString().getNumBytesAsUTF8(); };
+    const int room = (int) torven::largestOutsideXml - 1000;
+    for (int size = sizeOf (large); size < room;)
+    {
+        auto tpl = named ("BIG " + juce::String ((int) large.size()));
+        const int fill = juce::jmin (1300, (room - size - 400) / 5);
+        tpl.cornerTargets[0] = juce::String::repeatedString ("&", juce::jmax (0, fill)); // written five bytes each
+        size += sizeOf ({tpl}) - sizeOf ({});
+        large.push_back (tpl);
+    }
+    store (large);
+    const auto before = file().loadFileAsString();
+    ASSERT_LE (before.getNumBytesAsUTF8(), torven::largestOutsideXml);
+
+    saveAs ("ONE TOO MANY");
+    EXPECT_EQ (lastStatus(),
+               "PAD  |  NOT SAVED  |  PAD TEMPLATES.XML WOULD GROW TOO LARGE TO BE READ BACK: IT IS LEFT AS IT IS");
+    EXPECT_EQ (file().loadFileAsString(), before);
 }

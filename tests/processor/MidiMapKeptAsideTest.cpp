@@ -4,8 +4,11 @@
 
 #include "model/OutsideXml.h"
 #include "processor/ProcessorTestAccess.h"
+#include "support/FullDisk.h"
+#include "support/LinkShapes.h"
 #include "support/NotAFile.h"
 #include "support/TempHome.h"
+#include "support/XmlBlock.h"
 
 namespace
 {
@@ -45,6 +48,11 @@ protected:
     }
 };
 
+juce::MemoryBlock xmlBlockOf (const juce::ValueTree& tree)
+{
+    return orvo::test::xmlBlock (tree.createXml()->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()));
+}
+
 juce::String nested (int depth)
 {
     return "<MIDI_MAP>" + juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth)
@@ -80,6 +88,9 @@ TEST_F (MidiMapKeptAside, AMapThatCouldNotBeReadIsKeptBeforeTheFirstWriteAndSaid
           "<MIDI_MAP><LINK channel=\"1\" cc=\"2\" param=\"" + juce::String::repeatedString ("x", longestKeptLink)
               + "\"/>" + tempoLink + "</MIDI_MAP>", 1 },
         { "text", "<MIDI_MAP>loose words" + tempoLink + "</MIDI_MAP>", 1 },
+        // The reader takes a map by its root's exact name, so the file is no map it read whole.
+        { "a root in other case", "<midi_map>" + tempoLink + "</midi_map>" },
+        { "a link in other case", "<MIDI_MAP>" + tempoLink.replace ("LINK", "link") + "</MIDI_MAP>", 1 },
     };
 
     for (const auto& c : cases)
@@ -221,4 +232,110 @@ TEST_F (MidiMapKeptAside, ALearnWhoseMapCannotBeWrittenSaysSo)
     learn (index::heat, 3, 75);
     ASSERT_EQ (statuses.size(), 2u);
     EXPECT_EQ (statuses[1], "MIDI  |  HEAT  <  CC 75, CHANNEL 3  |  NOT SAVED: THE MIDI MAP FILE CANNOT BE WRITTEN");
+}
+
+// A map kept aside whose new map cannot then be written (a full disk): the file stays where it was, whole, so the
+// next instance still reads its links; no copy is left, and the next save keeps one again.
+TEST_F (MidiMapKeptAside, AMapKeptAsideStaysInPlaceWhenTheNewOneCannotBeWritten)
+{
+    const juce::String text ("<MIDI_MAP version=\"2\"><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></MIDI_MAP>");
+    writeMap (text);
+    start();
+
+    {
+        const orvo::test::ScopedFullDisk full;
+        learn (index::heat, 3, 75);
+    }
+
+    ASSERT_EQ (statuses.size(), 1u);
+    EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3" + juce::String (mapNotSavedNote));
+    EXPECT_EQ (file().loadFileAsString(), text);
+    EXPECT_TRUE (folder().findChildFiles (juce::File::findFiles, false, "*.unreadable").isEmpty());
+
+    OrvoTorvenProcessor next;
+    EXPECT_EQ (next.midiMap->links[1].load(), index::tempo + 1) << "the next instance reads the links";
+
+    learn (index::press, 3, 76);
+    EXPECT_EQ (folder().getChildFile ("MIDI Map.xml.unreadable").loadFileAsString(), text);
+    EXPECT_TRUE (file().loadFileAsString().contains ("param=\"heat\"")) << "the change that was not written comes too";
+}
+
+// A link in the map's place (to share or sync it): the map is read through it and written through it, and it
+// stays a link; where it leads nowhere a file could be written, nothing is written and the learn says so.
+TEST_F (MidiMapKeptAside, ALinkInTheMapsPlaceIsReadAndWrittenThroughAndStays)
+{
+    const juce::String text ("<MIDI_MAP><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></MIDI_MAP>");
+
+    for (const auto& shape : orvo::test::linkShapes())
+    {
+        folder().getParentDirectory().getParentDirectory().deleteRecursively();
+        folder().createDirectory();
+        const auto end = shape.make (file(), text);
+        statuses.clear();
+        start();
+        EXPECT_EQ (processor->midiMap->boundLinks().size(), shape.reads ? 1u : 0u) << shape.what;
+
+        learn (index::heat, 3, 75);
+        ASSERT_EQ (statuses.size(), 1u) << shape.what;
+        EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3" + juce::String (shape.writes ? "" : mapNotSavedNote))
+            << shape.what;
+        orvo::test::expectLinkKept (shape, file(), end, "<LINK channel=\"3\" cc=\"75\" param=\"heat\"/>");
+
+        if (shape.reads)
+        {
+            EXPECT_TRUE (end.loadFileAsString().contains ("<LINK channel=\"1\" cc=\"1\" param=\"tempo\"/>"))
+                << shape.what;
+        }
+
+        EXPECT_TRUE (folder().findChildFiles (juce::File::findFiles, false, "*.unreadable").isEmpty()) << shape.what;
+        processor.reset();
+    }
+}
+
+// Links this build does not know keep their names within what a state has room for: a map of many such links of
+// many names each keeps those that fit, and every state saved with it is taken back. The file they came from holds
+// more than was kept, so a copy of it is kept aside before it is written over.
+TEST_F (MidiMapKeptAside, UnknownLinksKeepOnlyTheNamesAStateHasRoomFor)
+{
+    juce::String links ("<LINK channel=\"1\" cc=\"1\" param=\"kickFold\" curve=\"log\"/>");
+
+    for (int n = 0; n < 12; ++n)
+    {
+        juce::String link ("<LINK channel=\"2\" cc=\"" + juce::String (n) + "\" param=\"kickFold\"");
+
+        for (int i = 0; i < 20; ++i)
+            link << " a" << (n * 20 + i) << "=\"\"";
+
+        links << link << "/>";
+    }
+
+    const auto text = "<MIDI_MAP>" + links + "</MIDI_MAP>";
+    ASSERT_NE (parseOutsideXml (text), nullptr) << "within the reader's bounds";
+    writeMap (text);
+    start();
+
+    const auto kept = processor->midiMap->toTree();
+    ASSERT_EQ (kept.getNumChildren(), 1) << "a link of a newer version's few names is kept";
+    EXPECT_EQ (kept.getChild (0).getProperty ("curve").toString(), "log");
+
+    // Saved, the state is taken back, by this build and by one that restores it again.
+    juce::MemoryBlock block;
+    processor->getStateInformation (block);
+    OrvoTorvenProcessor other;
+    const auto taken = other.statesTaken();
+    other.setStateInformation (block.getData(), (int) block.getSize());
+    EXPECT_EQ (other.statesTaken(), taken + 1);
+
+    // So is a state that carried them all.
+    auto tree = processor->stateTree();
+    tree.appendChild (juce::ValueTree::fromXml (text), nullptr);
+    const auto carried = xmlBlockOf (tree);
+    processor->setStateInformation (carried.getData(), (int) carried.getSize());
+    juce::MemoryBlock again;
+    processor->getStateInformation (again);
+    other.setStateInformation (again.getData(), (int) again.getSize());
+    EXPECT_EQ (other.statesTaken(), taken + 2);
+
+    // The restore wrote over a file that held more than was kept: a copy of it stays.
+    EXPECT_EQ (folder().getChildFile ("MIDI Map.xml.unreadable").loadFileAsString(), text);
 }

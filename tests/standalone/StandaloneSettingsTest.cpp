@@ -2,6 +2,7 @@
 // refuses is kept aside whole (and one it cannot open is never written over), and that a save keeps a link.
 #include <gtest/gtest.h>
 
+#include "support/FullDisk.h"
 #include "support/NotAFile.h"
 #include "support/TempHome.h"
 #include "ui/standalone/StandaloneSettings.h"
@@ -67,7 +68,7 @@ TEST_F (StandaloneSettingsFile, EachShapeIsReadOrKeptAsideAndNeverLost)
     enum class Then
     {
         read,         // the entries are read and the file stays as it is
-        keptAside,    // kept aside whole; nothing read
+        keptAside,    // kept aside whole; nothing read, and an empty document in its place
         keptAndSaved, // kept aside whole; what was read of it is in a new file
         leftAlone     // cannot be opened: never opened, never written over
     };
@@ -152,7 +153,9 @@ TEST_F (StandaloneSettingsFile, EachShapeIsReadOrKeptAsideAndNeverLost)
                 }
                 break;
             case Then::keptAside:
-                EXPECT_FALSE (file.exists()) << "nothing to write yet";
+                // An empty settings document takes its place at once, so no later write can lose the kept copy.
+                EXPECT_EQ (orvo::test::kindOf (file), "file");
+                EXPECT_EQ (StandaloneSettings (file).getAllProperties().size(), 0);
                 break;
             case Then::keptAndSaved:
                 EXPECT_EQ (StandaloneSettings (file).getValue ("filterState"), c.filterState);
@@ -247,6 +250,32 @@ TEST_F (StandaloneSettingsFile, ASaveKeepsTheLinkThatStandsInItsPlace)
             EXPECT_EQ (real.getParentDirectory().findChildFiles (juce::File::findFiles, false).size(), 1)
                 << "nothing left beside it";
         }
+    }
+}
+// A full disk: a file refused stays as it was, with no copy beside it, and a save of a file read whole changes nothing.
+TEST_F (StandaloneSettingsFile, OnAFullDiskTheFileStaysAsItWas)
+{
+    const auto file = StandaloneSettings::location();
+    const auto kept = file.getSiblingFile ("ORVO TORVEN.settings.unreadable");
+
+    for (const auto& text : {deep (10), ownFile().replace ("<PROPERTIES>", "<PROPERTIES x=\"1\">"), ownFile()})
+    {
+        file.getParentDirectory().deleteRecursively();
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithText (text));
+
+        {
+            const orvo::test::ScopedFullDisk full;
+            StandaloneSettings settings (file);
+            EXPECT_EQ (settings.takeKeptAsideNote(), "") << text;
+            settings.setValue ("windowX", 7);
+            EXPECT_FALSE (settings.save()) << text;
+        }
+
+        EXPECT_EQ (file.loadFileAsString(), text);
+        EXPECT_FALSE (kept.exists()) << text;
+        EXPECT_EQ (file.getParentDirectory().findChildFiles (juce::File::findFiles, false).size(), 1)
+            << "nothing left beside it";
     }
 }
 } // namespace

@@ -40,12 +40,13 @@ namespace
         post (status, "MIDI LEARN  |  CANCELLED");
     }
 
-    // Clears every link to the target and writes the map once; the whole file is replaced, never half written.
+    // Clears every link to the target and writes that to the shared map once; the whole file is replaced, never
+    // half written.
     void forgetTarget (OrvoTorvenProcessor& processor, int target, const StatusCallback& status)
     {
         auto& map = *processor.midiMap;
         map.forget (target);
-        const bool saved = map.save();
+        const bool saved = map.saveEdit (MidiMapEdit::forgotten (target));
         processor.stateEdited();
         post (status, "MIDI" + juce::String (separator) + midiTargetName (target) + separator + "FORGOTTEN" +
                           (saved ? "" : mapNotSavedNote) + map.takeKeptAsideNote());
@@ -118,7 +119,7 @@ void handleMidiLinksChoice (OrvoTorvenProcessor& processor, int chosen, const St
     if (chosen == forgetAll)
     {
         processor.midiMap->forgetAll();
-        const bool saved = processor.midiMap->save();
+        const bool saved = processor.midiMap->saveEdit (MidiMapEdit::allForgotten());
         processor.stateEdited();
         post (status, juce::String ("MIDI LEARN  |  ALL LINKS FORGOTTEN") + (saved ? "" : mapNotSavedNote)
                           + processor.midiMap->takeKeptAsideNote());

@@ -6,6 +6,7 @@
 #include "model/OutsideXml.h"
 #include "model/UserFolders.h"
 #include "model/UpperCase.h"
+#include "model/WholeFileWrite.h"
 #include "ui/commands/UserFileAccess.h"
 
 #include <cstring>
@@ -206,16 +207,22 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         return {};
     }
 
-    // The framework's write would remove what is there to put the file in its place, an empty folder or a pipe too.
-    if (file.exists() && !isRegularFile (file))
+    // The write goes through a link to the file it names, and never replaces what is no file (a folder, a pipe).
+    const auto xml = state.createXml();
+    switch (xml == nullptr ? WholeFileWrite::cannotWrite : writeXmlDocument (file, *xml, (size_t)maxUserFileBytes))
     {
+    case WholeFileWrite::written:
+        break;
+    case WholeFileWrite::notAFile:
         notSaved ("NOT A FILE");
         return {};
-    }
-
-    const auto xml = state.createXml();
-    if (xml == nullptr || !xml->writeTo (file))
-    {
+    case WholeFileWrite::brokenLink:
+        notSaved ("THE LINK LEADS NOWHERE");
+        return {};
+    case WholeFileWrite::wouldNotRead:
+        notSaved ("TOO LARGE TO BE READ BACK");
+        return {};
+    case WholeFileWrite::cannotWrite:
         notSaved ("THE FILE CANNOT BE WRITTEN");
         return {};
     }

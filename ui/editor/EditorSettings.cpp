@@ -3,6 +3,7 @@
 
 #include "model/OutsideXml.h"
 #include "model/PropertiesDocument.h"
+#include "model/WholeFileWrite.h"
 #include "model/XdgUserFolders.h"
 
 #include <cmath>
@@ -46,27 +47,40 @@ std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsid
     const bool ours = read.outcome == Outcome::read && read.root->hasTagName ("PROPERTIES");
     juce::StringPairArray entries (editorSettingsOptions().ignoreCaseOfKeyNames);
     const bool whole = ours && readPropertiesEntries (*read.root, entries);
-    bool keep = read.outcome != Outcome::cannotOpen;
-    bool kept = false;
 
-    // Damaged, or holding more than its entries: kept as it is before anything writes over it.
-    if (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && !whole))
+    // The framework's writer puts a new file in place of the path it is given: given the file that the path's links
+    // end at, it writes that one, and the links stay. What cannot be read (a folder, a pipe, a device), a link that
+    // loops or one that ends in a folder that is not there is left as it is.
+    const auto end = linkEnd (file);
+    bool keep = read.outcome != Outcome::cannotOpen && end != juce::File()
+                && (end == file || end.getParentDirectory().isDirectory());
+
+    // Damaged, or holding more than its entries: a copy is kept as it was, then the file makes way for a new one
+    // before the framework's loader could read it (it would take what is damaged in its own way).
+    juce::File keptAs;
+    const bool keepsCopy = keep && (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && !whole));
+
+    if (keepsCopy)
     {
-        juce::File keptAs;
-        keep = kept = keepAside (file, keptAs);
+        keep = keepCopyAside (file, keptAs)
+               && writeXmlDocument (end, juce::XmlElement ("PROPERTIES"), largestEditorSettingsFile)
+                      == WholeFileWrite::written;
 
-        if (kept && keptAsideNote != nullptr)
+        if (!keep)
+            keptAs.deleteFile(); // the file is as it was, and nothing writes over it
+
+        if (keep && keptAsideNote != nullptr)
             *keptAsideNote = (ours ? "SETTINGS  |  SETTINGS FILE NOT WHOLLY READ, KEPT AS \""
                                    : "SETTINGS  |  UNREADABLE SETTINGS FILE KEPT AS \"")
                              + keptAs.getFileName() + "\"";
     }
 
     // A file that must stay as it is gets a settings object bound to no file: it reads nothing and writes nothing.
-    auto settings = std::make_unique<juce::PropertiesFile> (keep ? file : juce::File(), editorSettingsOptions());
+    auto settings = std::make_unique<juce::PropertiesFile> (keep ? end : juce::File(), editorSettingsOptions());
     settings->getAllProperties() = entries;
 
     // What was read of a file now kept aside goes straight into the new one.
-    if (kept && entries.size() > 0)
+    if (keepsCopy && keep && entries.size() > 0)
         settings->save();
 
     return settings;

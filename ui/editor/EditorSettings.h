@@ -36,11 +36,13 @@ juce::PropertiesFile::Options editorSettingsOptions();
 inline constexpr size_t largestEditorSettingsFile = 64 * 1024;
 
 // The settings file at its location, read whole by our own reader. A missing file reads as empty: every key then
-// takes its default, and the next write makes the file. A damaged one (too large, not our XML) is first kept aside
-// beside it under a name of its own and reads as empty; one that holds more than its entries (attributes on its
-// root, other elements, entries one level deeper) is kept aside too, and the entries read from it are written into
-// a new file at once. keptAsideNote (when given) says so for the status line. A file that cannot be read
-// (permissions; a folder, pipe or device), or one that could not be kept aside, is never written over.
+// takes its default, and the next write makes the file. A damaged one (too large, not our XML) is first copied
+// aside beside it under a name of its own and reads as empty; one that holds more than its entries (attributes on
+// its root, other elements, entries one level deeper) is copied aside too, and the entries read from it are written
+// into a new file at once. keptAsideNote (when given) says so for the status line. A file that cannot be read
+// (permissions; a folder, pipe or device), or one that could not be kept aside, is never written over. A link in the
+// file's place is written through to the file it names and stays a link; a link that loops, or that ends in a
+// folder that is not there, is never written.
 std::unique_ptr<juce::PropertiesFile> openEditorSettings (juce::String* keptAsideNote = nullptr);
 
 // The stored "scale" as a float, 1.0 when missing or not finite, clamped to 0.7 .. 1.75.

@@ -1,9 +1,9 @@
 // The standalone program's settings: read whole and checked, kept aside when damaged, saved through links.
 #include "ui/standalone/StandaloneSettings.h"
 
-#include "model/FileBehindLinks.h"
 #include "model/OutsideXml.h"
 #include "model/PropertiesDocument.h"
+#include "model/WholeFileWrite.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 #include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
@@ -44,16 +44,23 @@ StandaloneSettings::StandaloneSettings (const juce::File& settingsFile) : juce::
         whole = false;
     }
 
-    bool keep = read.outcome != Outcome::cannotOpen;
-    bool kept = false;
+    // What cannot be read (a folder, a pipe, a device) is never written over, nor is a link that loops or ends in a
+    // folder that is not there.
+    const auto end = linkEnd (settingsFile);
+    bool keep = read.outcome != Outcome::cannotOpen && end != juce::File()
+                && (end == settingsFile || end.getParentDirectory().isDirectory());
 
-    // Damaged, or holding more than its entries: kept as it is before anything writes over it.
-    if (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && !whole))
+    // Damaged, or holding more than its entries: a copy is kept as it was, then what was read of it takes its place
+    // in one step, so a write that fails leaves the file as it was.
+    if (keep && (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && !whole)))
     {
         juce::File keptAs;
-        keep = kept = keepAside (settingsFile, keptAs);
+        keep = keepCopyAside (settingsFile, keptAs)
+               && writeXmlDocument (settingsFile, *propertiesDocument (entries)) == WholeFileWrite::written;
 
-        if (kept)
+        if (!keep)
+            keptAs.deleteFile(); // the file is as it was, and nothing writes over it
+        else
             note = (ours ? "SETTINGS  |  PROGRAM SETTINGS FILE NOT WHOLLY READ, KEPT AS \""
                          : "SETTINGS  |  UNREADABLE PROGRAM SETTINGS FILE KEPT AS \"") +
                    keptAs.getFileName() + "\"";
@@ -61,10 +68,6 @@ StandaloneSettings::StandaloneSettings (const juce::File& settingsFile) : juce::
 
     if (keep)
         file = settingsFile;
-
-    // What was read of a file now kept aside goes straight into the new one.
-    if (kept && entries.size() > 0)
-        save();
 }
 
 StandaloneSettings::~StandaloneSettings()
@@ -80,13 +83,11 @@ bool StandaloneSettings::save()
     if (file == juce::File())
         return false;
 
-    const auto target = fileBehindLinks (file);
+    // Only the file's own folder may be missing; a write through a link lands on the file it names.
+    if (linkEnd (file) == file)
+        file.getParentDirectory().createDirectory();
 
-    if (target == juce::File() || target.isDirectory() || !target.getParentDirectory().createDirectory())
-        return false;
-
-    // Written beside the file behind the links and moved over it: the file is replaced whole, and a link stays.
-    if (!propertiesDocument (getAllProperties())->writeTo (target))
+    if (writeXmlDocument (file, *propertiesDocument (getAllProperties())) != WholeFileWrite::written)
         return false;
 
     needsWriting = false;

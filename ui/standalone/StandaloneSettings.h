@@ -16,10 +16,11 @@ inline constexpr int largestDeviceSetup = 32 * 1024;
 class StandaloneSettings final : public juce::PropertySet, private juce::Timer
 {
 public:
-    // Reads the file: a missing one reads as empty; a damaged one (too large, not our XML) is kept aside beside it
-    // first and reads as empty; one that holds more than its entries, or a device setup over the bound above, is kept
-    // aside too and what was read of it is written into a new file at once. A file that cannot be read (permissions;
-    // a folder, pipe or device) is never written over: the settings then live in memory only.
+    // Reads the file: a missing one reads as empty; a damaged one (too large, not our XML) reads as empty, and one
+    // that holds more than its entries, or a device setup over the bound above, reads as what could be taken of it:
+    // either way a copy is kept aside beside it and what was read takes its place at once. A file that cannot be read
+    // (permissions; a folder, pipe or device), or one that cannot be kept aside, is never written over: the settings
+    // then live in memory only.
     explicit StandaloneSettings (const juce::File& file);
     ~StandaloneSettings() override; // saves what is pending
 

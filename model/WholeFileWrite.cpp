@@ -1,0 +1,256 @@
+// Writing whole files through the system's own calls: the new file is made beside the one it replaces, written,
+// flushed to the disk and renamed over it, so at every moment the path holds either the old file or the new one.
+#include "model/WholeFileWrite.h"
+
+#if ! JUCE_WINDOWS
+ #include <cerrno>
+ #include <climits>
+ #include <fcntl.h>
+ #include <sys/stat.h>
+ #include <unistd.h>
+#endif
+
+namespace orvo::torven
+{
+namespace
+{
+    // The links the system itself follows before it gives up on a path (Linux's own limit).
+    constexpr int mostLinksFollowed = 40;
+} // namespace
+
+#if JUCE_WINDOWS
+juce::File linkEnd (const juce::File& path)
+{
+    auto end = path;
+
+    for (int hop = 0; end.isSymbolicLink(); ++hop)
+    {
+        if (hop == mostLinksFollowed)
+            return {};
+
+        end = end.getLinkedTarget();
+    }
+
+    return end;
+}
+
+WholeFileWrite writeWholeFile (const juce::File& path, const void* data, size_t size)
+{
+    const auto end = linkEnd (path);
+
+    if (end == juce::File())
+        return WholeFileWrite::brokenLink;
+
+    if (end.isDirectory())
+        return WholeFileWrite::notAFile;
+
+    if (! end.getParentDirectory().isDirectory())
+        return end == path ? WholeFileWrite::cannotWrite : WholeFileWrite::brokenLink;
+
+    juce::TemporaryFile temporary (end);
+
+    {
+        juce::FileOutputStream out (temporary.getFile());
+
+        if (! out.openedOk() || ! out.write (data, size))
+            return WholeFileWrite::cannotWrite;
+
+        out.flush();
+
+        if (out.getStatus().failed())
+            return WholeFileWrite::cannotWrite;
+    }
+
+    return temporary.overwriteTargetFileWithTemporary() ? WholeFileWrite::written : WholeFileWrite::cannotWrite;
+}
+
+bool keepCopyAside (const juce::File& path, juce::File& keptAs)
+{
+    keptAs = keptAsideName (path);
+
+    if (! path.existsAsFile() || ! path.copyFileTo (keptAs))
+    {
+        keptAs.deleteFile();
+        return false;
+    }
+
+    return true;
+}
+#else
+namespace
+{
+    const char* systemPath (const juce::File& file) { return file.getFullPathName().toRawUTF8(); }
+
+    // A descriptor closed when it goes.
+    struct Descriptor
+    {
+        explicit Descriptor (int opened) : fd (opened) {}
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                ::close (fd);
+        }
+
+        const int fd;
+    };
+
+    bool writeAll (int fd, const char* data, size_t size)
+    {
+        while (size > 0)
+        {
+            const auto done = ::write (fd, data, size);
+
+            if (done < 0 && errno == EINTR)
+                continue;
+
+            if (done <= 0)
+                return false;
+
+            data += done;
+            size -= (size_t) done;
+        }
+
+        return true;
+    }
+
+    // A new file of a name no one else uses, beside the one it is to replace: hidden, so no folder listing of ours
+    // shows it while it is written.
+    int createBeside (const juce::File& end, juce::File& made, mode_t mode)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            made = end.getSiblingFile ("." + end.getFileName() + "."
+                                       + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()) + ".new");
+            const int fd = ::open (systemPath (made), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+
+            if (fd >= 0 || errno != EEXIST)
+                return fd;
+        }
+
+        return -1;
+    }
+} // namespace
+
+juce::File linkEnd (const juce::File& path)
+{
+    auto end = path;
+
+    for (int hop = 0;; ++hop)
+    {
+        char target[PATH_MAX];
+        const auto length = ::readlink (systemPath (end), target, sizeof (target));
+
+        if (length < 0)
+            return end; // no link (or nothing at all) at this path: the chain ends here
+
+        if (hop == mostLinksFollowed || (size_t) length == sizeof (target))
+            return {};
+
+        // A relative target counts from the link's own folder; an absolute one stands as it is.
+        end = end.getParentDirectory().getChildFile (juce::String::fromUTF8 (target, (int) length));
+    }
+}
+
+WholeFileWrite writeWholeFile (const juce::File& path, const void* data, size_t size)
+{
+    const auto end = linkEnd (path);
+
+    if (end == juce::File())
+        return WholeFileWrite::brokenLink;
+
+    // The new file takes the old one's permissions; a file made anew, the user's usual ones.
+    struct stat status {};
+    const bool replaces = ::stat (systemPath (end), &status) == 0;
+    const mode_t mode = replaces ? (mode_t) (status.st_mode & 07777) : (mode_t) 0666;
+
+    if (replaces)
+    {
+        if (! S_ISREG (status.st_mode))
+            return WholeFileWrite::notAFile;
+    }
+    else if (struct stat folder {}; ::stat (systemPath (end.getParentDirectory()), &folder) != 0 || ! S_ISDIR (folder.st_mode))
+    {
+        // A link may point into a folder that is gone (a drive not mounted): no folder is made there.
+        return end == path ? WholeFileWrite::cannotWrite : WholeFileWrite::brokenLink;
+    }
+
+    juce::File made;
+    bool whole = false;
+
+    {
+        const Descriptor out (createBeside (end, made, mode));
+
+        if (out.fd < 0)
+            return WholeFileWrite::cannotWrite;
+
+        // A mode given at creation passes through the user's mask: the old file's is set again as it was.
+        whole = writeAll (out.fd, static_cast<const char*> (data), size)
+                && (! replaces || ::fchmod (out.fd, mode) == 0) && ::fsync (out.fd) == 0;
+    }
+
+    if (whole && ::rename (systemPath (made), systemPath (end)) == 0)
+        return WholeFileWrite::written;
+
+    ::unlink (systemPath (made));
+    return WholeFileWrite::cannotWrite;
+}
+
+bool keepCopyAside (const juce::File& path, juce::File& keptAs)
+{
+    keptAs = keptAsideName (path);
+    const Descriptor in (::open (systemPath (path), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+
+    // Only a regular file is copied: a pipe would never end.
+    if (in.fd < 0 || ::fstat (in.fd, &status) != 0 || ! S_ISREG (status.st_mode))
+        return false;
+
+    bool whole = false;
+
+    {
+        const Descriptor out (::open (systemPath (keptAs), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+
+        if (out.fd < 0)
+            return false;
+
+        char buffer[65536];
+
+        for (;;)
+        {
+            const auto got = ::read (in.fd, buffer, sizeof (buffer));
+
+            if (got < 0 && errno == EINTR)
+                continue;
+
+            if (got <= 0)
+            {
+                whole = got == 0;
+                break;
+            }
+
+            if (! writeAll (out.fd, buffer, (size_t) got))
+                break;
+        }
+
+        whole = whole && ::fsync (out.fd) == 0;
+    }
+
+    if (! whole)
+        ::unlink (systemPath (keptAs));
+
+    return whole;
+}
+#endif
+
+WholeFileWrite writeXmlDocument (const juce::File& path, const juce::XmlElement& root, size_t largest)
+{
+    // The text the framework's own file writer makes, checked by the reader that will take it back.
+    const auto text = root.toString();
+    const auto size = text.getNumBytesAsUTF8();
+
+    if (size > largest || parseOutsideXml (text) == nullptr)
+        return WholeFileWrite::wouldNotRead;
+
+    return writeWholeFile (path, text.toRawUTF8(), size);
+}
+} // namespace orvo::torven

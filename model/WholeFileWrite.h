@@ -1,0 +1,36 @@
+// Writing a user file whole: through its symbolic links to the file they name, by a new file beside that one which
+// takes its place in one step. A link stays a link, and a write that fails leaves the old file as it was.
+#pragma once
+
+#include "model/OutsideXml.h"
+
+#include <juce_core/juce_core.h>
+
+namespace orvo::torven
+{
+enum class WholeFileWrite
+{
+    written,
+    notAFile,     // a folder, a pipe or a device stands there, or at the end of its links: left as it is
+    brokenLink,   // a link that ends in a folder that is not there, or whose links never end: left as it is
+    wouldNotRead, // the text is more than our reader of outside XML takes back: nothing was written
+    cannotWrite   // the folder or the new file could not be written (a full disk, no permission)
+};
+
+// Where a write to this path lands: the end of its chain of symbolic links, the path itself when it is no link
+// (the file need not exist). An invalid file when the links loop or go on past what the system follows.
+juce::File linkEnd (const juce::File& path);
+
+// Writes the bytes as the whole file at the path, as said above. Only the path's own folder may be missing, and
+// only when the path is no link; the caller makes it.
+WholeFileWrite writeWholeFile (const juce::File& path, const void* data, size_t size);
+
+// An XML document in the framework's text form (the declaration, lines wrapped at 60 columns, CR LF), refused
+// when our reader of outside XML would not take it back: over `largest` bytes, or past the reader's counts.
+WholeFileWrite writeXmlDocument (const juce::File& path, const juce::XmlElement& root,
+                                 size_t largest = largestOutsideXml);
+
+// Copies what the file at the path holds (through its links) under the first free kept-aside name beside the path
+// (keptAsideName); false when no whole copy could be made, and then none is left behind.
+bool keepCopyAside (const juce::File& path, juce::File& keptAs);
+} // namespace orvo::torven

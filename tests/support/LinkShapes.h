@@ -1,0 +1,116 @@
+// What a symbolic link in a user file's place may lead to, as rows of each reader's table: a file elsewhere (to share
+// or sync it), a file not made yet, a folder that is gone, itself, a folder. A save writes through the first two and
+// leaves the link a link; the others it leaves as they are.
+#pragma once
+
+#include "support/NotAFile.h"
+
+#include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <vector>
+
+namespace orvo::test
+{
+struct LinkShape
+{
+    const char* what;
+    bool reads;  // the reader reads the file the link leads to
+    bool writes; // a save writes the file the link leads to
+
+    // Puts a link at path as the row says, and text in the file it leads to when there is one. Returns the end of
+    // the link: the file it leads to, whether it exists or not.
+    std::function<juce::File (const juce::File& path, const juce::String& text)> make;
+
+    bool cannotBeRead = false; // the reader says the file cannot be read (its links never end)
+};
+
+// "Synced" beside the folder that holds path: where the links lead.
+inline juce::File syncedFolder (const juce::File& path)
+{
+    return path.getParentDirectory().getSiblingFile ("Synced");
+}
+
+inline void makeLink (const juce::File& path, const juce::String& target)
+{
+    path.getParentDirectory().createDirectory();
+    ASSERT_EQ (::symlink (target.toRawUTF8(), path.getFullPathName().toRawUTF8()), 0) << path.getFullPathName();
+}
+
+inline std::vector<LinkShape> linkShapes()
+{
+    return {
+        { "a link to a file elsewhere", true, true,
+          [] (const juce::File& path, const juce::String& text)
+          {
+              const auto end = syncedFolder (path).getChildFile (path.getFileName());
+              end.getParentDirectory().createDirectory();
+              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              makeLink (path, end.getFullPathName());
+              return end;
+          } },
+        { "a chain of two links, the second relative", true, true,
+          [] (const juce::File& path, const juce::String& text)
+          {
+              const auto end = syncedFolder (path).getChildFile (path.getFileName());
+              end.getParentDirectory().createDirectory();
+              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              const auto middle = end.getSiblingFile ("middle");
+              makeLink (middle, path.getFileName());
+              makeLink (path, middle.getFullPathName());
+              return end;
+          } },
+        { "a link to a file not made yet", false, true,
+          [] (const juce::File& path, const juce::String&)
+          {
+              const auto end = syncedFolder (path).getChildFile (path.getFileName());
+              end.getParentDirectory().createDirectory();
+              makeLink (path, end.getFullPathName());
+              return end;
+          } },
+        { "a link into a folder that is gone", false, false,
+          [] (const juce::File& path, const juce::String&)
+          {
+              const auto end = path.getParentDirectory().getSiblingFile ("Gone").getChildFile (path.getFileName());
+              makeLink (path, end.getFullPathName());
+              return end;
+          } },
+        { "a link that leads back to itself", false, false,
+          [] (const juce::File& path, const juce::String&)
+          {
+              const auto other = path.getSiblingFile ("loop");
+              makeLink (other, path.getFileName());
+              makeLink (path, other.getFileName());
+              return juce::File();
+          }, true },
+        { "a link to a folder", false, false,
+          [] (const juce::File& path, const juce::String&)
+          {
+              const auto end = syncedFolder (path);
+              end.createDirectory();
+              makeLink (path, end.getFullPathName());
+              return end;
+          } },
+    };
+}
+
+// What a save left of a row: the link still a link; the file it leads to written when the row writes through, and
+// nothing made where it does not (no folder that was gone, nothing in the folder it leads to).
+inline void expectLinkKept (const LinkShape& shape, const juce::File& path, const juce::File& end,
+                            const juce::String& written)
+{
+    EXPECT_EQ (kindOf (path), "link") << shape.what;
+
+    if (shape.writes)
+    {
+        EXPECT_TRUE (end.loadFileAsString().contains (written)) << shape.what << ": " << end.loadFileAsString();
+    }
+    else if (end != juce::File())
+    {
+        EXPECT_FALSE (end.existsAsFile() && end.loadFileAsString().contains (written)) << shape.what;
+    }
+
+    EXPECT_FALSE (path.getParentDirectory().getSiblingFile ("Gone").exists()) << shape.what << ": no folder made";
+}
+} // namespace orvo::test
