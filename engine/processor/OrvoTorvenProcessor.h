@@ -128,6 +128,9 @@ public:
     void prepareWholeStateChange();
     bool undo();
     bool redo();
+    // After an undo or a redo: the state's tree takes the values the parameters came to hold, so that the state's
+    // own flush finds no rounding difference to record as a step of its own. undo and redo do it themselves.
+    void matchTreeToParameters();
 
     // The parameter state's tree with the held names as root properties: the form of presets, kits and sequences.
     juce::ValueTree stateTree();

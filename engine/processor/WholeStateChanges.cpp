@@ -13,6 +13,8 @@ using namespace orvo::torven;
 
 namespace
 {
+const juce::Identifier paramType { "PARAM" }, idKey { "id" }, valueKey { "value" };
+
 // Which part of a given array each loader takes; the rest keeps the current values.
 bool isKitEntry (int i)
 {
@@ -56,13 +58,38 @@ void OrvoTorvenProcessor::prepareWholeStateChange()
 bool OrvoTorvenProcessor::undo()
 {
     prepareWholeStateChange();
-    return undoManager.undo();
+    const bool undone = undoManager.undo();
+    matchTreeToParameters();
+    return undone;
 }
 
 bool OrvoTorvenProcessor::redo()
 {
     prepareWholeStateChange();
-    return undoManager.redo();
+    const bool redone = undoManager.redo();
+    matchTreeToParameters();
+    return redone;
+}
+
+// The history writes real values into the tree, and the state hands each to its parameter in the normalised form.
+// On a skewed range that round trip can come to rest a rounding step away from the value written; the state would
+// then take the difference for a change and record it, late on its own timer, in a new step that closes the redo
+// side. The tree takes the value the state compares with instead, outside the history.
+void OrvoTorvenProcessor::matchTreeToParameters()
+{
+    for (auto child : parameterState.state)
+    {
+        if (! child.hasType (paramType))
+            continue;
+
+        if (const auto* raw = parameterState.getRawParameterValue (child.getProperty (idKey).toString()))
+        {
+            const float held = raw->load();
+
+            if ((float) child.getProperty (valueKey) != held)
+                child.setProperty (valueKey, held, nullptr);
+        }
+    }
 }
 
 void OrvoTorvenProcessor::readCurrentValues (float* values) const

@@ -18,6 +18,28 @@ namespace
 using Mods = juce::ModifierKeys;
 const Mods alt (Mods::altModifier), shift (Mods::shiftModifier);
 
+// A normalised value of a parameter whose real value it cannot take back: the real value it keeps, handed to it again
+// as the parameter state hands on what the history writes, comes to rest a rounding step away. Skewed ranges have
+// many.
+float valueThatRoundsOff (const juce::RangedAudioParameter& parameter)
+{
+    juce::AudioParameterFloat probe ({"probe", 1}, "probe", parameter.getNormalisableRange(), 0.0f);
+    juce::RangedAudioParameter& p = probe;
+    const auto real = [&p] { return p.convertFrom0to1 (p.getValue()); };
+
+    for (int k = 1; k < 10000; ++k)
+    {
+        p.setValueNotifyingHost ((float)k / 10000.0f);
+        const float kept = real();
+        p.setValueNotifyingHost (p.convertTo0to1 (kept));
+        if (real() != kept)
+            return (float)k / 10000.0f;
+    }
+
+    ADD_FAILURE() << "no such value of " << parameter.getParameterID();
+    return 0.5f;
+}
+
 class PadHistory : public LiveEditorTest
 {
 public:
@@ -470,4 +492,36 @@ TEST_F (PadHistory, SessionsStayExactThroughUndoAndRedo)
         SCOPED_TRACE (sequence.what);
         play (sequence.acts);
     }
+}
+
+// Undo and redo write a step's real values back, and a parameter with a skewed range may come to rest a rounding
+// step away from them: whoever recorded the step (the parameter state for the host, the pad for its touch), and
+// however the history moves (HISTORY clicks, UNDO and REDO), no flush and no tick may take that for a new step.
+TEST_F (PadHistory, ValuesThatRoundOffComeBackWithoutAStepOfTheirOwn)
+{
+    using T = PadHistory;
+    const auto parameter = [] (T& t, const char* id) { return t.processor->parameterState.getParameter (id); };
+    // A touch of X that is left where it is, as with HOLD; X moves KICK DECAY in THE HAMMER.
+    const auto touchX = [parameter] (T& t, float value)
+    {
+        ASSERT_EQ (t.engine().targets[(size_t)t.engine().axisTarget (0)], parameter (t, "kickDecay"));
+        t.engine().beginTouch (orvo::torven::transactionName ("PAD  X / Y"));
+        t.engine().touchAxis (0, value);
+        t.engine().endTouch (false);
+    };
+
+    play ({
+        {"the host sets KICK TUNE where it rounds off",
+         [parameter] (T& t)
+         { parameter (t, "kickTune")->setValueNotifyingHost (valueThatRoundsOff (*parameter (t, "kickTune"))); },
+         {"CHANGE"}},
+        {"a touch of the pad leaves KICK DECAY where it rounds off",
+         [parameter, touchX] (T& t) { touchX (t, valueThatRoundsOff (*parameter (t, "kickDecay"))); },
+         {"PAD  X / Y"}},
+        {"a touch moves it on: its UNDO brings back the value that rounds off",
+         [touchX] (T& t) { touchX (t, 0.0f); },
+         {"PAD  X / Y"}},
+        {"a HISTORY click back to the start", [] (T& t) { t.clickHistoryRowOf (0); }, {}, {}, true},
+        {"a HISTORY click forward to the end", [] (T& t) { t.clickHistoryRowOf (3); }, {}, {}, true},
+    });
 }

@@ -44,7 +44,8 @@ void OrvoTorvenEditor::toggleHistory()
     }
 
     auto& owner = processorRef;
-    historyPanel = std::make_unique<ui::HistoryPanel> (owner.undoManager, [&owner] { owner.prepareWholeStateChange(); });
+    historyPanel = std::make_unique<ui::HistoryPanel> (
+        owner.undoManager, [&owner] { owner.prepareWholeStateChange(); }, [&owner] { owner.matchTreeToParameters(); });
     // The panel asks to close from inside its own key or button handler; it goes after that handler returns.
     historyPanel->onClose = ui::HistoryPanel::deferredClose (*this,
                                                              [this]

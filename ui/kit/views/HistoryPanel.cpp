@@ -56,8 +56,8 @@ std::function<void()> HistoryPanel::deferredClose (juce::Component& owner, std::
     };
 }
 
-HistoryPanel::HistoryPanel (juce::UndoManager& manager, std::function<void()> flush)
-    : undoManager (manager), flushPending (std::move (flush))
+HistoryPanel::HistoryPanel (juce::UndoManager& manager, std::function<void()> flush, std::function<void()> settle)
+    : undoManager (manager), flushPending (std::move (flush)), settleMove (std::move (settle))
 {
     setWantsKeyboardFocus (true);
 
@@ -179,6 +179,11 @@ void HistoryPanel::listBoxItemClicked (int row, const juce::MouseEvent&)
         if (flushPending)
             flushPending();
     };
+    const auto settle = [this]
+    {
+        if (settleMove)
+            settleMove();
+    };
 
     if (row < redoCount)
     {
@@ -186,6 +191,7 @@ void HistoryPanel::listBoxItemClicked (int row, const juce::MouseEvent&)
         {
             flush();
             undoManager.redo();
+            settle();
         }
         status = "REDO  |  FORWARD " + countText (redoCount - row);
     }
@@ -195,6 +201,7 @@ void HistoryPanel::listBoxItemClicked (int row, const juce::MouseEvent&)
         {
             flush();
             undoManager.undo();
+            settle();
         }
         if (row > redoCount)
             status = "UNDO  |  BACK " + countText (row - redoCount);

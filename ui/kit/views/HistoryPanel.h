@@ -15,7 +15,9 @@ class HistoryPanel : public juce::Component, public juce::ListBoxModel, public j
 public:
     // flushPending, when given, runs before every undo or redo the panel makes: it lands parameter changes
     // still pending in the parameter state, so they cannot join or displace the step the click goes to.
-    explicit HistoryPanel (juce::UndoManager& undoManager, std::function<void()> flushPending = {});
+    // settleMove, when given, runs after each: what the move left behind must not become a step of its own.
+    explicit HistoryPanel (juce::UndoManager& undoManager, std::function<void()> flushPending = {},
+                           std::function<void()> settleMove = {});
     ~HistoryPanel() override;
 
     void paint (juce::Graphics& g) override;
@@ -60,7 +62,7 @@ public:
     juce::StringArray redoNames; // steps that can be redone, the next one first
 
 private:
-    std::function<void()> flushPending;
+    std::function<void()> flushPending, settleMove;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HistoryPanel)
 };
