@@ -2,7 +2,8 @@
 // and the largest. Prints the tick alone, the painting of what the tick marked dirty, and the painting of the
 // whole content and of each region the tick can repaint, offscreen on one core; and how many areas a stopped,
 // unchanged window asks to repaint. Then the same for THE BOXES and the thanks page open on a stopped window: a
-// tick and its painting at rest, the mouse moving over the page, and the page's repaint requests at rest.
+// tick and its painting at rest, the mouse moving over the page, and the page's repaint requests at rest. Last,
+// the pad panel open at rest, its trail faded: the same tick and painting, and its repaint requests.
 // Needs no display: the window is a desktop window of its own making.
 #include "support/HeadlessWindow.h"
 #include "ui/editor/EditorGeometry.h"
@@ -345,6 +346,36 @@ void measurePagesAt (float scale)
                 inWindow ({spot.x + spot.w / 2.0f, spot.y - editor->thanksPage.scrollOffset + spot.h / 2.0f}));
     printStats ("thanks page: a mouse move + painting", hoverCost (*editor, window, image, points, moves));
 }
+
+// The pad panel open on a stopped window, once the trail of the dot's first place has faded and the status line's
+// last word has timed out.
+void measurePadPanelAt (float scale)
+{
+    OpenWindow open (scale);
+    auto& editor = open.editor;
+    juce::uint32 now = 1000;
+    editor->clock = [&now] { return now; };
+    editor->toggleOrvoPad();
+    now += 10000;
+    auto& panel = *editor->padPanel;
+    // The panel's and the pad engine's clocks tick along with the window's, as their timers do.
+    const auto tickPad = [&]
+    {
+        open.play();
+        open.processor->padEngine->timerCallback();
+        panel.timerCallback();
+    };
+    for (int i = 0; i < 40; ++i)
+    {
+        tickPad();
+        editor->timerCallback();
+    }
+    paintMs (*editor, open.image, juce::RectangleList<int> (editor->getLocalBounds()));
+
+    constexpr int ticks = 100;
+    std::printf ("\nScale %.2f (%d x %d), the window stopped, the pad panel open:\n", scale, open.size.x, open.size.y);
+    printRest ("the pad panel: tick + its painting", restCost (*editor, open.window, open.image, ticks, tickPad), ticks);
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -362,6 +393,8 @@ int main (int argc, char** argv)
         measureAt (scale, ticks);
     for (const float scale : {1.0f, 1.75f})
         measurePagesAt (scale);
+    for (const float scale : {1.0f, 1.75f})
+        measurePadPanelAt (scale);
 
     home.deleteRecursively();
     return 0;

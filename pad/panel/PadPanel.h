@@ -27,6 +27,23 @@ struct PadTrailPoint
     float x = 0.0f, y = 0.0f, age = 1.0f;
 };
 
+// What the pad shows that can change while the engine's revision stays: the four axes, the hand's hold, the centre
+// of DRIVE's path and the values of X's and Y's targets that the readout prints (-1 for no target).
+struct PadLook
+{
+    std::array<float, numSlots> axes{};
+    std::array<float, 2> readout{};
+    drive::Point driveCentre;
+    bool held = false;
+
+    bool operator== (const PadLook& other) const
+    {
+        return axes == other.axes && readout == other.readout && driveCentre.x == other.driveCentre.x &&
+               driveCentre.y == other.driveCentre.y && held == other.held;
+    }
+    bool operator!= (const PadLook& other) const { return !(*this == other); }
+};
+
 class Panel : public juce::Component, public juce::Timer
 {
 public:
@@ -95,6 +112,7 @@ public:
     std::array<PadTrailPoint, trailLength> trail{};
     int trailHead = 0;
     juce::Point<float> lastDot{-1.0f, -1.0f};
+    PadLook lastLook; // as the timer last saw it: the pad repaints only when it changes or the trail still fades
 
     // The question the panel has open, if any; it goes with the panel.
     juce::Component::SafePointer<juce::Component> dialog;
@@ -120,6 +138,7 @@ private:
     void release();
     void moveDotTo (juce::Point<float> place);
     void addTrailPoint (float x, float y);
+    PadLook currentLook();
 
     // Target and chooser menus.
     void showTargetMenu (int slot);

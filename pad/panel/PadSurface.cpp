@@ -1,5 +1,6 @@
 // The pad surface: the hand moves X and Y by pointing, Z and W by dragging or the wheel; the release springs the
-// targets back, leaves them (HOLD) or hands the dot back to DRIVE. The timer keeps the trail and repaints.
+// targets back, leaves them (HOLD) or hands the dot back to DRIVE. The timer keeps the trail and repaints the pad
+// while anything on it changes or the trail still fades.
 #include "pad/panel/PadPanel.h"
 
 #include "pad/panel/PadMarks.h"
@@ -157,6 +158,22 @@ void Panel::addTrailPoint (float x, float y)
     trailHead = (trailHead + 1) % trailLength;
 }
 
+PadLook Panel::currentLook()
+{
+    PadLook look;
+    for (int i = 0; i < numSlots; ++i)
+        look.axes[(size_t)i] = engine.axisValue (i);
+    for (int i = 0; i < 2; ++i)
+    {
+        // A target moved from elsewhere (a knob, automation, a learned controller) changes the readout.
+        const int target = engine.axisTarget (i);
+        look.readout[(size_t)i] = target >= 0 ? engine.targets[(size_t)target]->getValue() : -1.0f;
+    }
+    look.driveCentre = engine.driveCentre;
+    look.held = engine.held;
+    return look;
+}
+
 void Panel::timerCallback()
 {
     const float x = engine.axisValue (0), y = engine.axisValue (1);
@@ -166,8 +183,19 @@ void Panel::timerCallback()
         addTrailPoint (x, y);
     }
 
+    // A point still fading repaints, up to the tick that takes it away; a faded trail asks for nothing.
+    bool trailFading = false;
     for (auto& point : trail)
+    {
+        if (point.age >= 1.0f)
+            continue;
         point.age = std::min (1.0f, point.age + ageStep);
+        trailFading = true;
+    }
+
+    const auto look = currentLook();
+    const bool lookChanged = look != lastLook;
+    lastLook = look;
 
     const int revision = engine.revision.load();
     if (revision != lastRevision)
@@ -176,6 +204,10 @@ void Panel::timerCallback()
         refresh();
         return;
     }
+
+    // At rest nothing on the pad changes: no repaint, so an open panel costs next to nothing.
+    if (!trailFading && !lookChanged)
+        return;
 
     const auto area = padArea.expanded (4).getIntersection (getLocalBounds());
     if (!area.isEmpty())

@@ -1,6 +1,6 @@
-// The pad panel in the editor: the pad key, CLOSE and ESC, what closes it, its look in every palette, the MIDI
-// menu and the questions through the editor's seams, named undo steps through the window's mouse, and closing
-// the window while the hand holds the pad.
+// The pad panel in the editor: the pad key, CLOSE and ESC, what closes it, its rest, its look in every palette,
+// the MIDI menu and the questions through the editor's seams, named undo steps through the window's mouse, and
+// closing the window while the hand holds the pad.
 #include "editor/LiveEditorRig.h"
 
 #include "model/UndoNames.h"
@@ -13,6 +13,7 @@
 #include "ui/editor/PadLook.h"
 #include "ui/kit/palette/Contrast.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace orvo::torven;
@@ -69,6 +70,34 @@ TEST_F (PadPanelInEditor, ThePadKeyOpensAndClosesThePanelOverThePattern)
     window->click (centreOf (e.padKey));
     EXPECT_EQ (e.padPanel, nullptr);
     EXPECT_FALSE (e.padKey.getToggleState());
+}
+
+TEST_F (PadPanelInEditor, AtRestTheOpenPanelAsksForNoRepaint)
+{
+    auto& panel = openPad();
+    auto& e = *editor;
+    // The window's refresh, the pad engine's and the panel's, as their timers make them.
+    const auto tick = [&]
+    {
+        e.timerCallback();
+        processor->padEngine->timerCallback();
+        panel.timerCallback();
+    };
+
+    // Once the trail of the dot's first place has faded, the window asks for nothing, tick after tick.
+    for (int ticks = 0; ticks < 30; ++ticks)
+        tick();
+    settle();
+    for (int ticks = 0; ticks < 10; ++ticks)
+        tick();
+    EXPECT_TRUE (window->repainted.empty()) << window->repainted.size() << " areas repainted at rest";
+
+    processor->parameterState.getParameter ("padX")->setValueNotifyingHost (0.9f);
+    panel.timerCallback();
+    const auto padInWindow = panel.padArea + panel.getPosition();
+    EXPECT_TRUE (std::any_of (window->repainted.begin(), window->repainted.end(),
+                              [&] (const auto& area) { return area.contains (padInWindow); }))
+        << "a dot move repaints the pad";
 }
 
 TEST_F (PadPanelInEditor, CloseAndEscapeCloseItOneMessageLater)

@@ -1,9 +1,13 @@
 // The pad surface: presses and drags with and without Alt and Shift, the wheel, the release with and without HOLD
-// and DRIVE through the engine, the trail, the DRIVE path as painted, and a surface too small to play.
+// and DRIVE through the engine, the trail, what makes the pad repaint and its rest, the DRIVE path as painted, and a
+// surface too small to play.
 #include <gtest/gtest.h>
 
 #include "pad/PadDrive.h"
 #include "support/PadPanelRig.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace orvo;
 using namespace orvo::pad;
@@ -274,6 +278,78 @@ TEST_F (PadSurface, TheTrailKeepsThirtyTwoFadingPointsOfAMovingDot)
     EXPECT_NEAR (newest.x, 0.39f, 1.0e-5f);
     EXPECT_NEAR (newest.age, 0.04f, 1.0e-5f);
     EXPECT_EQ (panel->trailHead, 41 % pad::Panel::trailLength);
+}
+
+TEST_F (PadSurface, AtRestThePadAsksForNoRepaintOnceItsTrailHasFaded)
+{
+    rig.make();
+    rig.pad().setProperty (pad::props::corners, false, nullptr);
+    open();
+
+    // A tick of the engine and one of the panel, as their timers make them; true when the pad was repainted.
+    const auto tick = [this]
+    {
+        window->repainted.clear();
+        rig.tick (pad::Panel::refreshMs);
+        tickPanel();
+        return std::any_of (window->repainted.begin(), window->repainted.end(),
+                            [this] (const auto& area) { return area.contains (panel->padArea); });
+    };
+    const auto fading = [this]
+    { return std::any_of (panel->trail.begin(), panel->trail.end(), [] (const auto& p) { return p.age < 1.0f; }); };
+    // Ticks until one asks for nothing, every tick repainting the pad while a trail point is still fading; then
+    // the panel must stay quiet.
+    const auto settlesToRest = [&]
+    {
+        for (int ticks = 0; ticks < 200; ++ticks)
+        {
+            const bool wasFading = fading();
+            const bool repainted = tick();
+            EXPECT_TRUE (repainted || !wasFading) << "the trail fades out on screen, tick " << ticks;
+            if (window->repainted.empty())
+            {
+                for (int quiet = 0; quiet < 10; ++quiet)
+                    tick();
+                return window->repainted.empty() && !fading();
+            }
+        }
+        return false;
+    };
+
+    ASSERT_TRUE (settlesToRest()) << "the panel as it opens";
+
+    const auto flipped = [this] (juce::RangedAudioParameter& p) { return p.getValue() < 0.5f ? 0.8f : 0.2f; };
+    const struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a dot move", [&] { rig.set ("padX", flipped (*rig.param ("padX"))); }},
+        {"Z turned", [&] { rig.set ("padZ", flipped (*rig.param ("padZ"))); }},
+        {"X's target moved from elsewhere",
+         [&]
+         {
+             auto& target = *engine().targets[(size_t)engine().axisTarget (0)];
+             target.setValueNotifyingHost (flipped (target));
+         }},
+        {"the hand presses for Z: the dot takes the accent", [&] { window->press ({centreX, centreY}, alt); }},
+        {"the hand lets go", [&] { window->release ({centreX, centreY}, alt); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        c.change();
+        EXPECT_TRUE (tick()) << "the next tick repaints the pad";
+        EXPECT_TRUE (settlesToRest());
+    }
+
+    // DRIVE moves the dot on every tick, and the panel follows it on every tick.
+    engine().setDrive (true);
+    tick();
+    for (int ticks = 0; ticks < 40; ++ticks)
+        ASSERT_TRUE (tick()) << "DRIVE running, tick " << ticks;
+    engine().setDrive (false);
+    EXPECT_TRUE (settlesToRest()) << "DRIVE stopped";
 }
 
 TEST_F (PadSurface, TheDrivePathIsOneCycleOfTheShapeAroundTheCentre)
