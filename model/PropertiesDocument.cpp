@@ -2,6 +2,7 @@
 #include "model/PropertiesDocument.h"
 
 #include "model/OutsideXml.h"
+#include "model/WholeFileWrite.h"
 
 namespace orvo::torven
 {
@@ -53,5 +54,57 @@ std::unique_ptr<juce::XmlElement> propertiesDocument (const juce::StringPairArra
     }
 
     return document;
+}
+
+juce::String OpenedSettings::keptAsideNote (const char* what) const
+{
+    if (keptAs == juce::File())
+        return {};
+
+    const juce::String file (what);
+    return "SETTINGS  |  " + (keptWasRead ? file + " NOT WHOLLY READ, KEPT AS \"" : "UNREADABLE " + file + " KEPT AS \"")
+           + keptAs.getFileName() + "\"";
+}
+
+OpenedSettings openSettingsFile (const juce::File& file, size_t largest,
+                                 const std::function<bool (juce::StringPairArray&)>& drop)
+{
+    using Outcome = OutsideXmlFile::Outcome;
+
+    OpenedSettings opened;
+    const auto read = readOutsideXmlFile (file, largest);
+    const bool ours = read.outcome == Outcome::read && read.root->hasTagName ("PROPERTIES");
+    bool whole = ours && readPropertiesEntries (*read.root, opened.entries);
+
+    if (drop && drop (opened.entries))
+        whole = false;
+
+    // What cannot be read (a folder, a pipe, a device) is never written over, nor is a link that loops or ends in a
+    // folder that is not there.
+    const auto end = linkEnd (file);
+    opened.writable = read.outcome != Outcome::cannotOpen && end != juce::File()
+                      && (end == file || end.getParentDirectory().isDirectory());
+
+    // Damaged, or holding more than its entries: a copy is kept as it was, then what was read of it takes its place
+    // in one step, so a write that fails leaves the file as it was.
+    if (opened.writable && (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && ! whole)))
+    {
+        juce::File keptAs;
+        opened.writable = keepCopyAside (file, keptAs)
+                          && writeXmlDocument (file, *propertiesDocument (opened.entries), largest)
+                                 == WholeFileWrite::written;
+
+        if (opened.writable)
+        {
+            opened.keptAs = keptAs;
+            opened.keptWasRead = ours;
+        }
+        else
+        {
+            keptAs.deleteFile(); // the file is as it was, and nothing writes over it
+        }
+    }
+
+    return opened;
 }
 } // namespace orvo::torven

@@ -119,8 +119,8 @@ namespace
     {
         for (int attempt = 0; attempt < 100; ++attempt)
         {
-            made = end.getSiblingFile ("." + end.getFileName() + "."
-                                       + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()) + ".new");
+            const auto tag = juce::String::toHexString (juce::Random::getSystemRandom().nextInt()).paddedLeft ('0', 8);
+            made = end.getSiblingFile ("." + end.getFileName() + "." + tag + ".new");
             const int fd = ::open (systemPath (made), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 
             if (fd >= 0 || errno != EEXIST)

@@ -21,6 +21,10 @@ enum class WholeFileWrite
 // (the file need not exist). An invalid file when the links loop or go on past what the system follows.
 juce::File linkEnd (const juce::File& path);
 
+// What the new file written beside a path adds to the path's file name ("." before it, ".1a2b3c4d.new" after it): a
+// name longer than the file system's 255 bytes less this can be read but never written.
+inline constexpr int wholeFileWriteNameOverhead = 14;
+
 // Writes the bytes as the whole file at the path, as said above. Only the path's own folder may be missing, and
 // only when the path is no link; the caller makes it.
 WholeFileWrite writeWholeFile (const juce::File& path, const void* data, size_t size);

@@ -173,6 +173,8 @@ TEST_F (SaveDialogs, AProposedNameIsNeverAPath)
         {"100 four-byte characters", juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xf0\x9f\xa5\x81")), 100),
          juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xf0\x9f\xa5\x81")), 58) + ".torven"},
         {"a cut that leaves a blank at the end", wideName (78) + " " + wideName (10), wideName (78) + ".torven"},
+        // The longest name leaves room for the name of the file written first beside it.
+        {"a cut down to the last byte there is room for", wideName (77) + "abcdef", wideName (77) + "abc.torven"},
     };
 
     for (const auto& c : wide)

@@ -27,8 +27,8 @@ namespace
     }
 
     // The longest file name we write, in bytes (of UTF-8 on Linux): what the file systems take (255), less what the
-    // framework's safe write adds for the file it writes first beside its target ("_temp" and eight hex digits).
-    constexpr int longestFileNameBytes = 255 - 13;
+    // whole-file write adds for the file it writes first beside its target.
+    constexpr int longestFileNameBytes = 255 - wholeFileWriteNameOverhead;
 
     // Why the bytes of a read file hold no values, or an empty text when they may.
     juce::String whyNotText (const char*& text, size_t& size)

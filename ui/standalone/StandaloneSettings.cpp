@@ -31,42 +31,20 @@ juce::File StandaloneSettings::location()
 
 StandaloneSettings::StandaloneSettings (const juce::File& settingsFile) : juce::PropertySet (false)
 {
-    using Outcome = OutsideXmlFile::Outcome;
+    const auto opened = openSettingsFile (settingsFile, largestOutsideXml,
+                                          [] (juce::StringPairArray& entries)
+                                          {
+                                              if (entries["audioSetup"].length() <= largestDeviceSetup)
+                                                  return false;
 
-    const auto read = readOutsideXmlFile (settingsFile);
-    const bool ours = read.outcome == Outcome::read && read.root->hasTagName ("PROPERTIES");
-    auto& entries = getAllProperties();
-    bool whole = ours && readPropertiesEntries (*read.root, entries);
+                                              entries.remove ("audioSetup");
+                                              return true;
+                                          });
 
-    if (entries["audioSetup"].length() > largestDeviceSetup)
-    {
-        entries.remove ("audioSetup");
-        whole = false;
-    }
+    getAllProperties() = opened.entries;
+    note = opened.keptAsideNote ("PROGRAM SETTINGS FILE");
 
-    // What cannot be read (a folder, a pipe, a device) is never written over, nor is a link that loops or ends in a
-    // folder that is not there.
-    const auto end = linkEnd (settingsFile);
-    bool keep = read.outcome != Outcome::cannotOpen && end != juce::File()
-                && (end == settingsFile || end.getParentDirectory().isDirectory());
-
-    // Damaged, or holding more than its entries: a copy is kept as it was, then what was read of it takes its place
-    // in one step, so a write that fails leaves the file as it was.
-    if (keep && (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && !whole)))
-    {
-        juce::File keptAs;
-        keep = keepCopyAside (settingsFile, keptAs)
-               && writeXmlDocument (settingsFile, *propertiesDocument (entries)) == WholeFileWrite::written;
-
-        if (!keep)
-            keptAs.deleteFile(); // the file is as it was, and nothing writes over it
-        else
-            note = (ours ? "SETTINGS  |  PROGRAM SETTINGS FILE NOT WHOLLY READ, KEPT AS \""
-                         : "SETTINGS  |  UNREADABLE PROGRAM SETTINGS FILE KEPT AS \"") +
-                   keptAs.getFileName() + "\"";
-    }
-
-    if (keep)
+    if (opened.writable)
         file = settingsFile;
 }
 
