@@ -2,8 +2,9 @@
 // and the largest. Prints the tick alone, the painting of what the tick marked dirty, and the painting of the
 // whole content and of each region the tick can repaint, offscreen on one core; and how many areas a stopped,
 // unchanged window asks to repaint. Then the same for THE BOXES and the thanks page open on a stopped window: a
-// tick and its painting at rest, the mouse moving over the page, and the page's repaint requests at rest. Last,
-// the pad panel open at rest, its trail faded: the same tick and painting, and its repaint requests.
+// tick and its painting at rest, the mouse moving over the page, and the page's repaint requests at rest; THE BOXES
+// while the pattern plays; the RANDOM dock after a roll and the RESET panel after a reset, their paint and at rest.
+// Last, the pad panel open at rest, its trail faded: the same tick and painting, and its repaint requests.
 // Needs no display: the window is a desktop window of its own making.
 #include "support/HeadlessWindow.h"
 #include "ui/editor/EditorGeometry.h"
@@ -269,10 +270,10 @@ Stats hoverCost (OrvoTorvenEditor& editor, orvo::test::HeadlessWindow& window, j
     return statsOf (samples);
 }
 
-void printRest (const char* what, const RestCost& cost, int ticks)
+void printRest (const char* what, const RestCost& cost, int ticks, const char* requests = "  repaint requests at rest")
 {
     printStats (what, cost.ms);
-    std::printf ("  %-34s %zu in %d ticks\n", "  repaint requests at rest", cost.requests, ticks);
+    std::printf ("  %-34s %zu in %d ticks\n", requests, cost.requests, ticks);
 }
 
 void measurePagesAt (float scale)
@@ -316,7 +317,33 @@ void measurePagesAt (float scale)
         points.push_back (inWindow (pageOrigin + ui::BoxesView::areaBounds (952.0f, 776.0f, area).getCentre()));
     printStats ("THE BOXES: a mouse move + painting", hoverCost (*editor, window, image, points, moves));
     window.move ({1.0f, 1.0f});
+    // While the pattern plays, the cards of the boxes it plays on glow with their drums' hits.
+    open.processor->standalonePlaying = true;
+    printRest ("THE BOXES playing: tick + painting", restCost (*editor, window, image, ticks, play), ticks,
+               "  repaint requests");
+    open.processor->standalonePlaying = false;
     editor->showBoxes (false);
+
+    // The RANDOM dock after a roll and the RESET panel after a reset, each over the stopped window.
+    const auto dockCost =
+        [&] (const char* what, std::unique_ptr<ui::RandomDock>& dock, void (OrvoTorvenEditor::*toggle)())
+    {
+        (editor.get()->*toggle)();
+        dock->go();
+        // What the change sets sounding (the master meter falls with it) dies away first.
+        for (int i = 0; i < 3; ++i)
+            settle();
+        const juce::RectangleList<int> area (editor->getLocalArea (dock.get(), dock->getLocalBounds()));
+        std::vector<double> samples;
+        for (int i = 0; i < 40; ++i)
+            samples.push_back (paintMs (*editor, image, area));
+        std::printf ("  %-34s %7.3f ms\n", (juce::String (what) + ": its paint").toRawUTF8(), statsOf (samples).median);
+        printRest ((juce::String (what) + ": tick + painting").toRawUTF8(),
+                   restCost (*editor, window, image, ticks, play), ticks);
+        (editor.get()->*toggle)();
+    };
+    dockCost ("RANDOM dock, rolled", editor->randomDock, &OrvoTorvenEditor::toggleRandomDock);
+    dockCost ("RESET panel, reset", editor->resetPanel, &OrvoTorvenEditor::toggleResetPanel);
 
     // The thanks page: its fade-in, then at rest; the mouse from name to name.
     editor->nameSpot.onClick();

@@ -8,7 +8,6 @@
 #include "ui/commands/ModelMenu.h"
 #include "ui/commands/OutsMenu.h"
 #include "ui/commands/ViewMenu.h"
-#include "ui/kit/palette/PaletteInForce.h"
 
 namespace orvo::snapshot
 {
@@ -16,8 +15,10 @@ namespace
 {
     std::unique_ptr<juce::Component> makeViewMenu()
     {
+        // Built once, before the looks are put in force in turn: it shows the skin as it shows while the kit's box
+        // lends no look of its own, whatever palette the page before it was left in.
         using namespace orvo::torven;
-        return makeMenuPage (ui::buildViewMenu (Skin::orvo, true, currentPalette != nullptr, 1150), 9);
+        return makeMenuPage (ui::buildViewMenu (Skin::orvo, true, false, 1150), 9);
     }
 
     std::unique_ptr<juce::Component> makeModelMenu()

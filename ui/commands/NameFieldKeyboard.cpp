@@ -1,6 +1,8 @@
 // Asking for the keyboard until the dialog's window has it, and taking in the keys typed before then.
 #include "ui/commands/NameFieldKeyboard.h"
 
+#include <optional>
+
 namespace orvo::torven::ui
 {
 namespace
@@ -58,21 +60,18 @@ namespace
             auto* peer = dialog.getPeer();
             if (peer == nullptr || !peer->isFocused())
                 return;
-            if (!focusSeen)
-            {
-                focusSeen = true;
+            if (!focusSeenAt)
                 focusSeenAt = now;
-            }
-            else if (now - focusSeenAt >= settleMs)
-            {
+            else if (now - *focusSeenAt >= settleMs)
                 endOpening();
-            }
         }
+
+        // The opening lasts as long as its timer runs.
+        bool opening() const { return isTimerRunning(); }
 
         void endOpening()
         {
             stopTimer();
-            opening = false;
             // A return to the field later selects its text, as the field always does.
             if (field != nullptr)
                 field->setSelectAllWhenFocused (true);
@@ -94,7 +93,7 @@ namespace
             // into the window the dialog blocks, before the dialog's window had the keyboard).
             const bool fromDialog = origin == &dialog && !field->hasKeyboardFocus (false);
             const bool forField =
-                opening ? origin == field.getComponent() || fromDialog : fromDialog && !dialog.hasKeyboardFocus (true);
+                opening() ? origin == field.getComponent() || fromDialog : fromDialog && !dialog.hasKeyboardFocus (true);
             if (!forField)
                 return false;
 
@@ -134,8 +133,8 @@ namespace
         juce::Component& dialog;
         juce::Component::SafePointer<juce::TextEditor> field;
         const juce::uint32 openedAt = juce::Time::getMillisecondCounter();
-        juce::uint32 focusSeenAt = 0;
-        bool focusSeen = false, opening = true, typed = false;
+        std::optional<juce::uint32> focusSeenAt; // when the window was first seen with the system's focus
+        bool typed = false;
     };
 } // namespace
 

@@ -29,7 +29,6 @@ namespace
 
     // A background at or above this luminance counts as light: text on it gets darker.
     constexpr float lightBackgroundLuminance = 0.18f;
-    constexpr int searchSteps = 100;
 } // namespace
 
 float relativeLuminance (juce::Colour colour) noexcept
@@ -50,20 +49,9 @@ juce::Colour ensureContrast (juce::Colour foreground, juce::Colour background, f
     if (contrastRatio (foreground, background) >= minimumRatio)
         return foreground.withAlpha ((juce::uint8)0xff);
 
-    const float hue = foreground.getHue();
-    const float saturation = foreground.getSaturation();
-    const float lightness = foreground.getLightness();
     const bool lighten = relativeLuminance (background) < lightBackgroundLuminance;
-
-    for (int i = 1; i <= searchSteps; ++i)
-    {
-        const float step = (float)i / (float)searchSteps;
-        const float l = lighten ? lightness + (1.0f - lightness) * step : lightness * (1.0f - step);
-        const auto candidate = juce::Colour::fromHSL (hue, saturation, l, 1.0f);
-        if (contrastRatio (candidate, background) >= minimumRatio)
-            return candidate;
-    }
-
-    return lighten ? juce::Colour (0xffffffff) : juce::Colour (0xff000000);
+    const auto reads = [&] (juce::Colour candidate) { return contrastRatio (candidate, background) >= minimumRatio; };
+    return firstLightnessStep (foreground.withAlpha ((juce::uint8)0xff), lighten, reads)
+        .value_or (lighten ? juce::Colour (0xffffffff) : juce::Colour (0xff000000));
 }
 } // namespace orvo::torven

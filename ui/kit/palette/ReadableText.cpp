@@ -22,16 +22,9 @@ namespace
     juce::Colour movedInLightness (juce::Colour text, const std::vector<juce::Colour>& grounds, float least,
                                    float share, bool lighten)
     {
-        const float hue = text.getHue(), saturation = text.getSaturation(), lightness = text.getLightness();
-        for (int i = 1; i <= 100; ++i)
-        {
-            const float step = (float)i / 100.0f;
-            const float l = lighten ? lightness + (1.0f - lightness) * step : lightness * (1.0f - step);
-            const auto candidate = juce::Colour::fromHSL (hue, saturation, l, 1.0f);
-            if (seenOver (candidate, grounds, share) >= least)
-                return candidate;
-        }
-        return lighten ? juce::Colours::white : juce::Colours::black;
+        const auto reads = [&] (juce::Colour candidate) { return seenOver (candidate, grounds, share) >= least; };
+        return firstLightnessStep (text.withAlpha ((juce::uint8)0xff), lighten, reads)
+            .value_or (lighten ? juce::Colours::white : juce::Colours::black);
     }
 
     // readableAtRatio for a text whose strongest pixel shows share of its colour.
@@ -148,16 +141,8 @@ TextOnFill readableOnFill (juce::Colour fill, juce::Colour text, const std::vect
 
     // Away from the text as it was made to read best.
     const bool lighten = relativeLuminance (asItIs.text) < relativeLuminance (under.front().overlaidWith (fill));
-    const float hue = fill.getHue(), saturation = fill.getSaturation(), lightness = fill.getLightness();
-    for (int i = 1; i <= 100; ++i)
-    {
-        const float step = (float)i / 100.0f;
-        const float l = lighten ? lightness + (1.0f - lightness) * step : lightness * (1.0f - step);
-        const auto moved = on (juce::Colour::fromHSL (hue, saturation, l, fill.getFloatAlpha()));
-        if (reads (moved))
-            return moved;
-    }
-    return asItIs;
+    const auto movedFill = firstLightnessStep (fill, lighten, [&] (juce::Colour f) { return reads (on (f)); });
+    return movedFill ? on (*movedFill) : asItIs;
 }
 
 std::vector<juce::Colour> overlaid (const std::vector<juce::Colour>& grounds, juce::Colour fill)
