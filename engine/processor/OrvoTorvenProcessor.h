@@ -82,10 +82,7 @@ public:
     // orvo::torven::HostQueries, for the CLAP adapter.
     uint32_t statesTaken() const noexcept override { return stateRestores.load(); }
     bool textReadsAsValue (int parameterIndex, const juce::String& text) const override;
-    bool playsAtSampleRate (double sampleRate) const noexcept override
-    {
-        return sampleRate >= DrumEngine::lowestSampleRate && sampleRate <= DrumEngine::highestSampleRate;
-    }
+    bool playsAtSampleRate (double sampleRate) const noexcept override { return DrumEngine::playsAt (sampleRate); }
 
     // Every 100 ms on the message thread: finished learns, queued program changes and MIDI actions.
     void timerCallback() override;
