@@ -136,6 +136,11 @@ public:
     // and settings, the outputs): the host hears it once the action is done, and asks to save the project.
     void stateEdited() { stateEdits.edited(); }
 
+    // A learn or a forget made to the MIDI map: written to the shared map and, as the map travels with the project
+    // too, told to the host. The end of its status line: a note when the file could not be written (the change goes
+    // with the next save), and one when an unreadable file was kept aside.
+    juce::String midiMapEdited (const MidiMapEdit& edit);
+
     //==============================================================================
     std::function<void (const juce::String&)> statusCallback;
     juce::UndoManager undoManager { 30000, 50 };
