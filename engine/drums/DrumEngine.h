@@ -48,7 +48,8 @@ struct DrumEngine
     // The rates the engine plays at. Far below them the filters' coefficients blow up (a few Hz gives peaks near the
     // largest float); no host runs outside them.
     static constexpr double lowestSampleRate = 8000.0, highestSampleRate = 768000.0;
-    bool rateSupported() const noexcept { return sampleRate >= lowestSampleRate && sampleRate <= highestSampleRate; }
+    static constexpr bool playsAt (double rate) noexcept { return rate >= lowestSampleRate && rate <= highestSampleRate; }
+    bool rateSupported() const noexcept { return playsAt (sampleRate); }
 
     double sampleRate = 48000.0;
     double samplePeriod = 1.0 / 48000.0; // 1 / sampleRate, kept so the voices do not divide per sample

@@ -82,10 +82,7 @@ public:
     // orvo::torven::HostQueries, for the CLAP adapter.
     uint32_t statesTaken() const noexcept override { return stateRestores.load(); }
     bool textReadsAsValue (int parameterIndex, const juce::String& text) const override;
-    bool playsAtSampleRate (double sampleRate) const noexcept override
-    {
-        return sampleRate >= DrumEngine::lowestSampleRate && sampleRate <= DrumEngine::highestSampleRate;
-    }
+    bool playsAtSampleRate (double sampleRate) const noexcept override { return DrumEngine::playsAt (sampleRate); }
 
     // Every 100 ms on the message thread: finished learns, queued program changes and MIDI actions.
     void timerCallback() override;
@@ -138,6 +135,11 @@ public:
     // The user changed what the state keeps beside the parameters (the pad's settings, the held names, the MIDI map
     // and settings, the outputs): the host hears it once the action is done, and asks to save the project.
     void stateEdited() { stateEdits.edited(); }
+
+    // A learn or a forget made to the MIDI map: written to the shared map and, as the map travels with the project
+    // too, told to the host. The end of its status line: a note when the file could not be written (the change goes
+    // with the next save), and one when an unreadable file was kept aside.
+    juce::String midiMapEdited (const MidiMapEdit& edit);
 
     //==============================================================================
     std::function<void (const juce::String&)> statusCallback;

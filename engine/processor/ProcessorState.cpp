@@ -17,36 +17,39 @@ const juce::Identifier midiMapType { "MIDI_MAP" }, midiSettingsType { "MIDI_SETT
 const juce::Identifier channelKey { "channel" }, programChangeKey { "programChange" }, thruKey { "thru" },
     outChannelKey { "outChannel" }, ownKey { "own" };
 
-// The framework's XML-in-binary block: "VC2!", the text's length, the text and its closing zero byte. The bytes come
-// from the host: a block whose stated length is not the block's, or whose text is refused, restores nothing.
-std::unique_ptr<juce::XmlElement> xmlFromStateBlock (const void* data, int sizeInBytes)
+// The text of the framework's XML-in-binary block: "VC2!", the text's length, the text and its closing zero byte. The
+// bytes come from the host: a block whose stated length is not the block's, or whose text holds a zero byte, has none.
+const char* textOfStateBlock (const void* data, size_t sizeInBytes, size_t& length)
 {
     constexpr juce::uint32 magic = 0x21324356; // "VC2!"
     constexpr size_t headerSize = 8;
 
-    if (sizeInBytes <= (int) headerSize || juce::ByteOrder::littleEndianInt (data) != magic)
-        return {};
+    if (sizeInBytes <= headerSize || juce::ByteOrder::littleEndianInt (data) != magic)
+        return nullptr;
 
-    const auto length = (size_t) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    length = (size_t) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
     const auto* text = static_cast<const char*> (data) + headerSize;
 
-    if (length + headerSize + 1 != (size_t) sizeInBytes || text[length] != '\0'
-        || std::memchr (text, '\0', length) != nullptr)
-        return {};
+    if (length + headerSize + 1 != sizeInBytes || text[length] != '\0' || std::memchr (text, '\0', length) != nullptr)
+        return nullptr;
 
-    return parseOutsideXml (text, length);
+    return text;
+}
+
+// A block whose text is refused restores nothing.
+std::unique_ptr<juce::XmlElement> xmlFromStateBlock (const void* data, int sizeInBytes)
+{
+    size_t length = 0;
+    const auto* text = sizeInBytes > 0 ? textOfStateBlock (data, (size_t) sizeInBytes, length) : nullptr;
+    return text != nullptr ? parseOutsideXml (text, length) : nullptr;
 }
 
 // Whether a state block's text is within every bound the reader above checks before it parses.
 bool holdsReadableText (const juce::MemoryBlock& block)
 {
-    constexpr size_t headerSize = 8;
-
-    if (block.getSize() <= headerSize)
-        return false;
-
-    const auto length = block.getSize() - headerSize - 1; // without the closing zero byte
-    return length <= largestOutsideXml && isPlainXml (static_cast<const char*> (block.getData()) + headerSize, length);
+    size_t length = 0;
+    const auto* text = textOfStateBlock (block.getData(), block.getSize(), length);
+    return text != nullptr && length <= largestOutsideXml && isPlainXml (text, length);
 }
 
 // Takes the first child of a type out of the tree and drops any further ones, so none is left in the live tree.

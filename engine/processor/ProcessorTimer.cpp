@@ -11,6 +11,13 @@ namespace
 constexpr const char* fieldSeparator = "  |  ";
 } // namespace
 
+juce::String OrvoTorvenProcessor::midiMapEdited (const MidiMapEdit& edit)
+{
+    const bool saved = midiMap->saveEdit (edit);
+    stateEdited();
+    return (saved ? juce::String() : juce::String (mapNotSavedNote)) + midiMap->takeKeptAsideNote();
+}
+
 void OrvoTorvenProcessor::timerCallback()
 {
     if (! juce::MessageManager::existsAndIsCurrentThread())
@@ -26,12 +33,9 @@ void OrvoTorvenProcessor::timerCallback()
     {
         const int slot = learnedSlot - 1;
         const int target = midiMap->links[(size_t) slot].load() - 1;
-        const bool saved = midiMap->saveEdit (MidiMapEdit::learned (slot, target));
-        // The map travels with the project too.
-        stateEdited();
+        const auto notes = midiMapEdited (MidiMapEdit::learned (slot, target));
         post ("MIDI" + juce::String (fieldSeparator) + midiTargetName (target) + "  <  CC " + juce::String (slot % 128)
-              + ", CHANNEL " + juce::String (slot / 128 + 1) + (saved ? "" : mapNotSavedNote)
-              + midiMap->takeKeptAsideNote());
+              + ", CHANNEL " + juce::String (slot / 128 + 1) + notes);
     }
 
     // A restored state that carried a map wrote it, and may have kept an unreadable file aside first.

@@ -84,10 +84,10 @@ void OrvoTorvenProcessor::matchTreeToParameters()
 
         if (const auto* raw = parameterState.getRawParameterValue (child.getProperty (idKey).toString()))
         {
-            const float held = raw->load();
+            const float kept = raw->load();
 
-            if ((float) child.getProperty (valueKey) != held)
-                child.setProperty (valueKey, held, nullptr);
+            if ((float) child.getProperty (valueKey) != kept)
+                child.setProperty (valueKey, kept, nullptr);
         }
     }
 }

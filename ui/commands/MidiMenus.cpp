@@ -44,12 +44,9 @@ namespace
     // half written.
     void forgetTarget (OrvoTorvenProcessor& processor, int target, const StatusCallback& status)
     {
-        auto& map = *processor.midiMap;
-        map.forget (target);
-        const bool saved = map.saveEdit (MidiMapEdit::forgotten (target));
-        processor.stateEdited();
-        post (status, "MIDI" + juce::String (separator) + midiTargetName (target) + separator + "FORGOTTEN" +
-                          (saved ? "" : mapNotSavedNote) + map.takeKeptAsideNote());
+        processor.midiMap->forget (target);
+        const auto notes = processor.midiMapEdited (MidiMapEdit::forgotten (target));
+        post (status, "MIDI" + juce::String (separator) + midiTargetName (target) + separator + "FORGOTTEN" + notes);
     }
 } // namespace
 
@@ -119,10 +116,7 @@ void handleMidiLinksChoice (OrvoTorvenProcessor& processor, int chosen, const St
     if (chosen == forgetAll)
     {
         processor.midiMap->forgetAll();
-        const bool saved = processor.midiMap->saveEdit (MidiMapEdit::allForgotten());
-        processor.stateEdited();
-        post (status, juce::String ("MIDI LEARN  |  ALL LINKS FORGOTTEN") + (saved ? "" : mapNotSavedNote)
-                          + processor.midiMap->takeKeptAsideNote());
+        post (status, "MIDI LEARN  |  ALL LINKS FORGOTTEN" + processor.midiMapEdited (MidiMapEdit::allForgotten()));
     }
     else if (chosen == cancelLearn)
     {
