@@ -74,7 +74,7 @@ struct Instance
 // Nine stereo output ports' worth of buffers, refilled with garbage before each call.
 struct OutputBuffers
 {
-    explicit OutputBuffers (uint32_t frames, uint32_t portCount = 9) : frames (frames)
+    explicit OutputBuffers (uint32_t frameCount, uint32_t portCount = 9) : frames (frameCount)
     {
         samples.assign (portCount * 2, std::vector<float> (frames, 0.0f));
         pointers.resize (portCount * 2);

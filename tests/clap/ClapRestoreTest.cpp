@@ -23,12 +23,20 @@ const clap_plugin_descriptor_t descriptor { orvoClapVersion, "test.orvo", "ORVO"
 MemoryStream clapFrame (const void* block, size_t size, uint64_t statedLength)
 {
     MemoryStream stream;
+    const auto append = [&stream] (const void* bytes, size_t count)
+    {
+        if (count == 0)
+            return;
+        const auto at = stream.bytes.size();
+        stream.bytes.resize (at + count);
+        std::memcpy (stream.bytes.data() + at, bytes, count);
+    };
     const char magic[4] { 'O', 'T', 'V', 'S' };
     const uint32_t version = 1;
-    stream.bytes.insert (stream.bytes.end(), magic, magic + 4);
-    stream.bytes.insert (stream.bytes.end(), (const uint8_t*) &version, (const uint8_t*) &version + 4);
-    stream.bytes.insert (stream.bytes.end(), (const uint8_t*) &statedLength, (const uint8_t*) &statedLength + 8);
-    stream.bytes.insert (stream.bytes.end(), (const uint8_t*) block, (const uint8_t*) block + size);
+    append (magic, 4);
+    append (&version, 4);
+    append (&statedLength, 8);
+    append (block, size);
     return stream;
 }
 

@@ -107,7 +107,7 @@ TEST_F (BoxPicks, OneOfEachPutsEveryDrumOnItsOwnBox)
     const auto after = currentValues (p);
     for (int d = 0; d < numDrums; ++d)
         for (int k = 0; k < 6; ++k)
-            EXPECT_NEAR (after[(size_t)index::drum (d, 0) + k], expected[(size_t)index::drum (d, 0) + k], 1e-3f);
+            EXPECT_NEAR (after[(size_t)(index::drum (d, 0) + k)], expected[(size_t)(index::drum (d, 0) + k)], 1e-3f);
     for (int d = 0; d < numDrums; ++d)
         EXPECT_EQ (juce::roundToInt (after[(size_t)index::model (d)]), boxes[d]);
 

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P (Tempi, HostTempoMismatch,
                                              TempoMismatchCase{"noTempoSlowerHost", 0.0, 90.0, 90.0, true},
                                              TempoMismatchCase{"noTempoFasterHost", 0.0, 150.0, 150.0, false},
                                              TempoMismatchCase{"rampInsideBlocks", -1.0, 100.0, 160.0, true}),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 TEST (HostClock, RateChangesWhilePlayingNeitherSilenceNorDoubleSteps)
 {

@@ -708,7 +708,9 @@ TEST_F (EditorInput, KeysKnobsAndBoxesTakeNoKeyboardFocus)
 
         EXPECT_FALSE (isControl (juce::Component::getCurrentlyFocusedComponent()));
         if (c.click)
+        {
             EXPECT_TRUE (e.hasKeyboardFocus (true)) << "a click hands the keyboard to the window";
+        }
         for (const int key : {juce::KeyPress::tabKey, juce::KeyPress::tabKey, juce::KeyPress::returnKey,
                               juce::KeyPress::tabKey, juce::KeyPress::downKey, juce::KeyPress::returnKey})
         {
@@ -736,8 +738,10 @@ TEST_F (EditorInput, KeysKnobsAndBoxesTakeNoKeyboardFocus)
     std::function<void (juce::Component&)> walk = [&] (juce::Component& c)
     {
         if (isControl (&c))
+        {
             EXPECT_FALSE (c.getWantsKeyboardFocus())
                 << c.getName() << " " << c.getTitle() << " under " << c.getParentComponent()->getName();
+        }
         for (auto* child : c.getChildren())
             walk (*child);
     };

@@ -222,15 +222,15 @@ private:
     {
         const auto found = snapshots.find (step);
         ASSERT_NE (found, snapshots.end()) << when << ": no values noted for step " << step;
-        const auto now = values();
-        ASSERT_EQ (now.size(), found->second.size());
+        const auto current = values();
+        ASSERT_EQ (current.size(), found->second.size());
 
         const auto skipped = orvo::pad::isDrive (processor->parameterState) ? movedByDrive() : std::vector<int>{};
-        for (size_t i = 0; i < now.size(); ++i)
+        for (size_t i = 0; i < current.size(); ++i)
         {
             if (std::find (skipped.begin(), skipped.end(), (int)i) != skipped.end())
                 continue;
-            EXPECT_NEAR (now[i], found->second[i], 1.0e-5f)
+            EXPECT_NEAR (current[i], found->second[i], 1.0e-5f)
                 << when << ", step " << step << ": " << processor->getParameters()[(int)i]->getName (40);
         }
     }
@@ -240,18 +240,18 @@ private:
     {
         auto& history = *editor->historyPanel;
         history.refreshRows();
-        const int count = (int)labels.size(), now = depth();
+        const int count = (int)labels.size(), nowAt = depth();
         ASSERT_EQ (history.getNumRows(), count + 1) << when;
 
         for (int row = 0; row < count; ++row)
         {
             const auto shown = history.rowAt (row);
             EXPECT_EQ (shown.label, labels[(size_t)(count - 1 - row)]) << when << ", row " << row;
-            EXPECT_EQ (shown.isRedo, row < count - now) << when << ", row " << row;
-            EXPECT_EQ (shown.isNow, row == count - now) << when << ", row " << row;
+            EXPECT_EQ (shown.isRedo, row < count - nowAt) << when << ", row " << row;
+            EXPECT_EQ (shown.isNow, row == count - nowAt) << when << ", row " << row;
         }
         EXPECT_EQ (history.rowAt (count).label, "OPENED");
-        EXPECT_EQ (history.rowAt (count).isNow, now == 0);
+        EXPECT_EQ (history.rowAt (count).isNow, nowAt == 0);
     }
 
     // UNDO to the start with Ctrl+Z, or REDO to the end with Ctrl+Shift+Z, one step at a time.

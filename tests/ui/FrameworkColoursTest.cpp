@@ -130,7 +130,9 @@ TEST (FrameworkColours, ReadableTextKeepsThePaletteColourWhereItReads)
         const auto result = readableOn (c.text, c.grounds);
         EXPECT_EQ (result.getAlpha(), 0xff);
         if (c.expected != juce::Colour())
+        {
             EXPECT_EQ (result, c.expected);
+        }
         for (const auto ground : c.grounds)
             EXPECT_GE (contrastRatio (result, ground), minimumTextContrast) << ground.toDisplayString (false);
     }
