@@ -1,6 +1,7 @@
 // The standalone program: the framework's window around the instrument, over our own settings file. The framework's
 // own program would hand its window a settings file that its parser reads unchecked (a pipe there holds it before
 // any window, a deep nesting crashes it), so this one is built in its place.
+#include "ui/standalone/OrderlyQuit.h"
 #include "ui/standalone/StandaloneSettings.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -21,6 +22,10 @@ namespace
         void initialise (const juce::String&) override
         {
             settings = std::make_unique<StandaloneSettings> (StandaloneSettings::location());
+            orderlyQuit = std::make_unique<OrderlyQuit> (
+                *settings, [this] { return window != nullptr ? window->getAudioProcessor() : nullptr; },
+                [] { quit(); });
+
             const auto background =
                 juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId);
             window = std::make_unique<juce::StandaloneFilterWindow> (getApplicationName(), background, settings.get(),
@@ -33,32 +38,21 @@ namespace
             // The window stores its place and the devices into the settings as it goes.
             window = nullptr;
             settings->saveIfNeeded();
+            orderlyQuit = nullptr;
             settings = nullptr;
         }
 
+        // The window's close key saves the state and quits; the system's request ends the program the same way, with
+        // the settings file written before anything else.
         void systemRequestedQuit() override
         {
-            if (window != nullptr)
-                window->pluginHolder->savePluginState();
-
-            // A dialog still open is closed first; the question is asked again once it has gone.
-            if (juce::ModalComponentManager::getInstance()->cancelAllModalComponents())
-            {
-                juce::Timer::callAfterDelay (100,
-                                             []
-                                             {
-                                                 if (auto* app = juce::JUCEApplicationBase::getInstance())
-                                                     app->systemRequestedQuit();
-                                             });
-            }
-            else
-            {
-                quit();
-            }
+            if (orderlyQuit != nullptr)
+                orderlyQuit->request();
         }
 
     private:
         std::unique_ptr<StandaloneSettings> settings;
+        std::unique_ptr<OrderlyQuit> orderlyQuit;
         std::unique_ptr<juce::StandaloneFilterWindow> window;
     };
 } // namespace
