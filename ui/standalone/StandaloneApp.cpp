@@ -2,6 +2,7 @@
 // own program would hand its window a settings file that its parser reads unchecked (a pipe there holds it before
 // any window, a deep nesting crashes it), so this one is built in its place.
 #include "ui/standalone/OrderlyQuit.h"
+#include "ui/standalone/QuitSignals.h"
 #include "ui/standalone/StandaloneSettings.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -25,6 +26,8 @@ namespace
             orderlyQuit = std::make_unique<OrderlyQuit> (
                 *settings, [this] { return window != nullptr ? window->getAudioProcessor() : nullptr; },
                 [] { quit(); });
+            // Before the window opens its devices: a request that comes meanwhile waits in the pipe for the loop.
+            quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
 
             const auto background =
                 juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId);
@@ -38,12 +41,14 @@ namespace
             // The window stores its place and the devices into the settings as it goes.
             window = nullptr;
             settings->saveIfNeeded();
+            // Only now may a signal end the program at once: the settings have been written.
+            quitSignals = nullptr;
             orderlyQuit = nullptr;
             settings = nullptr;
         }
 
-        // The window's close key saves the state and quits; the system's request ends the program the same way, with
-        // the settings file written before anything else.
+        // The window's close key saves the state and quits; the system's request (a quit signal included) ends the
+        // program the same way, with the settings file written before anything else.
         void systemRequestedQuit() override
         {
             if (orderlyQuit != nullptr)
@@ -53,6 +58,7 @@ namespace
     private:
         std::unique_ptr<StandaloneSettings> settings;
         std::unique_ptr<OrderlyQuit> orderlyQuit;
+        std::unique_ptr<QuitSignals> quitSignals;
         std::unique_ptr<juce::StandaloneFilterWindow> window;
     };
 } // namespace
