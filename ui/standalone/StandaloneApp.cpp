@@ -1,6 +1,8 @@
 // The standalone program: the framework's window around the instrument, over our own settings file. The framework's
 // own program would hand its window a settings file that its parser reads unchecked (a pipe there holds it before
 // any window, a deep nesting crashes it), so this one is built in its place.
+#include "ui/standalone/OrderlyQuit.h"
+#include "ui/standalone/QuitSignals.h"
 #include "ui/standalone/StandaloneSettings.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -21,6 +23,12 @@ namespace
         void initialise (const juce::String&) override
         {
             settings = std::make_unique<StandaloneSettings> (StandaloneSettings::location());
+            orderlyQuit = std::make_unique<OrderlyQuit> (
+                *settings, [this] { return window != nullptr ? window->getAudioProcessor() : nullptr; },
+                [] { quit(); });
+            // Before the window opens its devices: a request that comes meanwhile waits in the pipe for the loop.
+            quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
+
             const auto background =
                 juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId);
             window = std::make_unique<juce::StandaloneFilterWindow> (getApplicationName(), background, settings.get(),
@@ -33,32 +41,24 @@ namespace
             // The window stores its place and the devices into the settings as it goes.
             window = nullptr;
             settings->saveIfNeeded();
+            // Only now may a signal end the program at once: the settings have been written.
+            quitSignals = nullptr;
+            orderlyQuit = nullptr;
             settings = nullptr;
         }
 
+        // The window's close key saves the state and quits; the system's request (a quit signal included) ends the
+        // program the same way, with the settings file written before anything else.
         void systemRequestedQuit() override
         {
-            if (window != nullptr)
-                window->pluginHolder->savePluginState();
-
-            // A dialog still open is closed first; the question is asked again once it has gone.
-            if (juce::ModalComponentManager::getInstance()->cancelAllModalComponents())
-            {
-                juce::Timer::callAfterDelay (100,
-                                             []
-                                             {
-                                                 if (auto* app = juce::JUCEApplicationBase::getInstance())
-                                                     app->systemRequestedQuit();
-                                             });
-            }
-            else
-            {
-                quit();
-            }
+            if (orderlyQuit != nullptr)
+                orderlyQuit->request();
         }
 
     private:
         std::unique_ptr<StandaloneSettings> settings;
+        std::unique_ptr<OrderlyQuit> orderlyQuit;
+        std::unique_ptr<QuitSignals> quitSignals;
         std::unique_ptr<juce::StandaloneFilterWindow> window;
     };
 } // namespace
