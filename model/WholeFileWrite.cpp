@@ -5,7 +5,9 @@
 #if ! JUCE_WINDOWS
  #include <cerrno>
  #include <climits>
+ #include <cstdlib>
  #include <fcntl.h>
+ #include <string>
  #include <sys/stat.h>
  #include <unistd.h>
 #endif
@@ -146,8 +148,21 @@ juce::File linkEnd (const juce::File& path)
         if (hop == mostLinksFollowed || (size_t) length == sizeof (target))
             return {};
 
-        // A relative target counts from the link's own folder; an absolute one stands as it is.
-        end = end.getParentDirectory().getChildFile (juce::String::fromUTF8 (target, (int) length));
+        // The system counts a relative target from the folder the link really is in, and takes ".." after a linked
+        // folder to the parent of where that folder leads: so the folder part of the target is found as the system
+        // finds it (by realpath, every link on the way followed), never by joining names as text. Only the last name
+        // may be missing.
+        const std::string text (target, (size_t) length);
+        const auto named = text.front() == '/' ? text
+                                               : end.getParentDirectory().getFullPathName().toStdString() + "/" + text;
+        const auto lastSlash = named.rfind ('/');
+        char folder[PATH_MAX];
+
+        if (::realpath (lastSlash == 0 ? "/" : named.substr (0, lastSlash).c_str(), folder) == nullptr)
+            return {}; // a folder on the way that is not there, or whose links never end
+
+        end = juce::File (juce::String::fromUTF8 (folder))
+                  .getChildFile (juce::String::fromUTF8 (named.c_str() + lastSlash + 1));
     }
 }
 

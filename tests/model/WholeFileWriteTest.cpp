@@ -86,6 +86,40 @@ TEST_F (WholeFiles, AWriteGoesThroughALinkAndLeavesItALink)
     }
 }
 
+// ~/Music/Brenvik leads to ~/data/B, and the map there to "../../shared/map.xml": the system counts ".." from where
+// ~/Music/Brenvik leads, so it reads ~/data/shared/map.xml, and a write lands there, never in ~/Music/shared.
+TEST_F (WholeFiles, ARelativeLinkCountsFromTheFolderTheSystemFindsItIn)
+{
+    const auto data = home().getChildFile ("data");
+    const auto end = data.getChildFile ("shared/map.xml");
+    const auto byText = home().getChildFile ("Music/shared/map.xml");
+    ASSERT_TRUE (data.getChildFile ("B/ORVO TORVEN").createDirectory());
+    ASSERT_TRUE (end.getParentDirectory().createDirectory());
+    ASSERT_TRUE (byText.getParentDirectory().createDirectory());
+    orvo::test::makeLink (folder().getParentDirectory(), data.getChildFile ("B").getFullPathName());
+
+    // A relative target, and an absolute one that names the same place through the linked folder.
+    for (const auto& target :
+         { juce::String ("../../shared/map.xml"), home().getFullPathName() + "/Music/Brenvik/../shared/map.xml" })
+    {
+        ASSERT_TRUE (file().deleteFile() && end.deleteFile());
+        orvo::test::makeLink (file(), target);
+
+        EXPECT_EQ (linkEnd (file()).getFullPathName(), end.getFullPathName()) << target << ": no file there yet";
+        EXPECT_EQ (write (file(), "first"), WholeFileWrite::written) << target;
+        EXPECT_EQ (write (file(), "second"), WholeFileWrite::written) << target;
+        EXPECT_EQ (file().loadFileAsString(), "second") << target << ": read back as the system reads it";
+        EXPECT_EQ (end.loadFileAsString(), "second") << target;
+        EXPECT_FALSE (byText.exists()) << target;
+    }
+
+    // Folder links on the way that never end: no end to write to.
+    ASSERT_TRUE (end.getParentDirectory().deleteRecursively());
+    orvo::test::makeLink (end.getParentDirectory(), "shared");
+    EXPECT_EQ (linkEnd (file()).getFullPathName(), "");
+    EXPECT_EQ (write (file(), "third"), WholeFileWrite::brokenLink);
+}
+
 TEST_F (WholeFiles, WhatIsNoFileIsNeverReplaced)
 {
     for (const auto& c : orvo::test::pipeAndDevice())

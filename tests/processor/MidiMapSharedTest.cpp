@@ -102,6 +102,35 @@ TEST_F (SharedMidiMap, TwoInstancesLearningInTurnKeepEachOthersLearns)
     EXPECT_EQ (a.map().toTree().getNumChildren(), 0);
 }
 
+// ~/Music/Brenvik leads to ~/data/B, and the map there to a map shared elsewhere by a relative link: both instances
+// read and write the file the system reads, so each keeps the other's learn, and nothing lands where the link's text
+// alone would lead.
+TEST_F (SharedMidiMap, TwoInstancesLearningThroughARelativeLinkKeepEachOthersLearns)
+{
+    const auto data = home().getChildFile ("data");
+    const auto shared = data.getChildFile ("shared/map.xml");
+    ASSERT_TRUE (data.getChildFile ("B/ORVO TORVEN").createDirectory());
+    ASSERT_TRUE (shared.getParentDirectory().createDirectory());
+    ASSERT_TRUE (home().getChildFile ("Music/shared").createDirectory());
+    ASSERT_EQ (::symlink (data.getChildFile ("B").getFullPathName().toRawUTF8(),
+                          home().getChildFile ("Music/Brenvik").getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink ("../../shared/map.xml", file().getFullPathName().toRawUTF8()), 0);
+
+    Instance a, b;
+    a.learn (index::heat, 1, 20);
+    b.learn (kickTune, 1, 21);
+    a.processor->timerCallback();
+
+    EXPECT_EQ (a.statuses.back(), "MIDI  |  HEAT  <  CC 20, CHANNEL 1");
+    EXPECT_FALSE (b.statuses.back().contains ("NOT SAVED")) << b.statuses.back();
+    EXPECT_TRUE (fileBinds (20, "heat")) << shared.loadFileAsString();
+    EXPECT_TRUE (fileBinds (21, "kickTune"));
+    EXPECT_EQ (a.targetOf (21), kickTune);
+    EXPECT_EQ (b.targetOf (20), index::heat);
+    EXPECT_TRUE (shared.loadFileAsString().contains ("kickTune"));
+    EXPECT_FALSE (home().getChildFile ("Music/shared/map.xml").exists());
+}
+
 // A file that does not read as a map, or no file at all, is no map to take: the links stay as they are.
 TEST_F (SharedMidiMap, WhatDoesNotReadAsAMapIsNotPickedUp)
 {
