@@ -1,5 +1,6 @@
 // Writing whole files through the system's own calls: the new file is made beside the one it replaces, written,
-// flushed to the disk and renamed over it, so at every moment the path holds either the old file or the new one.
+// flushed to the disk and renamed over it, then its folder is synced: at every moment the path holds either the old
+// file or the new one, and a write said done survives a power cut.
 #include "model/WholeFileWrite.h"
 
 #if ! JUCE_WINDOWS
@@ -14,6 +15,12 @@
 
 namespace orvo::torven
 {
+#if JUCE_WINDOWS
+std::function<int (int)> syncToDisk;
+#else
+std::function<int (int)> syncToDisk = ::fsync;
+#endif
+
 namespace
 {
     // The links the system itself follows before it gives up on a path (Linux's own limit).
@@ -131,6 +138,14 @@ namespace
 
         return -1;
     }
+
+    // A new name in a folder is on the disk only once the folder is: synced, so that what is said written or kept
+    // survives a power cut. A file system that cannot sync a folder (EINVAL) keeps it as it can; that is no failure.
+    bool syncFolder (const juce::File& folder)
+    {
+        const Descriptor opened (::open (systemPath (folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return opened.fd >= 0 && (syncToDisk (opened.fd) == 0 || errno == EINVAL);
+    }
 } // namespace
 
 juce::File linkEnd (const juce::File& path)
@@ -200,11 +215,11 @@ WholeFileWrite writeWholeFile (const juce::File& path, const void* data, size_t 
 
         // A mode given at creation passes through the user's mask: the old file's is set again as it was.
         whole = writeAll (out.fd, static_cast<const char*> (data), size)
-                && (! replaces || ::fchmod (out.fd, mode) == 0) && ::fsync (out.fd) == 0;
+                && (! replaces || ::fchmod (out.fd, mode) == 0) && syncToDisk (out.fd) == 0;
     }
 
     if (whole && ::rename (systemPath (made), systemPath (end)) == 0)
-        return WholeFileWrite::written;
+        return syncFolder (end.getParentDirectory()) ? WholeFileWrite::written : WholeFileWrite::notSynced;
 
     ::unlink (systemPath (made));
     return WholeFileWrite::cannotWrite;
@@ -247,13 +262,14 @@ bool keepCopyAside (const juce::File& path, juce::File& keptAs)
                 break;
         }
 
-        whole = whole && ::fsync (out.fd) == 0;
+        whole = whole && syncToDisk (out.fd) == 0;
     }
 
-    if (! whole)
-        ::unlink (systemPath (keptAs));
+    if (whole && syncFolder (keptAs.getParentDirectory()))
+        return true;
 
-    return whole;
+    ::unlink (systemPath (keptAs));
+    return false;
 }
 #endif
 

@@ -397,8 +397,9 @@ bool MidiMap::writeFile()
         return false;
 
     const auto xml = treeOf (*next).createXml();
+    const auto written = xml != nullptr ? writeXmlDocument (file, *xml) : WholeFileWrite::cannotWrite;
 
-    if (xml == nullptr || writeXmlDocument (file, *xml) != WholeFileWrite::written)
+    if (! replacedTheFile (written))
     {
         // The file is as it was: the copy of it is no longer needed, and the next save keeps one again.
         keptAs.deleteFile();
@@ -407,6 +408,10 @@ bool MidiMap::writeFile()
 
     if (keptAs != juce::File())
         keptAside = keptAs;
+
+    // In place but maybe not on the disk: the changes stay unsaved, and go with the next save.
+    if (written == WholeFileWrite::notSynced)
+        return false;
 
     unsavedEdits.clear();
     wholeMapUnsaved = false;

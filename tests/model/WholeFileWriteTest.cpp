@@ -6,6 +6,7 @@
 #include "model/WholeFileWrite.h"
 #include "support/FullDisk.h"
 #include "support/LinkShapes.h"
+#include "support/ScopedSync.h"
 #include "support/TempHome.h"
 
 #include <sys/stat.h>
@@ -42,6 +43,12 @@ mode_t modeOf (const juce::File& file)
 {
     struct stat status {};
     return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+ino_t inodeOf (const juce::File& file)
+{
+    struct stat status {};
+    return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : 0;
 }
 } // namespace
 
@@ -118,6 +125,99 @@ TEST_F (WholeFiles, ARelativeLinkCountsFromTheFolderTheSystemFindsItIn)
     orvo::test::makeLink (end.getParentDirectory(), "shared");
     EXPECT_EQ (linkEnd (file()).getFullPathName(), "");
     EXPECT_EQ (write (file(), "third"), WholeFileWrite::brokenLink);
+}
+
+// The new file's data reaches the disk before it takes the old file's place, and the folder it is in after, so a
+// write said done survives a power cut. A folder its file system cannot sync (EINVAL) fails no write; one that fails
+// to sync leaves the new file in place, said as not kept.
+TEST_F (WholeFiles, AWriteIsOnTheDiskBeforeItIsSaidDone)
+{
+    struct Case
+    {
+        const char* what;
+        bool failsOnFolder;
+        int error;
+        WholeFileWrite outcome;
+        const char* after;
+    };
+
+    const Case cases[] {
+        { "every sync made", false, 0, WholeFileWrite::written, "new" },
+        { "a folder its file system cannot sync", true, EINVAL, WholeFileWrite::written, "new" },
+        { "a folder that fails to sync", true, EIO, WholeFileWrite::notSynced, "new" },
+        { "data that fails to sync", false, EIO, WholeFileWrite::cannotWrite, "old" },
+    };
+
+    for (const auto& c : cases)
+    {
+        // What each sync was of, a folder or not, and what the file held as it was made.
+        std::vector<std::pair<ino_t, juce::String>> syncs;
+        folder().getParentDirectory().deleteRecursively();
+        const auto end = orvo::test::linkShapes()[0].make (file(), "old");
+
+        {
+            const orvo::test::ScopedSync spy (
+                [&] (int fd)
+                {
+                    struct stat status {};
+                    ::fstat (fd, &status);
+                    syncs.emplace_back (S_ISDIR (status.st_mode) ? status.st_ino : 0, end.loadFileAsString());
+
+                    if (c.error != 0 && S_ISDIR (status.st_mode) == c.failsOnFolder)
+                    {
+                        errno = c.error;
+                        return -1;
+                    }
+
+                    return ::fsync (fd);
+                });
+
+            EXPECT_EQ (write (file(), "new"), c.outcome) << c.what;
+        }
+
+        EXPECT_EQ (end.loadFileAsString(), c.after) << c.what;
+        ASSERT_GE (syncs.size(), 1u) << c.what;
+        EXPECT_EQ (syncs[0], std::make_pair ((ino_t) 0, juce::String ("old"))) << c.what << ": the data first";
+
+        if (c.outcome != WholeFileWrite::cannotWrite)
+        {
+            ASSERT_EQ (syncs.size(), 2u) << c.what;
+            EXPECT_EQ (syncs[1], std::make_pair (inodeOf (end.getParentDirectory()), juce::String ("new")))
+                << c.what << ": the folder the file is in, once it is there";
+        }
+        else
+        {
+            EXPECT_EQ (syncs.size(), 1u) << c.what << ": the old file stays, and nothing is synced for it";
+        }
+
+        EXPECT_EQ (end.getParentDirectory().findChildFiles (juce::File::findFiles, false, ".*").size(), 0)
+            << c.what << ": nothing left beside it";
+    }
+
+    // A copy kept aside is on the disk with its name before anything writes over the file; one whose folder fails
+    // to sync is not kept.
+    for (const bool folderFails : { false, true })
+    {
+        std::vector<std::pair<ino_t, bool>> folders; // each folder synced, and whether the copy was there then
+        juce::File keptAs;
+        const orvo::test::ScopedSync spy (
+            [&] (int fd)
+            {
+                struct stat status {};
+                ::fstat (fd, &status);
+
+                if (! S_ISDIR (status.st_mode))
+                    return ::fsync (fd);
+
+                folders.emplace_back (status.st_ino, keptAs.existsAsFile());
+                errno = EIO;
+                return folderFails ? -1 : ::fsync (fd);
+            });
+
+        EXPECT_EQ (keepCopyAside (file(), keptAs), ! folderFails);
+        EXPECT_EQ (folders, (std::vector<std::pair<ino_t, bool>> { { inodeOf (folder()), true } }));
+        EXPECT_EQ (keptAs.existsAsFile(), ! folderFails) << "a copy not kept is not left behind";
+    }
 }
 
 TEST_F (WholeFiles, WhatIsNoFileIsNeverReplaced)
