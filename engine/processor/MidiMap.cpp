@@ -360,10 +360,11 @@ bool MidiMap::writeFile()
     if (! file.getParentDirectory().createDirectory())
         return false;
 
-    // Another instance's read, change and write of the file never comes between this one's.
+    // Another instance's read, change and write of the file never comes between this one's. Where the system gives
+    // no lock, the write goes on without one, as every instance's does there.
     const SharedFileLock lock (file);
 
-    if (! lock.isHeld())
+    if (lock.state() == SharedFileLock::State::busy)
         return false;
 
     // What is there and is no regular file is never opened by the read, and never kept aside or written over.

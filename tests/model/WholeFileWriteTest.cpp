@@ -6,7 +6,7 @@
 #include "model/WholeFileWrite.h"
 #include "support/FullDisk.h"
 #include "support/LinkShapes.h"
-#include "support/ScopedSync.h"
+#include "support/ScopedSeam.h"
 #include "support/TempHome.h"
 
 #include <sys/stat.h>
@@ -156,7 +156,7 @@ TEST_F (WholeFiles, AWriteIsOnTheDiskBeforeItIsSaidDone)
         const auto end = orvo::test::linkShapes()[0].make (file(), "old");
 
         {
-            const orvo::test::ScopedSync spy (
+            const orvo::test::ScopedSeam spy (syncToDisk,
                 [&] (int fd)
                 {
                     struct stat status {};
@@ -200,7 +200,7 @@ TEST_F (WholeFiles, AWriteIsOnTheDiskBeforeItIsSaidDone)
     {
         std::vector<std::pair<ino_t, bool>> folders; // each folder synced, and whether the copy was there then
         juce::File keptAs;
-        const orvo::test::ScopedSync spy (
+        const orvo::test::ScopedSeam spy (syncToDisk,
             [&] (int fd)
             {
                 struct stat status {};
@@ -328,11 +328,37 @@ TEST_F (WholeFiles, OneWriterAtATimeHoldsTheLockEvenInOneProcess)
     {
         const SharedFileLock first (file());
         ASSERT_TRUE (first.isHeld());
-        EXPECT_FALSE (SharedFileLock (file(), 20).isHeld());
-        EXPECT_FALSE (SharedFileLock (linked, 20).isHeld()) << "the lock is on the folder the link leads to";
+        EXPECT_EQ (SharedFileLock (file(), 20).state(), SharedFileLock::State::busy);
+        EXPECT_EQ (SharedFileLock (linked, 20).state(), SharedFileLock::State::busy)
+            << "the lock is on the folder the link leads to";
     }
 
     EXPECT_TRUE (SharedFileLock (file(), 0).isHeld()) << "let go of when its holder goes";
+}
+
+// Where the system gives no lock, the lock says so and is not held: on NFS a lock on a folder opened to read is
+// refused (EBADF), or no lock service answers (ENOLCK); a folder that cannot be opened gives none either.
+TEST_F (WholeFiles, ALockTheSystemDoesNotGiveIsUnavailableNotHeld)
+{
+    folder().createDirectory();
+
+    for (const int error : { EBADF, ENOLCK })
+    {
+        const orvo::test::ScopedSeam refused (lockOpenFolder,
+                                              [error] (int, int)
+                                              {
+                                                  errno = error;
+                                                  return -1;
+                                              });
+        const SharedFileLock lock (file());
+        EXPECT_EQ (lock.state(), SharedFileLock::State::unavailable) << error;
+        EXPECT_FALSE (lock.isHeld()) << error;
+    }
+
+    ASSERT_TRUE (folder().getChildFile ("a file").replaceWithText ("in the way"));
+    const SharedFileLock inAFile (folder().getChildFile ("a file/MIDI Map.xml"));
+    EXPECT_EQ (inAFile.state(), SharedFileLock::State::unavailable);
+    EXPECT_FALSE (inAFile.isHeld());
 }
 
 // Another process that holds the lock keeps a writer out until the wait runs out; when that process ends, the

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "model/OutsideXml.h"
+#include "model/WholeFileWrite.h"
 #include "processor/ProcessorTestAccess.h"
 #include "support/FullDisk.h"
 #include "support/LinkShapes.h"
 #include "support/NotAFile.h"
-#include "support/ScopedSync.h"
+#include "support/ScopedSeam.h"
 #include "support/TempHome.h"
 #include "support/XmlBlock.h"
 
@@ -271,7 +272,7 @@ TEST_F (MidiMapKeptAside, AMapKeptAsideStaysWhenTheNewOneIsInPlaceButNotOnTheDis
 
     {
         int folders = 0; // the first is the copy's, the second the new map's
-        const orvo::test::ScopedSync failing (
+        const orvo::test::ScopedSeam failing (syncToDisk,
             [&folders] (int fd)
             {
                 if (orvo::test::isFolder (fd) && ++folders == 2)
