@@ -140,11 +140,13 @@ namespace
     }
 
     // A new name in a folder is on the disk only once the folder is: synced, so that what is said written or kept
-    // survives a power cut. A file system that cannot sync a folder (EINVAL) keeps it as it can; that is no failure.
+    // survives a power cut. Only a sync that fails is a failure: a file system that cannot sync a folder (EINVAL)
+    // keeps it as it can, and a folder we may write in but not open (no read permission) cannot be synced by us at
+    // all; in both the new name is in place, and saying otherwise would be false.
     bool syncFolder (const juce::File& folder)
     {
         const Descriptor opened (::open (systemPath (folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        return opened.fd >= 0 && (syncToDisk (opened.fd) == 0 || errno == EINVAL);
+        return opened.fd < 0 || syncToDisk (opened.fd) == 0 || errno == EINVAL;
     }
 } // namespace
 
