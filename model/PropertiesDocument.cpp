@@ -90,11 +90,12 @@ OpenedSettings openSettingsFile (const juce::File& file, size_t largest,
     if (opened.writable && (read.outcome == Outcome::damaged || (read.outcome == Outcome::read && ! whole)))
     {
         juce::File keptAs;
-        opened.writable = keepCopyAside (file, keptAs)
-                          && writeXmlDocument (file, *propertiesDocument (opened.entries), largest)
-                                 == WholeFileWrite::written;
+        const auto written = keepCopyAside (file, keptAs)
+                                 ? writeXmlDocument (file, *propertiesDocument (opened.entries), largest)
+                                 : WholeFileWrite::cannotWrite;
+        opened.writable = written == WholeFileWrite::written;
 
-        if (opened.writable)
+        if (replacedTheFile (written))
         {
             opened.keptAs = keptAs;
             opened.keptWasRead = ours;

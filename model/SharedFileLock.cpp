@@ -13,9 +13,13 @@
 namespace orvo::torven
 {
 #if JUCE_WINDOWS
+std::function<int (int, int)> lockOpenFolder;
+
 SharedFileLock::SharedFileLock (const juce::File&, int) {}
 SharedFileLock::~SharedFileLock() = default;
 #else
+std::function<int (int, int)> lockOpenFolder = ::flock;
+
 SharedFileLock::SharedFileLock (const juce::File& file, int timeoutMs)
 {
     const auto end = linkEnd (file);
@@ -34,18 +38,21 @@ SharedFileLock::SharedFileLock (const juce::File& file, int timeoutMs)
 
     for (;;)
     {
-        if (::flock (fd, LOCK_EX | LOCK_NB) == 0)
+        if (lockOpenFolder (fd, LOCK_EX | LOCK_NB) == 0)
+        {
+            current = State::held;
             return;
+        }
 
         if (errno == EINTR)
             continue;
 
         if (errno != EWOULDBLOCK)
-            break; // no locks here: go on as without one
+            break; // no lock of this kind here
 
         if (juce::Time::getMillisecondCounter() >= giveUpAt)
         {
-            held = false;
+            current = State::busy;
             break;
         }
 

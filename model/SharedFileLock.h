@@ -3,6 +3,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace orvo::torven
 {
 // An exclusive lock on the folder that a write to the file lands in (through its links), held while the object
@@ -11,18 +13,29 @@ namespace orvo::torven
 class SharedFileLock
 {
 public:
+    enum class State
+    {
+        held,
+        busy,       // another writer held it for the whole wait: this one is not to write
+        unavailable // the system gives no lock there (a folder that cannot be opened, a file system without such
+                    // locks: NFS refuses one on a folder opened to read): writers go on unlocked, as without one
+    };
+
     // Waits at most timeoutMs for another writer to finish.
     explicit SharedFileLock (const juce::File& file, int timeoutMs = 1000);
     ~SharedFileLock();
 
-    // False only when another writer held the lock for the whole wait. Where the system has no such lock (a folder
-    // that cannot be opened, a file system without locks) writers go on unlocked, as they would without one.
-    bool isHeld() const noexcept { return held; }
+    State state() const noexcept { return current; }
+    bool isHeld() const noexcept { return current == State::held; }
 
 private:
     int fd = -1;
-    bool held = true;
+    State current = State::unavailable;
 
     JUCE_DECLARE_NON_COPYABLE (SharedFileLock)
 };
+
+// The system's lock call on an open folder (flock): one place, so a test can make it fail as a file system without
+// such locks does.
+extern std::function<int (int fd, int operation)> lockOpenFolder;
 } // namespace orvo::torven

@@ -1,17 +1,26 @@
 // Writing whole files through the system's own calls: the new file is made beside the one it replaces, written,
-// flushed to the disk and renamed over it, so at every moment the path holds either the old file or the new one.
+// flushed to the disk and renamed over it, then its folder is synced: at every moment the path holds either the old
+// file or the new one, and a write said done survives a power cut.
 #include "model/WholeFileWrite.h"
 
 #if ! JUCE_WINDOWS
  #include <cerrno>
  #include <climits>
+ #include <cstdlib>
  #include <fcntl.h>
+ #include <string>
  #include <sys/stat.h>
  #include <unistd.h>
 #endif
 
 namespace orvo::torven
 {
+#if JUCE_WINDOWS
+std::function<int (int)> syncToDisk;
+#else
+std::function<int (int)> syncToDisk = ::fsync;
+#endif
+
 namespace
 {
     // The links the system itself follows before it gives up on a path (Linux's own limit).
@@ -129,6 +138,16 @@ namespace
 
         return -1;
     }
+
+    // A new name in a folder is on the disk only once the folder is: synced, so that what is said written or kept
+    // survives a power cut. Only a sync that fails is a failure: a file system that cannot sync a folder (EINVAL)
+    // keeps it as it can, and a folder we may write in but not open (no read permission) cannot be synced by us at
+    // all; in both the new name is in place, and saying otherwise would be false.
+    bool syncFolder (const juce::File& folder)
+    {
+        const Descriptor opened (::open (systemPath (folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return opened.fd < 0 || syncToDisk (opened.fd) == 0 || errno == EINVAL;
+    }
 } // namespace
 
 juce::File linkEnd (const juce::File& path)
@@ -146,8 +165,21 @@ juce::File linkEnd (const juce::File& path)
         if (hop == mostLinksFollowed || (size_t) length == sizeof (target))
             return {};
 
-        // A relative target counts from the link's own folder; an absolute one stands as it is.
-        end = end.getParentDirectory().getChildFile (juce::String::fromUTF8 (target, (int) length));
+        // The system counts a relative target from the folder the link really is in, and takes ".." after a linked
+        // folder to the parent of where that folder leads: so the folder part of the target is found as the system
+        // finds it (by realpath, every link on the way followed), never by joining names as text. Only the last name
+        // may be missing.
+        const std::string text (target, (size_t) length);
+        const auto named = text.front() == '/' ? text
+                                               : end.getParentDirectory().getFullPathName().toStdString() + "/" + text;
+        const auto lastSlash = named.rfind ('/');
+        char folder[PATH_MAX];
+
+        if (::realpath (lastSlash == 0 ? "/" : named.substr (0, lastSlash).c_str(), folder) == nullptr)
+            return {}; // a folder on the way that is not there, or whose links never end
+
+        end = juce::File (juce::String::fromUTF8 (folder))
+                  .getChildFile (juce::String::fromUTF8 (named.c_str() + lastSlash + 1));
     }
 }
 
@@ -185,11 +217,11 @@ WholeFileWrite writeWholeFile (const juce::File& path, const void* data, size_t 
 
         // A mode given at creation passes through the user's mask: the old file's is set again as it was.
         whole = writeAll (out.fd, static_cast<const char*> (data), size)
-                && (! replaces || ::fchmod (out.fd, mode) == 0) && ::fsync (out.fd) == 0;
+                && (! replaces || ::fchmod (out.fd, mode) == 0) && syncToDisk (out.fd) == 0;
     }
 
     if (whole && ::rename (systemPath (made), systemPath (end)) == 0)
-        return WholeFileWrite::written;
+        return syncFolder (end.getParentDirectory()) ? WholeFileWrite::written : WholeFileWrite::notSynced;
 
     ::unlink (systemPath (made));
     return WholeFileWrite::cannotWrite;
@@ -232,13 +264,14 @@ bool keepCopyAside (const juce::File& path, juce::File& keptAs)
                 break;
         }
 
-        whole = whole && ::fsync (out.fd) == 0;
+        whole = whole && syncToDisk (out.fd) == 0;
     }
 
-    if (! whole)
-        ::unlink (systemPath (keptAs));
+    if (whole && syncFolder (keptAs.getParentDirectory()))
+        return true;
 
-    return whole;
+    ::unlink (systemPath (keptAs));
+    return false;
 }
 #endif
 

@@ -161,6 +161,8 @@ namespace
         case torven::WholeFileWrite::wouldNotRead:
             kept.deleteFile();
             return TemplateFileOutcome::tooLarge;
+        case torven::WholeFileWrite::notSynced:
+            return TemplateFileOutcome::writeFailed; // the old file is gone: its copy stays
         case torven::WholeFileWrite::notAFile:
         case torven::WholeFileWrite::brokenLink:
         case torven::WholeFileWrite::cannotWrite:

@@ -360,10 +360,11 @@ bool MidiMap::writeFile()
     if (! file.getParentDirectory().createDirectory())
         return false;
 
-    // Another instance's read, change and write of the file never comes between this one's.
+    // Another instance's read, change and write of the file never comes between this one's. Where the system gives
+    // no lock, the write goes on without one, as every instance's does there.
     const SharedFileLock lock (file);
 
-    if (! lock.isHeld())
+    if (lock.state() == SharedFileLock::State::busy)
         return false;
 
     // What is there and is no regular file is never opened by the read, and never kept aside or written over.
@@ -397,8 +398,9 @@ bool MidiMap::writeFile()
         return false;
 
     const auto xml = treeOf (*next).createXml();
+    const auto written = xml != nullptr ? writeXmlDocument (file, *xml) : WholeFileWrite::cannotWrite;
 
-    if (xml == nullptr || writeXmlDocument (file, *xml) != WholeFileWrite::written)
+    if (! replacedTheFile (written))
     {
         // The file is as it was: the copy of it is no longer needed, and the next save keeps one again.
         keptAs.deleteFile();
@@ -407,6 +409,10 @@ bool MidiMap::writeFile()
 
     if (keptAs != juce::File())
         keptAside = keptAs;
+
+    // In place but maybe not on the disk: the changes stay unsaved, and go with the next save.
+    if (written == WholeFileWrite::notSynced)
+        return false;
 
     unsavedEdits.clear();
     wholeMapUnsaved = false;

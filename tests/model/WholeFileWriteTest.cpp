@@ -6,6 +6,7 @@
 #include "model/WholeFileWrite.h"
 #include "support/FullDisk.h"
 #include "support/LinkShapes.h"
+#include "support/ScopedSeam.h"
 #include "support/TempHome.h"
 
 #include <sys/stat.h>
@@ -42,6 +43,12 @@ mode_t modeOf (const juce::File& file)
 {
     struct stat status {};
     return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+ino_t inodeOf (const juce::File& file)
+{
+    struct stat status {};
+    return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : 0;
 }
 } // namespace
 
@@ -83,6 +90,133 @@ TEST_F (WholeFiles, AWriteGoesThroughALinkAndLeavesItALink)
             EXPECT_EQ (end.getParentDirectory().findChildFiles (juce::File::findFiles, false, ".*").size(), 0)
                 << shape.what << ": nothing left beside it";
         }
+    }
+}
+
+// ~/Music/Brenvik leads to ~/data/B, and the map there to "../../shared/map.xml": the system counts ".." from where
+// ~/Music/Brenvik leads, so it reads ~/data/shared/map.xml, and a write lands there, never in ~/Music/shared.
+TEST_F (WholeFiles, ARelativeLinkCountsFromTheFolderTheSystemFindsItIn)
+{
+    const auto data = home().getChildFile ("data");
+    const auto end = data.getChildFile ("shared/map.xml");
+    const auto byText = home().getChildFile ("Music/shared/map.xml");
+    ASSERT_TRUE (data.getChildFile ("B/ORVO TORVEN").createDirectory());
+    ASSERT_TRUE (end.getParentDirectory().createDirectory());
+    ASSERT_TRUE (byText.getParentDirectory().createDirectory());
+    orvo::test::makeLink (folder().getParentDirectory(), data.getChildFile ("B").getFullPathName());
+
+    // A relative target, and an absolute one that names the same place through the linked folder.
+    for (const auto& target :
+         { juce::String ("../../shared/map.xml"), home().getFullPathName() + "/Music/Brenvik/../shared/map.xml" })
+    {
+        ASSERT_TRUE (file().deleteFile() && end.deleteFile());
+        orvo::test::makeLink (file(), target);
+
+        EXPECT_EQ (linkEnd (file()).getFullPathName(), end.getFullPathName()) << target << ": no file there yet";
+        EXPECT_EQ (write (file(), "first"), WholeFileWrite::written) << target;
+        EXPECT_EQ (write (file(), "second"), WholeFileWrite::written) << target;
+        EXPECT_EQ (file().loadFileAsString(), "second") << target << ": read back as the system reads it";
+        EXPECT_EQ (end.loadFileAsString(), "second") << target;
+        EXPECT_FALSE (byText.exists()) << target;
+    }
+
+    // Folder links on the way that never end: no end to write to.
+    ASSERT_TRUE (end.getParentDirectory().deleteRecursively());
+    orvo::test::makeLink (end.getParentDirectory(), "shared");
+    EXPECT_EQ (linkEnd (file()).getFullPathName(), "");
+    EXPECT_EQ (write (file(), "third"), WholeFileWrite::brokenLink);
+}
+
+// The new file's data reaches the disk before it takes the old file's place, and the folder it is in after, so a
+// write said done survives a power cut. A folder its file system cannot sync (EINVAL) fails no write; one that fails
+// to sync leaves the new file in place, said as not kept.
+TEST_F (WholeFiles, AWriteIsOnTheDiskBeforeItIsSaidDone)
+{
+    struct Case
+    {
+        const char* what;
+        bool failsOnFolder;
+        int error;
+        WholeFileWrite outcome;
+        const char* after;
+    };
+
+    const Case cases[] {
+        { "every sync made", false, 0, WholeFileWrite::written, "new" },
+        { "a folder its file system cannot sync", true, EINVAL, WholeFileWrite::written, "new" },
+        { "a folder that fails to sync", true, EIO, WholeFileWrite::notSynced, "new" },
+        { "data that fails to sync", false, EIO, WholeFileWrite::cannotWrite, "old" },
+    };
+
+    for (const auto& c : cases)
+    {
+        // What each sync was of, a folder or not, and what the file held as it was made.
+        std::vector<std::pair<ino_t, juce::String>> syncs;
+        folder().getParentDirectory().deleteRecursively();
+        const auto end = orvo::test::linkShapes()[0].make (file(), "old");
+
+        {
+            const orvo::test::ScopedSeam spy (syncToDisk,
+                [&] (int fd)
+                {
+                    struct stat status {};
+                    ::fstat (fd, &status);
+                    syncs.emplace_back (S_ISDIR (status.st_mode) ? status.st_ino : 0, end.loadFileAsString());
+
+                    if (c.error != 0 && S_ISDIR (status.st_mode) == c.failsOnFolder)
+                    {
+                        errno = c.error;
+                        return -1;
+                    }
+
+                    return ::fsync (fd);
+                });
+
+            EXPECT_EQ (write (file(), "new"), c.outcome) << c.what;
+        }
+
+        EXPECT_EQ (end.loadFileAsString(), c.after) << c.what;
+        ASSERT_GE (syncs.size(), 1u) << c.what;
+        EXPECT_EQ (syncs[0], std::make_pair ((ino_t) 0, juce::String ("old"))) << c.what << ": the data first";
+
+        if (c.outcome != WholeFileWrite::cannotWrite)
+        {
+            ASSERT_EQ (syncs.size(), 2u) << c.what;
+            EXPECT_EQ (syncs[1], std::make_pair (inodeOf (end.getParentDirectory()), juce::String ("new")))
+                << c.what << ": the folder the file is in, once it is there";
+        }
+        else
+        {
+            EXPECT_EQ (syncs.size(), 1u) << c.what << ": the old file stays, and nothing is synced for it";
+        }
+
+        EXPECT_EQ (end.getParentDirectory().findChildFiles (juce::File::findFiles, false, ".*").size(), 0)
+            << c.what << ": nothing left beside it";
+    }
+
+    // A copy kept aside is on the disk with its name before anything writes over the file; one whose folder fails
+    // to sync is not kept.
+    for (const bool folderFails : { false, true })
+    {
+        std::vector<std::pair<ino_t, bool>> folders; // each folder synced, and whether the copy was there then
+        juce::File keptAs;
+        const orvo::test::ScopedSeam spy (syncToDisk,
+            [&] (int fd)
+            {
+                struct stat status {};
+                ::fstat (fd, &status);
+
+                if (! S_ISDIR (status.st_mode))
+                    return ::fsync (fd);
+
+                folders.emplace_back (status.st_ino, keptAs.existsAsFile());
+                errno = EIO;
+                return folderFails ? -1 : ::fsync (fd);
+            });
+
+        EXPECT_EQ (keepCopyAside (file(), keptAs), ! folderFails);
+        EXPECT_EQ (folders, (std::vector<std::pair<ino_t, bool>> { { inodeOf (folder()), true } }));
+        EXPECT_EQ (keptAs.existsAsFile(), ! folderFails) << "a copy not kept is not left behind";
     }
 }
 
@@ -194,11 +328,37 @@ TEST_F (WholeFiles, OneWriterAtATimeHoldsTheLockEvenInOneProcess)
     {
         const SharedFileLock first (file());
         ASSERT_TRUE (first.isHeld());
-        EXPECT_FALSE (SharedFileLock (file(), 20).isHeld());
-        EXPECT_FALSE (SharedFileLock (linked, 20).isHeld()) << "the lock is on the folder the link leads to";
+        EXPECT_EQ (SharedFileLock (file(), 20).state(), SharedFileLock::State::busy);
+        EXPECT_EQ (SharedFileLock (linked, 20).state(), SharedFileLock::State::busy)
+            << "the lock is on the folder the link leads to";
     }
 
     EXPECT_TRUE (SharedFileLock (file(), 0).isHeld()) << "let go of when its holder goes";
+}
+
+// Where the system gives no lock, the lock says so and is not held: on NFS a lock on a folder opened to read is
+// refused (EBADF), or no lock service answers (ENOLCK); a folder that cannot be opened gives none either.
+TEST_F (WholeFiles, ALockTheSystemDoesNotGiveIsUnavailableNotHeld)
+{
+    folder().createDirectory();
+
+    for (const int error : { EBADF, ENOLCK })
+    {
+        const orvo::test::ScopedSeam refused (lockOpenFolder,
+                                              [error] (int, int)
+                                              {
+                                                  errno = error;
+                                                  return -1;
+                                              });
+        const SharedFileLock lock (file());
+        EXPECT_EQ (lock.state(), SharedFileLock::State::unavailable) << error;
+        EXPECT_FALSE (lock.isHeld()) << error;
+    }
+
+    ASSERT_TRUE (folder().getChildFile ("a file").replaceWithText ("in the way"));
+    const SharedFileLock inAFile (folder().getChildFile ("a file/MIDI Map.xml"));
+    EXPECT_EQ (inAFile.state(), SharedFileLock::State::unavailable);
+    EXPECT_FALSE (inAFile.isHeld());
 }
 
 // Another process that holds the lock keeps a writer out until the wait runs out; when that process ends, the

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "model/OutsideXml.h"
+#include "model/WholeFileWrite.h"
 #include "processor/ProcessorTestAccess.h"
 #include "support/FullDisk.h"
 #include "support/LinkShapes.h"
 #include "support/NotAFile.h"
+#include "support/ScopedSeam.h"
 #include "support/TempHome.h"
 #include "support/XmlBlock.h"
 
@@ -258,6 +260,42 @@ TEST_F (MidiMapKeptAside, AMapKeptAsideStaysInPlaceWhenTheNewOneCannotBeWritten)
     learn (index::press, 3, 76);
     EXPECT_EQ (folder().getChildFile ("MIDI Map.xml.unreadable").loadFileAsString(), text);
     EXPECT_TRUE (file().loadFileAsString().contains ("param=\"heat\"")) << "the change that was not written comes too";
+}
+
+// A new map in the file's place whose folder then fails to reach the disk: the learn says it is not saved, and the
+// copy of the map it replaced stays and is said, as all that is left of that map.
+TEST_F (MidiMapKeptAside, AMapKeptAsideStaysWhenTheNewOneIsInPlaceButNotOnTheDisk)
+{
+    const juce::String text ("<MIDI_MAP version=\"2\"><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></MIDI_MAP>");
+    writeMap (text);
+    start();
+
+    {
+        int folders = 0; // the first is the copy's, the second the new map's
+        const orvo::test::ScopedSeam failing (syncToDisk,
+            [&folders] (int fd)
+            {
+                if (orvo::test::isFolder (fd) && ++folders == 2)
+                {
+                    errno = EIO;
+                    return -1;
+                }
+
+                return ::fsync (fd);
+            });
+
+        learn (index::heat, 3, 75);
+    }
+
+    ASSERT_EQ (statuses.size(), 1u);
+    EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3" + juce::String (mapNotSavedNote)
+                                + "  |  UNREADABLE MIDI MAP KEPT AS \"MIDI Map.xml.unreadable\"");
+    EXPECT_EQ (folder().getChildFile ("MIDI Map.xml.unreadable").loadFileAsString(), text);
+    EXPECT_TRUE (file().loadFileAsString().contains ("param=\"heat\""));
+
+    learn (index::press, 3, 76);
+    EXPECT_EQ (statuses.back(), "MIDI  |  PRESS  <  CC 76, CHANNEL 3") << "the next save goes on";
+    EXPECT_TRUE (file().loadFileAsString().contains ("param=\"heat\""));
 }
 
 // A link in the map's place (to share or sync it): the map is read through it and written through it, and it

@@ -5,6 +5,8 @@
 #include "model/SharedFileLock.h"
 #include "processor/ProcessorTestAccess.h"
 #include "support/FullDisk.h"
+#include "support/LinkShapes.h"
+#include "support/ScopedSeam.h"
 #include "support/TempHome.h"
 
 namespace
@@ -100,6 +102,54 @@ TEST_F (SharedMidiMap, TwoInstancesLearningInTurnKeepEachOthersLearns)
     a.processor->timerCallback();
     EXPECT_TRUE (a.map().boundLinks().empty());
     EXPECT_EQ (a.map().toTree().getNumChildren(), 0);
+}
+
+// ~/Music/Brenvik leads to ~/data/B, and the map there to a map shared elsewhere by a relative link: both instances
+// read and write the file the system reads, so each keeps the other's learn, and nothing lands where the link's text
+// alone would lead.
+TEST_F (SharedMidiMap, TwoInstancesLearningThroughARelativeLinkKeepEachOthersLearns)
+{
+    const auto data = home().getChildFile ("data");
+    const auto shared = data.getChildFile ("shared/map.xml");
+    ASSERT_TRUE (data.getChildFile ("B/ORVO TORVEN").createDirectory());
+    ASSERT_TRUE (shared.getParentDirectory().createDirectory());
+    ASSERT_TRUE (home().getChildFile ("Music/shared").createDirectory());
+    orvo::test::makeLink (home().getChildFile ("Music/Brenvik"), data.getChildFile ("B").getFullPathName());
+    orvo::test::makeLink (file(), "../../shared/map.xml");
+
+    Instance a, b;
+    a.learn (index::heat, 1, 20);
+    b.learn (kickTune, 1, 21);
+    a.processor->timerCallback();
+
+    EXPECT_EQ (a.statuses.back(), "MIDI  |  HEAT  <  CC 20, CHANNEL 1");
+    EXPECT_FALSE (b.statuses.back().contains ("NOT SAVED")) << b.statuses.back();
+    EXPECT_TRUE (fileBinds (20, "heat")) << shared.loadFileAsString();
+    EXPECT_TRUE (fileBinds (21, "kickTune"));
+    EXPECT_EQ (a.targetOf (21), kickTune);
+    EXPECT_EQ (b.targetOf (20), index::heat);
+    EXPECT_TRUE (shared.loadFileAsString().contains ("kickTune"));
+    EXPECT_FALSE (home().getChildFile ("Music/shared/map.xml").exists());
+}
+
+// Where the system gives no lock (NFS refuses one on a folder opened to read), learns are written without one, each
+// made to what the file holds, and said saved.
+TEST_F (SharedMidiMap, WhereTheSystemGivesNoLockLearnsAreWrittenWithoutOne)
+{
+    const orvo::test::ScopedSeam refused (lockOpenFolder,
+                                          [] (int, int)
+                                          {
+                                              errno = EBADF;
+                                              return -1;
+                                          });
+    Instance a, b;
+    a.learn (index::heat, 1, 20);
+    b.learn (kickTune, 1, 21);
+
+    EXPECT_EQ (a.statuses.back(), "MIDI  |  HEAT  <  CC 20, CHANNEL 1");
+    EXPECT_FALSE (b.statuses.back().contains ("NOT SAVED")) << b.statuses.back();
+    EXPECT_TRUE (fileBinds (20, "heat")) << file().loadFileAsString();
+    EXPECT_TRUE (fileBinds (21, "kickTune"));
 }
 
 // A file that does not read as a map, or no file at all, is no map to take: the links stay as they are.

@@ -205,7 +205,8 @@ TEST_F (StandaloneSettingsFile, WhatIsSavedReadsBackAsTheFrameworkWouldReadIt)
     EXPECT_EQ (framework.getXmlValue ("audioSetup")->getStringAttribute ("audioOutputDeviceName"), "Card & \"Co\" <1>");
 }
 
-// A link in the settings file's place stays a link: the save replaces the file it leads to, beside that file.
+// A link in the settings file's place stays a link: the save replaces the file it leads to, beside that file. A
+// relative link counts from the folder the system finds it in, also when the settings' folder is itself a link.
 TEST_F (StandaloneSettingsFile, ASaveKeepsTheLinkThatStandsInItsPlace)
 {
     const auto file = StandaloneSettings::location();
@@ -219,11 +220,13 @@ TEST_F (StandaloneSettingsFile, ASaveKeepsTheLinkThatStandsInItsPlace)
         juce::String target;
         bool realThere; // the file the link leads to holds our own settings; else it is not there yet
         bool saves;
+        bool folderLinked = false; // the settings' folder leads to dotfiles/config (the last row: it stays so)
     } cases[] = {
         {"an absolute link", real.getFullPathName(), true, true},
         {"a relative link", "../dotfiles/standalone.settings", true, true},
         {"a link to nothing yet", real.getFullPathName(), false, true},
         {"links in a loop", file.getFullPathName(), false, false},
+        {"a relative link in a linked folder", "../standalone.settings", true, true, true},
     };
 
     for (const auto& c : cases)
@@ -231,6 +234,12 @@ TEST_F (StandaloneSettingsFile, ASaveKeepsTheLinkThatStandsInItsPlace)
         SCOPED_TRACE (c.what);
         file.deleteFile();
         real.deleteFile();
+        if (c.folderLinked)
+        {
+            ASSERT_TRUE (file.getParentDirectory().deleteRecursively());
+            ASSERT_TRUE (real.getSiblingFile ("config").createDirectory());
+            ASSERT_TRUE (real.getSiblingFile ("config").createSymbolicLink (file.getParentDirectory(), false));
+        }
         if (c.realThere)
         {
             ASSERT_TRUE (real.replaceWithText (ownFile()));
@@ -250,6 +259,7 @@ TEST_F (StandaloneSettingsFile, ASaveKeepsTheLinkThatStandsInItsPlace)
             EXPECT_EQ (real.getParentDirectory().findChildFiles (juce::File::findFiles, false).size(), 1)
                 << "nothing left beside it";
         }
+        EXPECT_FALSE (home().getChildFile ("standalone.settings").exists()) << "nothing where the text alone leads";
     }
 }
 // A full disk: a file refused stays as it was, with no copy beside it, and a save of a file read whole changes nothing.

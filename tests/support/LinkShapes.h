@@ -1,6 +1,7 @@
 // What a symbolic link in a user file's place may lead to, as rows of each reader's table: a file elsewhere (to share
-// or sync it), a file not made yet, a folder that is gone, itself, a folder. A save writes through the first two and
-// leaves the link a link; the others it leaves as they are.
+// or sync it), one named from a linked folder as the system follows it, a file not made yet, a folder that is gone,
+// itself, a folder. A save writes through the first three and leaves the link a link; the others it leaves as they
+// are.
 #pragma once
 
 #include "support/NotAFile.h"
@@ -61,6 +62,23 @@ inline std::vector<LinkShape> linkShapes()
               makeLink (path, middle.getFullPathName());
               return end;
           } },
+        { "a relative link in a folder that is itself a link", true, true,
+          [] (const juce::File& path, const juce::String& text)
+          {
+              // The path's folder leads into Synced/B, so the system counts the link's "../shared" from Synced/B;
+              // read as text it would name "shared" beside the path's folder, which is there too and stays empty.
+              const auto folder = path.getParentDirectory();
+              const auto real = syncedFolder (path).getChildFile ("B").getChildFile (folder.getFileName());
+              const auto end = real.getSiblingFile ("shared").getChildFile (path.getFileName());
+              EXPECT_TRUE (real.createDirectory());
+              EXPECT_TRUE (end.getParentDirectory().createDirectory());
+              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              EXPECT_TRUE (folder.getSiblingFile ("shared").createDirectory());
+              EXPECT_TRUE (folder.deleteRecursively());
+              makeLink (folder, real.getFullPathName());
+              makeLink (path, "../shared/" + path.getFileName());
+              return end;
+          } },
         { "a link to a file not made yet", false, true,
           [] (const juce::File& path, const juce::String&)
           {
@@ -96,7 +114,8 @@ inline std::vector<LinkShape> linkShapes()
 }
 
 // What a save left of a row: the link still a link; the file it leads to written when the row writes through, and
-// nothing made where it does not (no folder that was gone, nothing in the folder it leads to).
+// nothing made where it does not (no folder that was gone, nothing in the folder it leads to), nor where a link's
+// text read without the folders it passes would lead.
 inline void expectLinkKept (const LinkShape& shape, const juce::File& path, const juce::File& end,
                             const juce::String& written)
 {
@@ -112,5 +131,7 @@ inline void expectLinkKept (const LinkShape& shape, const juce::File& path, cons
     }
 
     EXPECT_FALSE (path.getParentDirectory().getSiblingFile ("Gone").exists()) << shape.what << ": no folder made";
+    EXPECT_FALSE (path.getParentDirectory().getSiblingFile ("shared").getChildFile (path.getFileName()).exists())
+        << shape.what << ": nothing written where the link's text alone would lead";
 }
 } // namespace orvo::test

@@ -223,6 +223,7 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, con
         notSaved ("TOO LARGE TO BE READ BACK");
         return {};
     case WholeFileWrite::cannotWrite:
+    case WholeFileWrite::notSynced:
         notSaved ("THE FILE CANNOT BE WRITTEN");
         return {};
     }
