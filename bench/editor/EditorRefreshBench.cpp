@@ -2,8 +2,10 @@
 // and the largest. Prints the tick alone, the painting of what the tick marked dirty, and the painting of the
 // whole content and of each region the tick can repaint, offscreen on one core; and how many areas a stopped,
 // unchanged window asks to repaint. Then the same for THE BOXES and the thanks page open on a stopped window: a
-// tick and its painting at rest, the mouse moving over the page, and the page's repaint requests at rest; THE BOXES
-// while the pattern plays; the RANDOM dock after a roll and the RESET panel after a reset, their paint and at rest.
+// tick and its painting at rest, the mouse moving over the page, and the window's repaint requests at rest; the
+// thanks page's fade-in and its light drifting (the page's own clock, what each step repaints and what a second of
+// drift costs); THE BOXES while the pattern plays; the RANDOM dock after a roll and the RESET panel after a reset,
+// their paint and at rest.
 // Last, the pad panel open at rest, its trail faded: the same tick and painting, and its repaint requests.
 // Needs no display: the window is a desktop window of its own making.
 #include "support/HeadlessWindow.h"
@@ -276,6 +278,53 @@ void printRest (const char* what, const RestCost& cost, int ticks, const char* r
     std::printf ("  %-34s %zu in %d ticks\n", requests, cost.requests, ticks);
 }
 
+// The thanks page's light drifting over one swing there and back (about 90 s of its 33 ms clock): the clock's
+// tick, what each step of the light asks to repaint and the painting of it as the window paints it, and what the
+// drift costs a second.
+void measureThanksDrift (orvo::thanks::Page& page, OrvoTorvenEditor& editor, orvo::test::HeadlessWindow& window,
+                         juce::Image& image)
+{
+    const int ticks = juce::roundToInt (2.0f * juce::MathConstants<float>::pi / 0.07f / 0.033f);
+    window.repainted.clear();
+    std::vector<double> tickMs, stepPaintMs, stepShare;
+    size_t requests = 0;
+    const double windowArea = (double)window.getWidth() * (double)window.getHeight();
+    for (int i = 0; i < ticks; ++i)
+    {
+        const double start = threadCpuMs();
+        page.timerCallback();
+        tickMs.push_back (threadCpuMs() - start);
+        requests += window.repainted.size();
+        const auto dirty = takeRepainted (window);
+        if (dirty.isEmpty())
+            continue;
+        stepPaintMs.push_back (paintMs (editor, image, dirty));
+        double area = 0;
+        for (const auto& r : dirty)
+            area += (double)r.getWidth() * (double)r.getHeight();
+        stepShare.push_back (100.0 * area / windowArea);
+    }
+
+    const double seconds = 0.033 * ticks;
+    double cpu = 0, shares = 0;
+    for (const auto v : tickMs)
+        cpu += v;
+    for (const auto v : stepPaintMs)
+        cpu += v;
+    for (const auto v : stepShare)
+        shares += v;
+    std::printf ("  thanks page drifting, %d ticks (%.0f s), the light's step %.1f px of the design:\n", ticks, seconds,
+                 page.lightStep());
+    printStats ("  its clock's tick", statsOf (tickMs));
+    printStats ("  painting a step's repaint", statsOf (stepPaintMs));
+    const auto share = statsOf (stepShare);
+    std::printf ("  %-34s mean %6.1f %%     median %6.1f  p95 %6.1f  max %6.1f\n", "  a step's share of the window",
+                 share.mean, share.median, share.p95, share.max);
+    std::printf ("  %-34s %.2f steps, %.2f repaint requests, %.1f %% of the window, %.2f ms of CPU\n",
+                 "  a second of drift", (double)stepPaintMs.size() / seconds, (double)requests / seconds,
+                 shares / seconds, cpu / seconds);
+}
+
 void measurePagesAt (float scale)
 {
     OpenWindow open (scale);
@@ -345,27 +394,22 @@ void measurePagesAt (float scale)
     dockCost ("RANDOM dock, rolled", editor->randomDock, &OrvoTorvenEditor::toggleRandomDock);
     dockCost ("RESET panel, reset", editor->resetPanel, &OrvoTorvenEditor::toggleResetPanel);
 
-    // The thanks page: its fade-in, then at rest; the mouse from name to name.
+    // The thanks page: its fade-in, its light drifting, the window's own tick under it; the mouse from name to name.
+    auto& thanks = editor->thanksPage;
     editor->nameSpot.onClick();
     std::vector<double> frames;
     paintMs (*editor, image, whole);
-    while (editor->thanksPage.isTimerRunning() && frames.size() < 300)
+    while (thanks.age < thanks.settledAge())
     {
-        editor->thanksPage.timerCallback();
+        thanks.timerCallback();
         frames.push_back (paintMs (*editor, image, takeRepainted (window)));
     }
     printStats ("thanks page: a frame of its fade-in", statsOf (frames));
-    std::printf ("  %-34s %zu frames, %s\n", "  fade-in", frames.size(),
-                 editor->thanksPage.isTimerRunning() ? "still running" : "then its clock stops");
+    std::printf ("  %-34s %zu frames\n", "  fade-in", frames.size());
+    measureThanksDrift (thanks, *editor, window, image);
     settle();
-    // The page's own clock, while it runs, ticks along with the window's.
-    const auto playWithPageClock = [&]
-    {
-        play();
-        if (editor->thanksPage.isTimerRunning())
-            editor->thanksPage.timerCallback();
-    };
-    printRest ("thanks page: tick + its painting", restCost (*editor, window, image, ticks, playWithPageClock), ticks);
+    printRest ("thanks page: window's tick + painting", restCost (*editor, window, image, ticks, play), ticks,
+               "  repaint requests of the window's");
     points.clear();
     for (const auto& spot : editor->thanksPage.spots)
         if (spot.kind == orvo::thanks::Page::SpotKind::name)

@@ -1,5 +1,5 @@
 // THE BOXES and their faces as pages painted in every look, and the pages only the open editor shows: THE BOXES
-// after each box was picked through them, and the thanks page during its fade-in.
+// after each box was picked through them, and the thanks page during its fade-in and with its light drifted.
 #include "Pages.h"
 #include "StandaloneEditor.h"
 
@@ -152,9 +152,10 @@ int paintPageShots (const juce::File& folder)
         processor->releaseResources();
     }
 
-    // The thanks page a moment into its fade-in, halfway and settled, at the design size and the smallest.
+    // The thanks page a moment into its fade-in, halfway, settled, and a minute later with its light drifted to the
+    // other side, at the design size and the smallest.
     for (const float scale : {1.0f, geometry::minimumWidth / (float)geometry::designWidth})
-        for (const float age : {0.2f, 1.0f, 5.0f})
+        for (const float age : {0.2f, 1.0f, 5.0f, 65.0f})
         {
             OrvoTorvenProcessor processor;
             const auto editor = openEditor (processor);

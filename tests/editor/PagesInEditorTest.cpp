@@ -256,12 +256,21 @@ TEST_F (PagesInEditor, AtRestThePagesAskForNoRepaint)
         e.timerCallback();
     EXPECT_TRUE (window->repainted.empty()) << window->repainted.size() << " areas repainted at rest";
 
-    // The thanks page fades in, then rests with its clock stopped.
+    // Over the thanks page, whose own clock drifts its light for as long as it is open, the window's ticks ask for
+    // nothing either; closed, the page's clock stops and the window rests.
     e.showBoxes (false);
     window->click (centreOf (e.nameSpot));
     ASSERT_TRUE (e.thanksPage.isVisible());
-    for (int tick = 0; tick < 1000 && e.thanksPage.isTimerRunning(); ++tick)
+    while (e.thanksPage.age < e.thanksPage.settledAge())
         e.thanksPage.timerCallback();
+    settle();
+    for (int tick = 0; tick < 10; ++tick)
+        e.timerCallback();
+    EXPECT_TRUE (window->repainted.empty()) << window->repainted.size() << " areas repainted at rest";
+    EXPECT_TRUE (e.thanksPage.isTimerRunning());
+
+    window->click ({500.0f, 700.0f});
+    ASSERT_FALSE (e.thanksPage.isVisible());
     EXPECT_FALSE (e.thanksPage.isTimerRunning());
     settle();
     for (int tick = 0; tick < 10; ++tick)

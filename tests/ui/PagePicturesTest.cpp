@@ -1,7 +1,7 @@
 // The pictures THE BOXES and the thanks page keep of themselves: painted through the window, a page shows what it
 // would paint afresh, whatever changed since it last painted (the mouse, a glow, KEEP MY KNOBS, the kit's
-// boxes, a skin or box palette put in force by another window, the window's scale, a page scrolled or fading in);
-// and painting the window over a page at rest does not paint the page again.
+// boxes, a skin or box palette put in force by another window, the window's scale, a page scrolled or fading in,
+// the thanks page's light drifting); and painting the window over a page at rest does not paint the page again.
 #include <gtest/gtest.h>
 
 #include "ui/KitLook.h"
@@ -97,10 +97,10 @@ template <typename PageType> struct Twins
         freshWindow.setScale (scale);
     }
 
-    ::testing::AssertionResult lookTheSame()
+    ::testing::AssertionResult lookTheSame (int tolerance = antialiasingNoise)
     {
         const int difference = largestDifference (keptWindow.paint(), freshWindow.paint());
-        if (difference <= antialiasingNoise)
+        if (difference <= tolerance)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the kept picture differs from a fresh paint by " << difference;
     }
@@ -206,16 +206,23 @@ void thanksShowsNoStalePicture (bool opaqueWindow)
         return juce::Point<float>();
     };
 
-    // The pages' clocks ticked a number of times.
+    // The pages' clocks ticked a number of times. After each step of the light the kept page's window paints what
+    // the step asked for, as a window does before the next: a step that leaves out an area it changed leaves it
+    // stale.
     const auto ticksOfTheClock = [&twins] (int ticks) -> std::function<void()>
     {
         return [&twins, ticks]
         {
             twins.both (
-                [ticks] (orvo::thanks::Page& p)
+                [&twins, ticks] (orvo::thanks::Page& p)
                 {
                     for (int i = 0; i < ticks; ++i)
+                    {
+                        const float light = p.lightX();
                         p.timerCallback();
+                        if (&p == &twins.kept && p.age > p.settledAge() && p.lightX() != light)
+                            twins.keptWindow.paint();
+                    }
                 });
         };
     };
@@ -228,6 +235,8 @@ void thanksShowsNoStalePicture (bool opaqueWindow)
         {"as it opens", [] {}},
         {"fading in", ticksOfTheClock (30)},
         {"settled", ticksOfTheClock (100)},
+        {"the light drifted to the right side", ticksOfTheClock (550)},
+        {"and back past the middle to the left", ticksOfTheClock (1360)},
         {"a name under the mouse",
          [&] { twins.both ([&] (orvo::thanks::Page& p) { p.mouseMove (mouseAt (p, firstName (p), {})); }); }},
         {"the mouse leaves",
@@ -237,17 +246,20 @@ void thanksShowsNoStalePicture (bool opaqueWindow)
         {"the window at 70 %", [&] { twins.setScale (0.7f); }},
         {"scrolled",
          [&] { twins.both ([] (orvo::thanks::Page& p) { p.keyPressed (juce::KeyPress (juce::KeyPress::downKey)); }); }},
+        {"drifting on", ticksOfTheClock (400)},
     };
 
+    // The page lies on whole pixels at both scales, so its picture and a fresh paint agree but for the glyphs that
+    // the edge of a step's area cuts: the renderer smooths a glyph's pixel at the edge of the clip one level apart.
     for (const auto& c : cases)
     {
         c.change();
-        EXPECT_TRUE (twins.lookTheSame()) << c.what;
+        EXPECT_TRUE (twins.lookTheSame (1)) << c.what;
     }
 
     const int painted = twins.keptWindow.timesPainted();
     twins.keptWindow.paint();
-    EXPECT_EQ (twins.keptWindow.timesPainted(), painted) << "at rest the picture is copied";
+    EXPECT_EQ (twins.keptWindow.timesPainted(), painted) << "between the light's steps the picture is copied";
 }
 
 // A check in an opaque window (drawn without alpha, as the standalone program's is) and in a window with alpha.

@@ -1,5 +1,6 @@
 // The thanks page: the list's shape and where every name comes from, the layout in the editor's content, scrolling,
-// keys, closing and opening again, hover on names only, the fade-in clock, and the name spot's releases.
+// keys, closing and opening again, hover on names only, the fade-in clock, the light's drift and what it repaints, and
+// the name spot's releases.
 #include <gtest/gtest.h>
 
 #include "model/UpperCase.h"
@@ -9,6 +10,7 @@
 #include "ui/kit/pages/ThanksCredits.h"
 #include "ui/kit/pages/ThanksPage.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -382,18 +384,15 @@ TEST (ThanksPage, ClosesOnAnyClickAndOpensAgainFromTheStart)
     EXPECT_TRUE (page.isVisible());
     EXPECT_EQ (page.getParentComponent(), &rig.over);
     EXPECT_EQ (page.getTimerInterval(), 33);
-
-    // Once every line and the hint have faded in, the clock stops and the page rests.
-    for (int tick = 0; tick < 1000 && page.isTimerRunning(); ++tick)
-    {
-        EXPECT_EQ (page.getTimerInterval(), 33);
-        page.timerCallback();
-    }
-    EXPECT_FALSE (page.isTimerRunning());
     EXPECT_NEAR (page.settledAge(), 0.25f + 0.018f * page.spots.back().order + 0.6f, 1e-4f)
         << "the last line ends the fade-in, after the hint";
-    EXPECT_GE (page.age, page.settledAge());
-    EXPECT_LT (page.age, page.settledAge() + 0.034f);
+
+    // The clock runs on at its pace while the page is open, long after everything has faded in.
+    for (int tick = 0; tick < 1000; ++tick)
+        page.timerCallback();
+    EXPECT_TRUE (page.isTimerRunning());
+    EXPECT_EQ (page.getTimerInterval(), 33);
+    EXPECT_NEAR (page.age, 33.0f, 1e-3f);
     EXPECT_TRUE (page.isVisible());
 
     page.mouseUp (mouseAt (page, {700.0f, 800.0f}, rightButton));
@@ -455,14 +454,53 @@ TEST (ThanksPage, OnlyNamesReactToTheMouse)
     EXPECT_EQ (page.hoverSpot, -1);
 }
 
-TEST (ThanksPage, AtRestOnlyANameTheMouseCrossesRepaints)
+// The page's clock ticked as its timer ticks it, for as long as the timer runs.
+void tickFor (Page& page, float seconds)
+{
+    for (int tick = juce::roundToInt (seconds / 0.033f); tick > 0 && page.isTimerRunning(); --tick)
+        page.timerCallback();
+}
+
+TEST (ThanksPage, TheLightDriftsForAsLongAsThePageIsOpen)
+{
+    PageRig rig;
+    auto& page = rig.page;
+    const auto picture = [&page] { return page.createComponentSnapshot (page.getLocalBounds(), true, 1.0f); };
+
+    // Pictures 6 s apart as the light crosses the middle, going and coming back (the swing is about 90 s): the
+    // light has moved and the page shows it. Between them, the light at its sides.
+    float clock = 0.0f, leftmost = 1000.0f, rightmost = 0.0f;
+    juce::Image before;
+    float lightBefore = 0.0f;
+    for (const float at : {4.0f, 10.0f, 22.4f, 40.0f, 46.0f, 67.3f, 85.0f, 91.0f})
+    {
+        tickFor (page, at - clock);
+        clock = at;
+        leftmost = std::min (leftmost, page.lightX());
+        rightmost = std::max (rightmost, page.lightX());
+        SCOPED_TRACE (juce::String ("at ") + juce::String (at) + " s");
+        EXPECT_TRUE (page.isTimerRunning());
+        if (at == 10.0f || at == 46.0f || at == 91.0f)
+        {
+            EXPECT_GT (std::abs (page.lightX() - lightBefore), 100.0f);
+            EXPECT_FALSE (sameImage (before, picture()));
+        }
+        before = picture();
+        lightBefore = page.lightX();
+    }
+
+    // It swings from 8 % of the width to 92 %, on its steps.
+    EXPECT_NEAR (leftmost, 80.0f, page.lightStep());
+    EXPECT_NEAR (rightmost, 920.0f, page.lightStep());
+}
+
+TEST (ThanksPage, OpenItRepaintsOnlyWhatTheLightCrossesAtTheDriftsRate)
 {
     HeadlessWindow window (1000, 864);
     Page page ("ORVO TORVEN");
     page.showOver (window);
-    for (int tick = 0; tick < 1000 && page.isTimerRunning(); ++tick)
+    while (page.age < page.settledAge())
         page.timerCallback();
-    ASSERT_FALSE (page.isTimerRunning());
     window.repainted.clear();
 
     std::vector<const Page::Spot*> names;
@@ -470,10 +508,51 @@ TEST (ThanksPage, AtRestOnlyANameTheMouseCrossesRepaints)
         if (spot.kind == SpotKind::name)
             names.push_back (&spot);
     ASSERT_GE (names.size(), 2u);
-    const auto centre = [] (const Page::Spot& s) { return juce::Point<float> (s.x + s.w / 2.0f, s.y + s.h / 2.0f); };
-    // A name's box with the shadows drawn a pixel above and below it.
+    // A line's box with the shadows drawn a pixel above and below it; the hint's line.
     const auto box = [] (const Page::Spot& s)
     { return juce::Rectangle<float> (s.x, s.y, s.w, s.h).expanded (1.0f, 2.0f).getSmallestIntegerContainer(); };
+    const juce::Rectangle<int> hint (0, 840, 1000, 16);
+
+    // One swing of the light there and back on the page's 33 ms clock: a tick whose light did not step asks for
+    // nothing; a step, for the ground within the light's reach (55 % of the width) of its old or new place, and for
+    // lines that reach out of that.
+    const int ticks = juce::roundToInt (2.0f * juce::MathConstants<float>::pi / 0.07f / 0.033f);
+    int steps = 0;
+    float travelled = 0.0f;
+    for (int tick = 0; tick < ticks; ++tick)
+    {
+        const float before = page.lightX();
+        page.timerCallback();
+        const float after = page.lightX();
+        SCOPED_TRACE (juce::String ("at ") + juce::String (page.age, 2) + " s");
+        if (after == before)
+        {
+            ASSERT_TRUE (window.repainted.empty());
+            continue;
+        }
+
+        ++steps;
+        travelled += std::abs (after - before);
+        ASSERT_NEAR (std::abs (after - before), page.lightStep(), 1e-3f) << "one step at a time";
+        const auto reached = juce::Rectangle<float>::leftTopRightBottom (std::min (before, after) - 550.0f, 0.0f,
+                                                                         std::max (before, after) + 550.0f, 864.0f)
+                                 .getSmallestIntegerContainer();
+        ASSERT_FALSE (window.repainted.empty());
+        for (const auto& area : window.repainted)
+        {
+            const bool aLine = area == hint || std::any_of (page.spots.begin(), page.spots.end(),
+                                                            [&] (const Page::Spot& s) { return box (s) == area; });
+            ASSERT_TRUE (reached.contains (area) || aLine) << area.toString();
+        }
+        window.repainted.clear();
+    }
+    // The light travels 4 x 42 % of the width in a swing, in steps of the 30.6 px over which its ground changes by
+    // one level of 255 (its strength, 18 levels, over its reach): about 55 repaints in 90 s.
+    EXPECT_NEAR (travelled, 1680.0f, 2.0f * page.lightStep());
+    EXPECT_NEAR (steps, 55, 2);
+
+    // Between its steps, only a name the mouse crosses repaints.
+    const auto centre = [] (const Page::Spot& s) { return juce::Point<float> (s.x + s.w / 2.0f, s.y + s.h / 2.0f); };
     const auto move = [&page] (juce::Point<float> p) { page.mouseMove (mouseAt (page, p, {})); };
 
     const struct

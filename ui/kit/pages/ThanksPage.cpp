@@ -29,9 +29,20 @@ namespace
     constexpr float firstLineAt = 0.25f, lineAfterLine = 0.018f, lineFade = 0.6f;
     constexpr float hintFrom = 1.5f, hintFull = 0.8f;
 
+    // The light: centred at 35 % of the page's height, it swings 42 % of the width to either side of the middle,
+    // there and back in about 90 s, and reaches 55 % of the width. A line brightens by up to a fifth as it nears,
+    // from half the width away.
+    constexpr float lightHeight = 0.35f, lightSwing = 0.42f, lightPace = 0.07f, lightReach = 0.55f;
+    constexpr float lineLift = 0.2f, liftReach = 0.5f;
+
     juce::Font pageFont (float height, float kerning)
     {
         return orvo::torven::sansFont (height, kerning);
+    }
+
+    juce::Font hintFont()
+    {
+        return pageFont (10.0f, 0.0f);
     }
 
     juce::Colour baseColour (Page::SpotKind kind)
@@ -51,11 +62,11 @@ namespace
 
     // The page's ground at its brightest under a box: the gradient at the box's middle height with the light as
     // strong as it is at the box's nearest point. Texts are lifted to read on it.
-    juce::Colour groundUnder (juce::Rectangle<float> box, juce::Point<float> light, float lightReach, float height)
+    juce::Colour groundUnder (juce::Rectangle<float> box, juce::Point<float> light, float reach, float height)
     {
         const float share = height > 0.0f ? juce::jlimit (0.0f, 1.0f, box.getCentreY() / height) : 0.0f;
         const auto nearest = box.getConstrainedPoint (light);
-        const float strength = lightReach > 0.0f ? std::max (0.0f, 1.0f - nearest.getDistanceFrom (light) / lightReach) : 0.0f;
+        const float strength = reach > 0.0f ? std::max (0.0f, 1.0f - nearest.getDistanceFrom (light) / reach) : 0.0f;
         return groundTop.interpolatedWith (groundBottom, share)
             .overlaidWith (lightCentre.withMultipliedAlpha (strength));
     }
@@ -216,12 +227,85 @@ void Page::visibilityChanged()
 
 void Page::timerCallback()
 {
+    const bool fading = age < settledAge();
+    const float lightBefore = lightX();
     age += (float)getTimerInterval() * 0.001f;
-    // Once everything has faded in, the page rests: the light stays where it is, and nothing is painted again until
-    // the page is scrolled or a name is hovered.
-    if (age >= settledAge())
-        stopTimer();
-    repaint();
+
+    // While the lines fade in, all of the page changes; after that, only what the light crosses when it steps.
+    if (fading)
+        repaint();
+    else if (const float lightNow = lightX(); lightNow != lightBefore)
+        repaintLightStep (lightBefore, lightNow);
+}
+
+float Page::lightStep() const
+{
+    return lightReach * (float)getWidth() / (float)lightCentre.getAlpha();
+}
+
+float Page::lightX() const
+{
+    const float drift = (float)getWidth() * (0.5f + lightSwing * std::sin (lightPace * age));
+    const float step = lightStep();
+    return step > 0.0f ? std::round (drift / step) * step : drift;
+}
+
+juce::Point<float> Page::lightCentreAt (float x) const
+{
+    return {x, lightHeight * (float)getHeight()};
+}
+
+void Page::repaintLightStep (float from, float to)
+{
+    // The ground within the light's reach of its old place or its new one...
+    const float reach = lightReach * (float)getWidth();
+    const auto centre = lightCentreAt (from);
+    const auto ground = juce::Rectangle<float>::leftTopRightBottom (std::min (from, to) - reach, centre.y - reach,
+                                                                    std::max (from, to) + reach, centre.y + reach)
+                            .getSmallestIntegerContainer()
+                            .getIntersection (getLocalBounds());
+    repaint (ground);
+
+    // ...and each line the step brightens or dims, where it reaches past that.
+    for (int i = 0; i < (int)spots.size(); ++i)
+    {
+        const auto area = spotArea (i);
+        if (!ground.contains (area) && area.intersects (getLocalBounds()) &&
+            lineColour (i, lightCentreAt (from)) != lineColour (i, lightCentreAt (to)))
+            repaint (area);
+    }
+    if (!ground.contains (hintArea().getSmallestIntegerContainer()) &&
+        hintColour (lightCentreAt (from)) != hintColour (lightCentreAt (to)))
+        repaint (hintArea().getSmallestIntegerContainer());
+}
+
+juce::Colour Page::lineColour (int index, juce::Point<float> light) const
+{
+    const auto& spot = spots[(size_t)index];
+    const float width = (float)getWidth();
+    float brightness = 1.25f;
+    if (spot.kind != SpotKind::name || index != hoverSpot)
+    {
+        const float away = std::abs (spot.x + spot.w / 2.0f - light.x);
+        brightness = 0.86f + lineLift * (1.0f - std::min (1.0f, away / (liftReach * width)));
+    }
+    // Lifted as far as it must be to read where it stands.
+    const juce::Rectangle<float> box (spot.x, spot.y - scrollOffset, spot.w, spot.h);
+    return orvo::torven::readableText (baseColour (spot.kind).withMultipliedBrightness (brightness),
+                                       groundUnder (box, light, lightReach * width, (float)getHeight()),
+                                       spot.font.getHeight());
+}
+
+juce::Rectangle<float> Page::hintArea() const
+{
+    return {0.0f, (float)getHeight() - 24.0f, (float)getWidth(), 16.0f};
+}
+
+juce::Colour Page::hintColour (juce::Point<float> light) const
+{
+    return orvo::torven::readableText (
+        dimText.withAlpha (0.8f), groundUnder (hintArea(), light, lightReach * (float)getWidth(), (float)getHeight()),
+        hintFont().getHeight());
 }
 
 float Page::settledAge() const
@@ -322,14 +406,17 @@ void Page::mouseExit (const juce::MouseEvent&)
 
 void Page::repaintSpot (int index)
 {
-    // A line is drawn with its shadows a pixel above and below it.
     if (juce::isPositiveAndBelow (index, (int)spots.size()))
-    {
-        const auto& spot = spots[(size_t)index];
-        repaint (juce::Rectangle<float> (spot.x, spot.y - scrollOffset, spot.w, spot.h)
-                     .expanded (1.0f, 2.0f)
-                     .getSmallestIntegerContainer());
-    }
+        repaint (spotArea (index));
+}
+
+juce::Rectangle<int> Page::spotArea (int index) const
+{
+    // A line is drawn with its shadows a pixel above and below it.
+    const auto& spot = spots[(size_t)index];
+    return juce::Rectangle<float> (spot.x, spot.y - scrollOffset, spot.w, spot.h)
+        .expanded (1.0f, 2.0f)
+        .getSmallestIntegerContainer();
 }
 
 void Page::resized()
@@ -363,10 +450,8 @@ void Page::paint (juce::Graphics& g)
     g.setGradientFill ({groundTop, 0.0f, 0.0f, groundBottom, 0.0f, height, false});
     g.fillAll();
 
-    // A soft light that swings from side to side about every 90 s.
-    const float gx = width * (0.5f + 0.42f * std::sin (0.07f * age));
-    const juce::Point<float> light (gx, 0.35f * height);
-    g.setGradientFill ({lightCentre, gx, 0.35f * height, lightEdge, gx + 0.55f * width, 0.35f * height, true});
+    const auto light = lightCentreAt (lightX());
+    g.setGradientFill ({lightCentre, light, lightEdge, light.translated (lightReach * width, 0.0f), true});
     g.fillAll();
 
     for (int i = 1; i <= 3; ++i)
@@ -389,19 +474,11 @@ void Page::paint (juce::Graphics& g)
             continue;
 
         const float t = juce::jlimit (0.0f, 1.0f, (age - firstLineAt - lineAfterLine * spot.order) / lineFade);
-        if (t <= 0.0f)
+        if (t <= 0.0f || !g.clipRegionIntersects (spotArea (i)))
             continue;
 
         const float centreX = spot.x + spot.w / 2.0f;
-        float brightness;
-        if (spot.kind == SpotKind::name && i == hoverSpot)
-            brightness = 1.25f;
-        else
-            brightness = 0.86f + 0.2f * (1.0f - std::min (1.0f, std::abs (centreX - gx) / (0.5f * width)));
-        // Lifted as far as it must be to read where it stands, then faded in.
-        const auto colour = orvo::torven::readableText (
-            baseColour (spot.kind).withMultipliedBrightness (brightness),
-            groundUnder ({spot.x, top, spot.w, spot.h}, light, 0.55f * width, height), spot.font.getHeight());
+        const auto colour = lineColour (i, light);
 
         g.setFont (spot.font);
         const auto box = [&] (float dy)
@@ -425,12 +502,8 @@ void Page::paint (juce::Graphics& g)
         }
     }
 
-    const juce::Rectangle<float> hintArea (0.0f, height - 24.0f, width, 16.0f);
-    const auto hintFont = pageFont (10.0f, 0.0f);
-    const auto hintColour = orvo::torven::readableText (
-        dimText.withAlpha (0.8f), groundUnder (hintArea, light, 0.55f * width, height), hintFont.getHeight());
-    g.setColour (hintColour.withMultipliedAlpha (juce::jlimit (0.0f, hintFull, age - hintFrom) / hintFull));
-    g.setFont (hintFont);
-    g.drawText (hintText(), hintArea, juce::Justification::centred, true);
+    g.setColour (hintColour (light).withMultipliedAlpha (juce::jlimit (0.0f, hintFull, age - hintFrom) / hintFull));
+    g.setFont (hintFont());
+    g.drawText (hintText(), hintArea(), juce::Justification::centred, true);
 }
 } // namespace orvo::thanks

@@ -2,9 +2,10 @@
 //
 // The page covers the whole content on a dark ground: a title, a line naming the product, a dedication, four
 // headed sections of names and a closing line. The lines fade in one after the other while a soft light drifts
-// across, names brighten near the light and under the mouse. It scrolls when its content is taller than the
-// window; any click, SPACE, RETURN or ESC closes it. Its clock runs only while the page fades in; then the page
-// rests and repaints only a name the mouse enters or leaves, or a scroll. Message thread only.
+// from side to side; lines brighten near the light, names also under the mouse. It scrolls when its content is
+// taller than the window; any click, SPACE, RETURN or ESC closes it. Its clock runs while it is shown. Once the
+// lines have faded in, the light moves in steps too small to see, and each step repaints only what it crosses:
+// the ground within its reach and the lines it brightens or dims. Message thread only.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -72,8 +73,14 @@ public:
     void scrollTo (float offset);
     // The line at the bottom: how to scroll (only when there is something to scroll) and how to close.
     juce::String hintText() const;
-    // The age at which every line and the hint show in full, and the page's clock stops.
+    // The age at which every line and the hint show in full.
     float settledAge() const;
+    // The x of the light's centre at the page's age, on the steps it moves by.
+    float lightX() const;
+    // How far the light moves in one step: the distance over which the ground it lights changes by one level of 255
+    // (a line it passes brightens by about three). Each step repaints most of the page; a finer one would do that
+    // several times over for each change that shows.
+    float lightStep() const;
 
     std::function<void()> onClose; // showOver installs stopping the clock and hiding the page when none is set
     juce::String productName;
@@ -87,6 +94,14 @@ private:
     void close();
     // The box of one spot where it is now shown, with its shadows; nothing for -1.
     void repaintSpot (int index);
+    juce::Rectangle<int> spotArea (int index) const;
+    juce::Point<float> lightCentreAt (float x) const;
+    // What a step of the light from one x to another changes.
+    void repaintLightStep (float from, float to);
+    // A line's colour with the light at a point: brighter near it (or under the mouse), lifted to read there.
+    juce::Colour lineColour (int index, juce::Point<float> light) const;
+    juce::Rectangle<float> hintArea() const;
+    juce::Colour hintColour (juce::Point<float> light) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
 };
