@@ -3,95 +3,15 @@
 // again is.
 #include <gtest/gtest.h>
 
+#include "support/TestAudioDevice.h"
 #include "ui/commands/OutputWatch.h"
-
-#include <array>
 
 using orvo::torven::ui::OutputWatch;
 
 namespace
 {
-class TestDevice final : public juce::AudioIODevice
-{
-public:
-    TestDevice() : juce::AudioIODevice ("Test Output", "Test") {}
-
-    juce::StringArray getOutputChannelNames() override { return {"L", "R"}; }
-    juce::StringArray getInputChannelNames() override { return {}; }
-    juce::Array<double> getAvailableSampleRates() override { return {44100.0}; }
-    juce::Array<int> getAvailableBufferSizes() override { return {blockSize}; }
-    int getDefaultBufferSize() override { return blockSize; }
-
-    juce::String open (const juce::BigInteger&, const juce::BigInteger& outputs, double, int) override
-    {
-        activeOutputs = outputs;
-        opened = true;
-        return {};
-    }
-    void close() override
-    {
-        stop();
-        opened = false;
-    }
-    bool isOpen() override { return opened; }
-
-    void start (juce::AudioIODeviceCallback* newCallback) override
-    {
-        if (newCallback != nullptr)
-            newCallback->audioDeviceAboutToStart (this);
-        callback = newCallback;
-    }
-    void stop() override
-    {
-        if (auto* old = std::exchange (callback, nullptr))
-            old->audioDeviceStopped();
-    }
-    bool isPlaying() override { return callback != nullptr; }
-
-    juce::String getLastError() override { return {}; }
-    int getCurrentBufferSizeSamples() override { return blockSize; }
-    double getCurrentSampleRate() override { return 44100.0; }
-    int getCurrentBitDepth() override { return 32; }
-    juce::BigInteger getActiveOutputChannels() const override { return activeOutputs; }
-    juce::BigInteger getActiveInputChannels() const override { return {}; }
-    int getOutputLatencyInSamples() override { return 0; }
-    int getInputLatencyInSamples() override { return 0; }
-
-    // One block into buffers that still hold an old block, as a device's buffers may; returns the first sample
-    // the callbacks left in each channel.
-    std::array<float, 2> callBack()
-    {
-        for (auto& channel : buffers)
-            channel.fill (9.0f);
-        float* outputs[] = {buffers[0].data(), buffers[1].data()};
-        callback->audioDeviceIOCallbackWithContext (nullptr, 0, outputs, 2, blockSize, {});
-        return {buffers[0][0], buffers[1][0]};
-    }
-    void fail() { callback->audioDeviceError ("the sound server went away"); }
-
-private:
-    static constexpr int blockSize = 64;
-    bool opened = false;
-    juce::BigInteger activeOutputs;
-    juce::AudioIODeviceCallback* callback = nullptr;
-    std::array<std::array<float, blockSize>, 2> buffers{};
-};
-
-class TestDeviceType final : public juce::AudioIODeviceType
-{
-public:
-    TestDeviceType() : juce::AudioIODeviceType ("Test") {}
-
-    void scanForDevices() override {}
-    juce::StringArray getDeviceNames (bool wantInputNames) const override
-    {
-        return wantInputNames ? juce::StringArray() : juce::StringArray ("Test Output");
-    }
-    int getDefaultDeviceIndex (bool forInput) const override { return forInput ? -1 : 0; }
-    int getIndexOfDevice (juce::AudioIODevice*, bool asInput) const override { return asInput ? -1 : 0; }
-    bool hasSeparateInputsAndOutputs() const override { return true; }
-    juce::AudioIODevice* createDevice (const juce::String&, const juce::String&) override { return new TestDevice; }
-};
+using orvo::test::TestAudioDevice;
+using orvo::test::TestAudioDeviceType;
 
 // What the program's own callback writes into every block.
 class Tone final : public juce::AudioIODeviceCallback
@@ -112,12 +32,12 @@ class OutputWatchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        manager.addAudioDeviceType (std::make_unique<TestDeviceType>());
+        manager.addAudioDeviceType (std::make_unique<TestAudioDeviceType>());
         ASSERT_EQ (manager.initialiseWithDefaultDevices (0, 2), juce::String());
         ASSERT_NE (device(), nullptr);
     }
 
-    TestDevice* device() { return dynamic_cast<TestDevice*> (manager.getCurrentAudioDevice()); }
+    TestAudioDevice* device() { return dynamic_cast<TestAudioDevice*> (manager.getCurrentAudioDevice()); }
 
     // The editor's tick looks every 33 ms; true when every look until the time given found the output running.
     bool runsUntil (juce::uint32 until)
