@@ -61,11 +61,11 @@ TEST_F (OutputWatchTest, ADeviceThatStopsCallingFailsOrGoesIsNoRunningOutput)
     watch.watch (&manager);
     EXPECT_TRUE (watch.outputRuns (now)) << "a device that has just started";
     device()->callBack();
-    EXPECT_TRUE (runsUntil (now + 990)) << "a device that called within the last second";
+    EXPECT_TRUE (runsUntil (now + 2400)) << "as quiet as a device that waits out a stall of its sound server";
 
     // Its thread ends without a word (the sound server went away while it played).
-    now += 30;
-    EXPECT_FALSE (watch.outputRuns (now)) << "a second without a call";
+    now += 200;
+    EXPECT_FALSE (watch.outputRuns (now)) << "quiet for longer than a device takes to recover";
     EXPECT_FALSE (watch.outputRuns (now += 33));
     device()->callBack();
     EXPECT_TRUE (watch.outputRuns (now += 33)) << "it calls again";
@@ -86,18 +86,60 @@ TEST_F (OutputWatchTest, ADeviceThatStopsCallingFailsOrGoesIsNoRunningOutput)
     EXPECT_FALSE (watch.outputRuns (now += 33)) << "stopped";
 }
 
-TEST_F (OutputWatchTest, AMessageThreadThatStoodStillGivesTheDeviceAFreshSecond)
+TEST_F (OutputWatchTest, AMessageThreadThatStoodStillGivesTheDeviceAFreshLimit)
 {
     watch.watch (&manager);
     device()->callBack();
     EXPECT_TRUE (watch.outputRuns (now));
 
-    // No tick for five seconds (the window was busy, the machine slept): the device's calls may come after it.
-    now += 5000;
+    // No tick for ten seconds (the window was busy, the machine slept): the device's calls may come after it.
+    now += 10000;
     EXPECT_TRUE (watch.outputRuns (now));
-    EXPECT_TRUE (runsUntil (now + 990));
-    now += 30;
+    EXPECT_TRUE (runsUntil (now + 2400));
+    now += 200;
     EXPECT_FALSE (watch.outputRuns (now)) << "and it never called";
+}
+
+TEST_F (OutputWatchTest, TheSilenceItAllowsFollowsTheDevicesPeriod)
+{
+    // From a small block on a fast device to a second and more a block (JACK at 8 kHz with 8,192-frame periods).
+    const struct
+    {
+        int blockSize;
+        double sampleRate;
+    } periods[] = {{64, 44100.0}, {512, 44100.0}, {4096, 48000.0}, {8192, 8000.0}, {16384, 8000.0}};
+
+    for (const auto& [blockSize, sampleRate] : periods)
+    {
+        SCOPED_TRACE (juce::String (blockSize) + " frames at " + juce::String (sampleRate) + " Hz");
+        juce::AudioDeviceManager devices;
+        devices.addAudioDeviceType (std::make_unique<TestAudioDeviceType> (blockSize, sampleRate));
+        ASSERT_EQ (devices.initialiseWithDefaultDevices (0, 2), juce::String());
+        auto* slow = dynamic_cast<TestAudioDevice*> (devices.getCurrentAudioDevice());
+        ASSERT_NE (slow, nullptr);
+
+        OutputWatch periodWatch;
+        periodWatch.watch (&devices);
+        const auto period = slow->periodMs();
+        const auto start = now;
+        bool alwaysRan = true;
+        for (double nextCall = now; now < start + 20000; now += 33)
+        {
+            for (; nextCall <= now; nextCall += period)
+                slow->callBack();
+            alwaysRan = periodWatch.outputRuns (now) && alwaysRan;
+        }
+        EXPECT_TRUE (alwaysRan) << "a device that calls once a period runs";
+
+        // Quiet for a period and the framework's 2 s wait for the device (a hiccup that recovers), or for good.
+        const auto lastCall = now;
+        for (; now < lastCall + (juce::uint32)(period + 2000.0); now += 33)
+            alwaysRan = periodWatch.outputRuns (now) && alwaysRan;
+        EXPECT_TRUE (alwaysRan) << "a device waiting out a hiccup runs";
+        for (; now < lastCall + (juce::uint32)(3.0 * period + 3000.0); now += 33)
+            periodWatch.outputRuns (now);
+        EXPECT_FALSE (periodWatch.outputRuns (now)) << "a device quiet for three periods and 3 s has stopped";
+    }
 }
 
 TEST_F (OutputWatchTest, ItAddsSilenceToTheOutputWhereverItStands)
