@@ -61,7 +61,7 @@ TEST_F (OutputWatchTest, ADeviceThatStopsCallingFailsOrGoesIsNoRunningOutput)
     watch.watch (&manager);
     EXPECT_TRUE (watch.outputRuns (now)) << "a device that has just started";
     device()->callBack();
-    EXPECT_TRUE (runsUntil (now + 2400)) << "as quiet as a device that waits out a stall of its sound server";
+    EXPECT_TRUE (runsUntil (now + 2900)) << "as quiet as a device that waits out a stall of its sound server";
 
     // Its thread ends without a word (the sound server went away while it played).
     now += 200;
@@ -95,7 +95,7 @@ TEST_F (OutputWatchTest, AMessageThreadThatStoodStillGivesTheDeviceAFreshLimit)
     // No tick for ten seconds (the window was busy, the machine slept): the device's calls may come after it.
     now += 10000;
     EXPECT_TRUE (watch.outputRuns (now));
-    EXPECT_TRUE (runsUntil (now + 2400));
+    EXPECT_TRUE (runsUntil (now + 2900));
     now += 200;
     EXPECT_FALSE (watch.outputRuns (now)) << "and it never called";
 }
@@ -131,14 +131,15 @@ TEST_F (OutputWatchTest, TheSilenceItAllowsFollowsTheDevicesPeriod)
         }
         EXPECT_TRUE (alwaysRan) << "a device that calls once a period runs";
 
-        // Quiet for a period and the framework's 2 s wait for the device (a hiccup that recovers), or for good.
+        // Quiet for a period, a 600 ms stall of its server and the framework's 2 s wait for the device (a hiccup
+        // that recovers), or for good.
         const auto lastCall = now;
-        for (; now < lastCall + (juce::uint32)(period + 2000.0); now += 33)
+        for (; now < lastCall + (juce::uint32)(period + 2600.0); now += 33)
             alwaysRan = periodWatch.outputRuns (now) && alwaysRan;
         EXPECT_TRUE (alwaysRan) << "a device waiting out a hiccup runs";
-        for (; now < lastCall + (juce::uint32)(3.0 * period + 3000.0); now += 33)
+        for (; now < lastCall + (juce::uint32)(3.0 * period + 3500.0); now += 33)
             periodWatch.outputRuns (now);
-        EXPECT_FALSE (periodWatch.outputRuns (now)) << "a device quiet for three periods and 3 s has stopped";
+        EXPECT_FALSE (periodWatch.outputRuns (now)) << "a device quiet for three periods and 3.5 s has stopped";
     }
 }
 

@@ -101,8 +101,9 @@ TEST_F (OutputStories, OnlyTheMusicianEndsPlayback)
         std::function<void()> trouble;
         bool saysNoOutput;
     } stories[] = {
-        // As JUCE's ALSA device through PulseAudio after a 30 ms stall of the server: the stall, a few blocks, and
-        // its thread waiting for the stream that underran almost to the end of its 2 s wait.
+        // As JUCE's ALSA device through PulseAudio after a stall of the server: the stall, a few blocks, and its
+        // thread waiting for the stream that underran almost to the end of its 2 s wait; or the stall holding the
+        // thread in its write, and the wait on top.
         {"a 30 ms stall of the sound server", 512, 44100.0,
          [this]
          {
@@ -110,6 +111,8 @@ TEST_F (OutputStories, OnlyTheMusicianEndsPlayback)
              calls (100);
              pause (1950);
          },
+         false},
+        {"a 600 ms stall of the sound server, caught in a write", 512, 44100.0, [this] { pause (600 + 1990); },
          false},
         {"calls pause 1.5 s", 512, 44100.0, [this] { pause (1500); }, false},
         {"calls pause 6 s", 512, 44100.0, [this] { pause (6000); }, true},

@@ -17,9 +17,10 @@ class OutputWatch final : private juce::AudioIODeviceCallback
 public:
     // How long a device may go without calling back beyond its own periods and still recover by itself: the
     // framework's ALSA thread waits up to 2 s for the device to take a block before it goes on, and a PulseAudio
-    // stream that underran (its server stalled or late) wakes that wait only near its end (measured: 1.9 s after a
-    // 30 ms stall of the server); the rest is room for the block around the wait.
-    static constexpr juce::uint32 recoveryMs = 2500;
+    // stream that underran (its server stalled or late) wakes that wait only near its end; a stall that holds the
+    // thread in its write comes on top (measured: 1.9 s without a call after a 30 ms stall of the server, 2.3 s
+    // after a 300 ms one). The rest covers stalls of up to about a second.
+    static constexpr juce::uint32 recoveryMs = 3000;
 
     OutputWatch() = default;
     ~OutputWatch() override;
