@@ -3,95 +3,15 @@
 // again is.
 #include <gtest/gtest.h>
 
+#include "support/TestAudioDevice.h"
 #include "ui/commands/OutputWatch.h"
-
-#include <array>
 
 using orvo::torven::ui::OutputWatch;
 
 namespace
 {
-class TestDevice final : public juce::AudioIODevice
-{
-public:
-    TestDevice() : juce::AudioIODevice ("Test Output", "Test") {}
-
-    juce::StringArray getOutputChannelNames() override { return {"L", "R"}; }
-    juce::StringArray getInputChannelNames() override { return {}; }
-    juce::Array<double> getAvailableSampleRates() override { return {44100.0}; }
-    juce::Array<int> getAvailableBufferSizes() override { return {blockSize}; }
-    int getDefaultBufferSize() override { return blockSize; }
-
-    juce::String open (const juce::BigInteger&, const juce::BigInteger& outputs, double, int) override
-    {
-        activeOutputs = outputs;
-        opened = true;
-        return {};
-    }
-    void close() override
-    {
-        stop();
-        opened = false;
-    }
-    bool isOpen() override { return opened; }
-
-    void start (juce::AudioIODeviceCallback* newCallback) override
-    {
-        if (newCallback != nullptr)
-            newCallback->audioDeviceAboutToStart (this);
-        callback = newCallback;
-    }
-    void stop() override
-    {
-        if (auto* old = std::exchange (callback, nullptr))
-            old->audioDeviceStopped();
-    }
-    bool isPlaying() override { return callback != nullptr; }
-
-    juce::String getLastError() override { return {}; }
-    int getCurrentBufferSizeSamples() override { return blockSize; }
-    double getCurrentSampleRate() override { return 44100.0; }
-    int getCurrentBitDepth() override { return 32; }
-    juce::BigInteger getActiveOutputChannels() const override { return activeOutputs; }
-    juce::BigInteger getActiveInputChannels() const override { return {}; }
-    int getOutputLatencyInSamples() override { return 0; }
-    int getInputLatencyInSamples() override { return 0; }
-
-    // One block into buffers that still hold an old block, as a device's buffers may; returns the first sample
-    // the callbacks left in each channel.
-    std::array<float, 2> callBack()
-    {
-        for (auto& channel : buffers)
-            channel.fill (9.0f);
-        float* outputs[] = {buffers[0].data(), buffers[1].data()};
-        callback->audioDeviceIOCallbackWithContext (nullptr, 0, outputs, 2, blockSize, {});
-        return {buffers[0][0], buffers[1][0]};
-    }
-    void fail() { callback->audioDeviceError ("the sound server went away"); }
-
-private:
-    static constexpr int blockSize = 64;
-    bool opened = false;
-    juce::BigInteger activeOutputs;
-    juce::AudioIODeviceCallback* callback = nullptr;
-    std::array<std::array<float, blockSize>, 2> buffers{};
-};
-
-class TestDeviceType final : public juce::AudioIODeviceType
-{
-public:
-    TestDeviceType() : juce::AudioIODeviceType ("Test") {}
-
-    void scanForDevices() override {}
-    juce::StringArray getDeviceNames (bool wantInputNames) const override
-    {
-        return wantInputNames ? juce::StringArray() : juce::StringArray ("Test Output");
-    }
-    int getDefaultDeviceIndex (bool forInput) const override { return forInput ? -1 : 0; }
-    int getIndexOfDevice (juce::AudioIODevice*, bool asInput) const override { return asInput ? -1 : 0; }
-    bool hasSeparateInputsAndOutputs() const override { return true; }
-    juce::AudioIODevice* createDevice (const juce::String&, const juce::String&) override { return new TestDevice; }
-};
+using orvo::test::TestAudioDevice;
+using orvo::test::TestAudioDeviceType;
 
 // What the program's own callback writes into every block.
 class Tone final : public juce::AudioIODeviceCallback
@@ -112,12 +32,12 @@ class OutputWatchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        manager.addAudioDeviceType (std::make_unique<TestDeviceType>());
+        manager.addAudioDeviceType (std::make_unique<TestAudioDeviceType>());
         ASSERT_EQ (manager.initialiseWithDefaultDevices (0, 2), juce::String());
         ASSERT_NE (device(), nullptr);
     }
 
-    TestDevice* device() { return dynamic_cast<TestDevice*> (manager.getCurrentAudioDevice()); }
+    TestAudioDevice* device() { return dynamic_cast<TestAudioDevice*> (manager.getCurrentAudioDevice()); }
 
     // The editor's tick looks every 33 ms; true when every look until the time given found the output running.
     bool runsUntil (juce::uint32 until)
@@ -141,11 +61,11 @@ TEST_F (OutputWatchTest, ADeviceThatStopsCallingFailsOrGoesIsNoRunningOutput)
     watch.watch (&manager);
     EXPECT_TRUE (watch.outputRuns (now)) << "a device that has just started";
     device()->callBack();
-    EXPECT_TRUE (runsUntil (now + 990)) << "a device that called within the last second";
+    EXPECT_TRUE (runsUntil (now + 2900)) << "as quiet as a device that waits out a stall of its sound server";
 
     // Its thread ends without a word (the sound server went away while it played).
-    now += 30;
-    EXPECT_FALSE (watch.outputRuns (now)) << "a second without a call";
+    now += 200;
+    EXPECT_FALSE (watch.outputRuns (now)) << "quiet for longer than a device takes to recover";
     EXPECT_FALSE (watch.outputRuns (now += 33));
     device()->callBack();
     EXPECT_TRUE (watch.outputRuns (now += 33)) << "it calls again";
@@ -166,18 +86,61 @@ TEST_F (OutputWatchTest, ADeviceThatStopsCallingFailsOrGoesIsNoRunningOutput)
     EXPECT_FALSE (watch.outputRuns (now += 33)) << "stopped";
 }
 
-TEST_F (OutputWatchTest, AMessageThreadThatStoodStillGivesTheDeviceAFreshSecond)
+TEST_F (OutputWatchTest, AMessageThreadThatStoodStillGivesTheDeviceAFreshLimit)
 {
     watch.watch (&manager);
     device()->callBack();
     EXPECT_TRUE (watch.outputRuns (now));
 
-    // No tick for five seconds (the window was busy, the machine slept): the device's calls may come after it.
-    now += 5000;
+    // No tick for ten seconds (the window was busy, the machine slept): the device's calls may come after it.
+    now += 10000;
     EXPECT_TRUE (watch.outputRuns (now));
-    EXPECT_TRUE (runsUntil (now + 990));
-    now += 30;
+    EXPECT_TRUE (runsUntil (now + 2900));
+    now += 200;
     EXPECT_FALSE (watch.outputRuns (now)) << "and it never called";
+}
+
+TEST_F (OutputWatchTest, TheSilenceItAllowsFollowsTheDevicesPeriod)
+{
+    // From a small block on a fast device to a second and more a block (JACK at 8 kHz with 8,192-frame periods).
+    const struct
+    {
+        int blockSize;
+        double sampleRate;
+    } periods[] = {{64, 44100.0}, {512, 44100.0}, {4096, 48000.0}, {8192, 8000.0}, {16384, 8000.0}};
+
+    for (const auto& [blockSize, sampleRate] : periods)
+    {
+        SCOPED_TRACE (juce::String (blockSize) + " frames at " + juce::String (sampleRate) + " Hz");
+        juce::AudioDeviceManager devices;
+        devices.addAudioDeviceType (std::make_unique<TestAudioDeviceType> (blockSize, sampleRate));
+        ASSERT_EQ (devices.initialiseWithDefaultDevices (0, 2), juce::String());
+        auto* slow = dynamic_cast<TestAudioDevice*> (devices.getCurrentAudioDevice());
+        ASSERT_NE (slow, nullptr);
+
+        OutputWatch periodWatch;
+        periodWatch.watch (&devices);
+        const auto period = slow->periodMs();
+        const auto start = now;
+        bool alwaysRan = true;
+        for (double nextCall = now; now < start + 20000; now += 33)
+        {
+            for (; nextCall <= now; nextCall += period)
+                slow->callBack();
+            alwaysRan = periodWatch.outputRuns (now) && alwaysRan;
+        }
+        EXPECT_TRUE (alwaysRan) << "a device that calls once a period runs";
+
+        // Quiet for a period, a 600 ms stall of its server and the framework's 2 s wait for the device (a hiccup
+        // that recovers), or for good.
+        const auto lastCall = now;
+        for (; now < lastCall + (juce::uint32)(period + 2600.0); now += 33)
+            alwaysRan = periodWatch.outputRuns (now) && alwaysRan;
+        EXPECT_TRUE (alwaysRan) << "a device waiting out a hiccup runs";
+        for (; now < lastCall + (juce::uint32)(3.0 * period + 3500.0); now += 33)
+            periodWatch.outputRuns (now);
+        EXPECT_FALSE (periodWatch.outputRuns (now)) << "a device quiet for three periods and 3.5 s has stopped";
+    }
 }
 
 TEST_F (OutputWatchTest, ItAddsSilenceToTheOutputWhereverItStands)

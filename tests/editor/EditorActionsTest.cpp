@@ -26,7 +26,7 @@ int soloMask (const OrvoTorvenProcessor& processor)
 }
 } // namespace
 
-TEST_F (EditorActions, WithoutAnAudioOutputNothingSaysItPlays)
+TEST_F (EditorActions, WithoutAnAudioOutputTheWindowSaysSoAndPlayWaits)
 {
     auto& e = openLive (true);
     bool outputOpen = false;
@@ -56,20 +56,25 @@ TEST_F (EditorActions, WithoutAnAudioOutputNothingSaysItPlays)
     EXPECT_TRUE (processor->standalonePlaying.load());
     EXPECT_EQ (e.playKey.getButtonText(), "STOP");
 
-    // The output goes while it plays: the clock it drove stops, and the window says so. The audio thread's last
-    // picture, playing, stays behind; the window shows a transport at rest.
+    // The output goes while it plays: the window says so, and PLAY stays as the musician left it (the clock stands
+    // still with the device). The audio thread's last picture, playing, stays behind; the window shows a transport
+    // at rest.
     auto& left = processor->drumEngine.snapshot;
     left.running = true;
     left.step = 5;
     left.flash[0] = left.level[0] = left.masterLevel = 0.9f;
     outputOpen = false;
-    EXPECT_EQ (shown(), noOutput);
+    EXPECT_EQ (shown(), "running, lit, STOP, NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE");
     for (const auto* seen : {&e.snapshot, &e.grid.snapshot, &e.songView.snapshot})
     {
         EXPECT_FALSE (seen->running);
         EXPECT_EQ (seen->step, -1);
         EXPECT_EQ (seen->flash[0] + seen->level[0] + seen->masterLevel, 0.0f);
     }
+
+    // It calls again: the pattern plays on.
+    outputOpen = true;
+    EXPECT_EQ (shown(), "running, lit, STOP, ");
 }
 
 TEST_F (EditorActions, EachActionAndItsStatus)

@@ -1,8 +1,22 @@
 // Counting a device's calls and hearing it stop or fail, and telling from them whether it runs.
 #include "ui/commands/OutputWatch.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvo::torven::ui
 {
+namespace
+{
+    // How long a device of this period may go without calling back and still be running.
+    juce::uint32 silenceLimitMs (int bufferSize, double sampleRate)
+    {
+        // Capped at a minute, so that a device that reports nonsense is still judged some time.
+        const double periodMs = sampleRate >= 1.0 ? std::max (0, bufferSize) * 1000.0 / sampleRate : 0.0;
+        return OutputWatch::recoveryMs + (juce::uint32)std::ceil (2.0 * std::min (periodMs, 60000.0));
+    }
+} // namespace
+
 OutputWatch::~OutputWatch()
 {
     watch (nullptr);
@@ -38,8 +52,9 @@ bool OutputWatch::outputRuns (juce::uint32 nowMs)
     }
 
     // Unsigned differences stay right across the counter's wrap.
+    const auto limit = silenceLimitMs (device->getCurrentBufferSizeSamples(), device->getCurrentSampleRate());
     const auto counted = calls.load();
-    if (!looking || counted != callsSeen || nowMs - lastLookAt >= silenceLimitMs)
+    if (!looking || counted != callsSeen || nowMs - lastLookAt >= limit)
     {
         callsSeen = counted;
         lastCallSeenAt = nowMs;
@@ -47,7 +62,7 @@ bool OutputWatch::outputRuns (juce::uint32 nowMs)
 
     looking = true;
     lastLookAt = nowMs;
-    return nowMs - lastCallSeenAt < silenceLimitMs;
+    return nowMs - lastCallSeenAt < limit;
 }
 
 void OutputWatch::audioDeviceIOCallbackWithContext (const float* const*, int, float* const* outputs, int numOutputs,

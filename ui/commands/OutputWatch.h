@@ -8,13 +8,19 @@
 namespace orvo::torven::ui
 {
 // Listens to a device manager's device as one more of its callbacks, one that adds silence to the output. A device
-// says when it stops or fails; one whose thread ended without a word (its sound server went away) only stops
-// calling, so the calls themselves show that it runs.
+// may say when it stops or fails; one whose thread ended without a word (its sound server went away) only stops
+// calling, so the calls themselves show that it runs. A device that recovers from a hiccup by itself goes quiet for
+// a while too, and the framework's ALSA device says nothing of it: only a silence longer than such a recovery
+// counts.
 class OutputWatch final : private juce::AudioIODeviceCallback
 {
 public:
-    // A device that has not called back for this long, while the watch kept looking, has stopped.
-    static constexpr juce::uint32 silenceLimitMs = 1000;
+    // How long a device may go without calling back beyond its own periods and still recover by itself: the
+    // framework's ALSA thread waits up to 2 s for the device to take a block before it goes on, and a PulseAudio
+    // stream that underran (its server stalled or late) wakes that wait only near its end; a stall that holds the
+    // thread in its write comes on top (measured: 1.9 s without a call after a 30 ms stall of the server, 2.3 s
+    // after a 300 ms one). The rest covers stalls of up to about a second.
+    static constexpr juce::uint32 recoveryMs = 3000;
 
     OutputWatch() = default;
     ~OutputWatch() override;
@@ -24,8 +30,9 @@ public:
 
     // Looked at on the message thread with the millisecond counter's time. True without a manager (a plug-in: the
     // host plays). Otherwise true while a device is open with outputs, has neither stopped nor failed since it last
-    // started or called, and has called back within silenceLimitMs; a look that comes that long after the one
-    // before gives the device a fresh silenceLimitMs (the message thread, not the device, stood still).
+    // started or called, and has called back within its silence limit: recoveryMs and two of its periods (a device
+    // with one-second periods calls back only once a second). A look that comes that long after the one before
+    // gives the device a fresh limit (the message thread, not the device, stood still).
     bool outputRuns (juce::uint32 nowMs);
 
 private:

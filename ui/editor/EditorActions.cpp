@@ -95,8 +95,8 @@ void OrvoTorvenEditor::showBoxes (bool show)
 
 void OrvoTorvenEditor::togglePlay()
 {
-    // The program's own clock runs only while a device plays: without one it does not start (the key would say
-    // STOP over a clock standing still), and the status says why.
+    // The program's own clock starts only while a device plays: without one it would not move (the key would say
+    // STOP over a clock that never ran), and the status says why. One that stops later leaves the key as it is.
     const bool playing = !processorRef.standalonePlaying.load() && (!isStandalone() || audioOutputOpen());
     processorRef.standalonePlaying.store (playing);
     playKey.setToggleState (playing, juce::dontSendNotification);

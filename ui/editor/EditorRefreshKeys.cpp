@@ -63,10 +63,9 @@ void OrvoTorvenEditor::refreshKeyLamps()
     if (!isStandalone())
         return;
 
-    // An output that closed (its device gone, or another one picked in PORTS) stops the clock it drove.
-    if (processorRef.standalonePlaying.load() && !audioOutputOpen())
-        processorRef.standalonePlaying.store (false);
-
+    // Only the musician ends playback: while no output runs, the clock simply stands still under the key the
+    // musician left (the hint says why), and when the device calls again, or PORTS picks another output, the
+    // pattern plays on.
     const bool playing = processorRef.standalonePlaying.load();
     if (playKey.getToggleState() != playing)
     {
