@@ -181,6 +181,7 @@ void Panel::saveTemplate (const juce::String& name)
         return;
     }
 
+    // No keeps the template, and says so: the name typed was not saved.
     question.ask (showAlert,
                   {"REPLACE " + name + "?",
                    "One of your pad templates has this name. Replace it with this pad?",
@@ -188,10 +189,13 @@ void Panel::saveTemplate (const juce::String& name)
                    false,
                    {}},
                   this,
-                  [store] (bool confirmed, const juce::String&)
+                  [this, store, name] (bool confirmed, const juce::String&)
                   {
                       if (confirmed)
                           store();
+                      else
+                          post ("PAD" + juce::String (separator) + "NOT SAVED" + separator +
+                                "THE TEMPLATE IS LEFT AS IT IS" + separator + name);
                   });
 }
 

@@ -249,6 +249,7 @@ TEST_F (PadTemplatesMenu, SavingOverANameAsksFirst)
     EXPECT_EQ (panel->question.dialog(), questions[1].dialog.getComponent());
 
     answer (false);
+    EXPECT_EQ (lastStatus(), "PAD  |  NOT SAVED  |  THE TEMPLATE IS LEFT AS IT IS  |  MY PAD");
     EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "MY PAD", "LAST"}));
     EXPECT_EQ (pad::loadUserTemplates (file())[1], named ("MY PAD"));
     EXPECT_EQ (currentTemplateName (state()), "THE HAMMER");
