@@ -35,9 +35,6 @@ Panel::~Panel()
     // Closed while the hand holds the pad: no gesture may stay open, and DRIVE must carry on.
     if (engine.held)
         release();
-
-    if (dialog != nullptr)
-        delete dialog.getComponent();
 }
 
 void Panel::setUpKeys()

@@ -115,7 +115,7 @@ public:
     PadLook lastLook; // as the timer last saw it: the pad repaints only when it changes or the trail still fades
 
     // The question the panel has open, if any; it goes with the panel.
-    juce::Component::SafePointer<juce::Component> dialog;
+    torven::ui::OpenQuestion question;
 
 private:
     void setUpKeys();
@@ -154,7 +154,6 @@ private:
     void askTemplateName();
     void saveTemplate (const juce::String& name);
     void askToDelete (const juce::String& name);
-    void ask (const torven::ui::AlertRequest& request, std::function<void (const juce::String&)> onConfirm);
     void randomiseTargets();
 
     // Painting, in the order paint runs it.
@@ -172,7 +171,6 @@ private:
     juce::String wheelStep; // the name of the last wheel step, which further turns of its axis join
     int wheelAxis = -1;
     juce::uint32 lastWheelMs = 0;
-    int questionsAsked = 0; // numbers the questions, so a dismissed one cannot clear its successor
     // The user templates' names as the file held them when the panel last read it.
     std::set<juce::String> userTemplateNames;
     bool userTemplatesUnreadable = false;

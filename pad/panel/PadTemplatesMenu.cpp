@@ -134,33 +134,14 @@ void Panel::templateChosen (int chosen, const std::vector<PadTemplate>& shown)
     refresh();
 }
 
-void Panel::ask (const torven::ui::AlertRequest& request, std::function<void (const juce::String&)> onConfirm)
-{
-    if (!showAlert)
-        return;
-
-    // One question at a time: a new one dismisses the one before, whose answer then never comes.
-    if (dialog != nullptr)
-        delete dialog.getComponent();
-
-    juce::Component::SafePointer<Panel> panel (this);
-    const int question = ++questionsAsked;
-    dialog = showAlert (request, this,
-                        [panel, question, onConfirm = std::move (onConfirm)] (bool confirmed, const juce::String& name)
-                        {
-                            if (panel == nullptr || panel->questionsAsked != question)
-                                return;
-                            // The dialog is on its way out; a follow-up question may take its place.
-                            panel->dialog = nullptr;
-                            if (confirmed)
-                                onConfirm (name);
-                        });
-}
-
 void Panel::askTemplateName()
 {
-    ask ({"SAVE THE PAD", "A name for this pad template", "SAVE", true, "MY PAD"},
-         [this] (const juce::String& typed) { saveTemplate (templateNameFrom (typed)); });
+    question.ask (showAlert, {"SAVE THE PAD", "A name for this pad template", "SAVE", true, "MY PAD"}, this,
+                  [this] (bool confirmed, const juce::String& typed)
+                  {
+                      if (confirmed)
+                          saveTemplate (templateNameFrom (typed));
+                  });
 }
 
 void Panel::saveTemplate (const juce::String& name)
@@ -200,30 +181,46 @@ void Panel::saveTemplate (const juce::String& name)
         return;
     }
 
-    ask ({"REPLACE " + name + "?",
-          "One of your pad templates has this name. Replace it with this pad?",
-          "REPLACE",
-          false,
-          {}},
-         [store] (const juce::String&) { store(); });
+    // No keeps the template, and says so: the name typed was not saved.
+    question.ask (showAlert,
+                  {"REPLACE " + name + "?",
+                   "One of your pad templates has this name. Replace it with this pad?",
+                   "REPLACE",
+                   false,
+                   {}},
+                  this,
+                  [this, store, name] (bool confirmed, const juce::String&)
+                  {
+                      if (confirmed)
+                          store();
+                      else
+                          post ("PAD" + juce::String (separator) + "NOT SAVED" + separator +
+                                "THE TEMPLATE IS LEFT AS IT IS" + separator + name);
+                  });
 }
 
 void Panel::askToDelete (const juce::String& name)
 {
     const auto file = engine.userTemplatesFile;
-    ask ({"DELETE " + name + "?", "It goes from the pad templates that every ORVO TORVEN shares.", "DELETE", false, {}},
-         [this, file, name] (const juce::String&)
-         {
-             juce::File keptAs;
-             const auto outcome = deleteUserTemplate (file, name, &keptAs);
-             const auto now = readTemplateFile (file);
-             learnUserTemplates (now);
-             post ("PAD" + juce::String (separator) +
-                   (outcome == TemplateFileOutcome::done
-                        ? "TEMPLATE DELETED" + keptAsideNote (keptAs)
-                        : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, now)));
-             refresh();
-         });
+    question.ask (
+        showAlert,
+        {"DELETE " + name + "?", "It goes from the pad templates that every ORVO TORVEN shares.", "DELETE", false, {}},
+        this,
+        [this, file, name] (bool confirmed, const juce::String&)
+        {
+            if (!confirmed)
+                return;
+
+            juce::File keptAs;
+            const auto outcome = deleteUserTemplate (file, name, &keptAs);
+            const auto now = readTemplateFile (file);
+            learnUserTemplates (now);
+            post ("PAD" + juce::String (separator) +
+                  (outcome == TemplateFileOutcome::done
+                       ? "TEMPLATE DELETED" + keptAsideNote (keptAs)
+                       : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, now)));
+            refresh();
+        });
 }
 
 //==============================================================================

@@ -17,6 +17,13 @@ struct CaughtDialog
     orvo::torven::ui::FileAnswer answer;
 };
 
+// A question the editor asked, with what receives the answer.
+struct CaughtEditorQuestion
+{
+    orvo::torven::ui::AlertRequest request;
+    orvo::torven::ui::AlertAnswer answer;
+};
+
 class CommandsTest : public LiveEditorTest
 {
 protected:
@@ -26,6 +33,13 @@ protected:
         dialogs.clear();
         e.askForSaveFile = [this] (const orvo::torven::ui::SaveDialog& dialog, orvo::torven::ui::FileAnswer answer) {
             dialogs.push_back ({dialog, std::move (answer)});
+        };
+        questions.clear();
+        e.showAlert = [this] (const orvo::torven::ui::AlertRequest& request, juce::Component*,
+                              orvo::torven::ui::AlertAnswer answer) -> juce::Component*
+        {
+            questions.push_back ({request, std::move (answer)});
+            return nullptr;
         };
         return e;
     }
@@ -76,6 +90,7 @@ protected:
     }
 
     std::vector<CaughtDialog> dialogs;
+    std::vector<CaughtEditorQuestion> questions;
 };
 
 // Two value arrays equal but for the rounding of a parameter's normalised value.

@@ -212,8 +212,6 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
          juce::String::fromUTF8 ("SAVED  |  ÜNÏCÖDÉ STRASSE  |  MY PRESETS"), "üNïCöDé straße", "üNïCöDé straße.torven"},
         {"replacing a file the dialog warned of", [=] { return presets().getChildFile ("OLD.torven"); },
          "SAVED  |  OLD  |  MY PRESETS", "OLD", "OLD.torven"},
-        {"another file that only the extension names", [=] { return presets().getChildFile ("OLD"); },
-         "NOT SAVED  |  THE FILE EXISTS  |  OLD.TORVEN", "BEFORE", nullptr},
         {"cancelled", [] { return juce::File(); }, "", "BEFORE", nullptr},
         {"no name", [=] { return presets().getChildFile (".torven"); }, "NOT SAVED  |  NO NAME GIVEN", "BEFORE",
          nullptr},
@@ -275,6 +273,111 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
     }
 }
 
+// A name that names an existing file the dialog never showed (the forced extension names it, or the extension on
+// disk differs in case) is saved after the question the dialog asks for a file it shows; the file the dialog
+// answered is replaced without a second question. The same for presets, kits and sequences.
+TEST_F (SaveDialogs, ANameOfAFileTheDialogDidNotShowAsksBeforeReplacingIt)
+{
+    const struct
+    {
+        const char* what;
+        const char* existing; // in the kind's folder; "*" stands for the kind's extension, "#" for another kind's
+        const char* typed;
+        const char* asked;   // the file the question names, or nullptr when none is asked
+        bool replace;        // the answer to the question
+        const char* written; // the file that holds the save, or nullptr
+    } cases[] = {
+        {"no extension typed, the file exists: yes", "FOCUS PROBE.*", "FOCUS PROBE", "FOCUS PROBE.*", true,
+         "FOCUS PROBE.*"},
+        {"no extension typed, the file exists: no", "FOCUS PROBE.*", "FOCUS PROBE", "FOCUS PROBE.*", false, nullptr},
+        {"the extension typed: the dialog asked", "FOCUS PROBE.*", "FOCUS PROBE.*", nullptr, true, "FOCUS PROBE.*"},
+        {"no extension typed, the file's extension in capitals: yes", "FOCUS PROBE.*U", "FOCUS PROBE", "FOCUS PROBE.*U",
+         true, "FOCUS PROBE.*U"},
+        {"no extension typed, the file's extension in capitals: no", "FOCUS PROBE.*U", "FOCUS PROBE", "FOCUS PROBE.*U",
+         false, nullptr},
+        {"the extension typed in capitals, the file's in small letters", "FOCUS PROBE.*", "FOCUS PROBE.*U",
+         "FOCUS PROBE.*", true, "FOCUS PROBE.*"},
+        {"the name only as another kind of file", "FOCUS PROBE.#", "FOCUS PROBE", nullptr, true, "FOCUS PROBE.*"},
+    };
+
+    struct Kind
+    {
+        const ui::UserFileKind& files;
+        const char* other; // another kind's extension
+        std::function<void (OrvoTorvenEditor&)> save;
+    };
+    const Kind kinds[] = {
+        {ui::presetFiles, "torvenkit", [] (OrvoTorvenEditor& e) { e.savePreset(); }},
+        {ui::kitFiles, "torven", [] (OrvoTorvenEditor& e) { e.saveHalf (false); }},
+        {ui::sequenceFiles, "torven", [] (OrvoTorvenEditor& e) { e.saveHalf (true); }},
+    };
+
+    for (const auto& kind : kinds)
+    {
+        const auto folder = kind.files.folder();
+        const auto fileOf = [&] (const char* pattern)
+        {
+            const juce::String extension (kind.files.extension);
+            return folder.getChildFile (juce::String (pattern)
+                                            .replace ("*U", extension.toUpperCase())
+                                            .replace ("*", extension)
+                                            .replace ("#", kind.other));
+        };
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (kind.files.folderLabel) + ": " + c.what);
+            auto& e = openCommands();
+            folder.deleteRecursively();
+            const auto existing = fileOf (c.existing);
+            writeText (existing, "old");
+            processor->held.presetName = "BEFORE";
+
+            kind.save (e);
+            answer (fileOf (c.typed));
+
+            if (c.asked == nullptr)
+            {
+                EXPECT_TRUE (questions.empty());
+            }
+            else
+            {
+                ASSERT_EQ (questions.size(), 1u) << e.statusText;
+                const auto& request = questions[0].request;
+                EXPECT_EQ (request.title, "FILE ALREADY EXISTS");
+                EXPECT_EQ (request.message, "There's already a file called: " + fileOf (c.asked).getFullPathName() +
+                                                "\n\nAre you sure you want to overwrite it?");
+                EXPECT_EQ (request.confirmText, "OVERWRITE");
+                EXPECT_FALSE (request.asksForName);
+                EXPECT_EQ (e.statusText, "") << "nothing is said before the answer";
+                EXPECT_EQ (existing.loadFileAsString(), "old") << "nothing is written before the answer";
+                questions[0].answer (c.replace, {});
+            }
+
+            const bool saved = c.written != nullptr;
+            EXPECT_EQ (e.statusText, saved ? "SAVED  |  FOCUS PROBE  |  " + juce::String (kind.files.folderLabel)
+                                           : juce::String ("NOT SAVED  |  THE FILE IS LEFT AS IT IS  |  FOCUS PROBE"));
+            if (&kind.files == &ui::presetFiles)
+            {
+                EXPECT_EQ (processor->held.presetName, saved ? "FOCUS PROBE" : "BEFORE");
+            }
+
+            const auto written = saved ? fileOf (c.written) : juce::File();
+            if (saved)
+            {
+                EXPECT_TRUE (written.loadFileAsString().contains ("<ORVO_TORVEN"));
+            }
+            if (written != existing)
+            {
+                EXPECT_EQ (existing.loadFileAsString(), "old");
+            }
+            EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories),
+                       saved && written != existing ? 2 : 1)
+                << "no file beside the one replaced";
+        }
+    }
+}
+
 // The dialog may answer with what is no file (an empty folder, a pipe): the framework's write would remove it to put
 // the file in its place.
 TEST_F (SaveDialogs, WhatIsNoFileIsNeverReplacedBySave)
@@ -317,6 +420,20 @@ TEST_F (SaveDialogs, AnAnswerAfterTheEditorHasGoneDoesNothing)
     editor.reset();
     late (presetsFolder().getChildFile ("LATE.torven"));
     EXPECT_FALSE (presetsFolder().getChildFile ("LATE.torven").exists());
+    EXPECT_EQ (processor->held.presetName, "INIT");
+
+    // Nor does a yes to the question about replacing a file, once the editor that asked it has gone.
+    const auto old = presetsFolder().getChildFile ("OLD.torven");
+    writeText (old, "old");
+    openCommands().savePreset();
+    answer (old.withFileExtension (""));
+    ASSERT_EQ (questions.size(), 1u);
+    auto yes = questions.back().answer;
+
+    window.reset();
+    editor.reset();
+    yes (true, {});
+    EXPECT_EQ (old.loadFileAsString(), "old");
     EXPECT_EQ (processor->held.presetName, "INIT");
 }
 

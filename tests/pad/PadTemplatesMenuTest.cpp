@@ -175,10 +175,10 @@ TEST_F (PadTemplatesMenu, SavingAsksForANameAndKeepsItSafe)
     EXPECT_EQ (request.confirmText, "SAVE");
     EXPECT_TRUE (request.asksForName);
     EXPECT_EQ (request.initialName, "MY PAD");
-    EXPECT_EQ (panel->dialog.getComponent(), questions[0].dialog.getComponent());
+    EXPECT_EQ (panel->question.dialog(), questions[0].dialog.getComponent());
 
     answer (true, "  my pad  ");
-    EXPECT_EQ (panel->dialog.getComponent(), nullptr);
+    EXPECT_EQ (panel->question.dialog(), nullptr);
     const auto saved = pad::loadUserTemplates (file());
     ASSERT_EQ (saved.size(), 1u);
     EXPECT_EQ (saved[0].name, "MY PAD");
@@ -246,9 +246,10 @@ TEST_F (PadTemplatesMenu, SavingOverANameAsksFirst)
     EXPECT_EQ (questions[1].request.title, "REPLACE MY PAD?");
     EXPECT_EQ (questions[1].request.confirmText, "REPLACE");
     EXPECT_FALSE (questions[1].request.asksForName);
-    EXPECT_EQ (panel->dialog.getComponent(), questions[1].dialog.getComponent());
+    EXPECT_EQ (panel->question.dialog(), questions[1].dialog.getComponent());
 
     answer (false);
+    EXPECT_EQ (lastStatus(), "PAD  |  NOT SAVED  |  THE TEMPLATE IS LEFT AS IT IS  |  MY PAD");
     EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "MY PAD", "LAST"}));
     EXPECT_EQ (pad::loadUserTemplates (file())[1], named ("MY PAD"));
     EXPECT_EQ (currentTemplateName (state()), "THE HAMMER");

@@ -37,4 +37,37 @@ juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component
         giveNameFieldTheKeyboard (*window, *field);
     return window;
 }
+
+OpenQuestion::~OpenQuestion()
+{
+    dismiss();
+}
+
+void OpenQuestion::ask (const ShowAlert& show, const AlertRequest& request, juce::Component* associated,
+                        AlertAnswer answer)
+{
+    if (!show)
+        return;
+
+    dismiss();
+    const int question = *asked;
+    shown = show (request, associated,
+                  [this, count = std::weak_ptr<int> (asked), question,
+                   answer = std::move (answer)] (bool confirmed, const juce::String& name)
+                  {
+                      const auto live = count.lock();
+                      if (live == nullptr || *live != question)
+                          return;
+                      // The dialog is on its way out; a follow-up question may take its place.
+                      shown = nullptr;
+                      if (answer)
+                          answer (confirmed, name);
+                  });
+}
+
+void OpenQuestion::dismiss()
+{
+    ++*asked;
+    delete shown.getComponent();
+}
 } // namespace orvo::torven::ui

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 namespace orvo::torven::ui
 {
@@ -28,4 +29,28 @@ using ShowAlert =
 
 // The framework's alert window, modal without a modal loop, deleted when it is answered.
 juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component* associated, AlertAnswer answer);
+
+// The one question its owner has open. Asking another dismisses it, and it goes with this object, which its owner
+// holds: the answer of a dismissed question never comes, so an answer never reaches an owner that has gone.
+class OpenQuestion
+{
+public:
+    OpenQuestion() = default;
+    ~OpenQuestion();
+
+    // Asks through show (nothing, without one) beside associated.
+    void ask (const ShowAlert& show, const AlertRequest& request, juce::Component* associated, AlertAnswer answer);
+    // Closes the open question unanswered.
+    void dismiss();
+    // The dialog while it is open.
+    juce::Component* dialog() const { return shown.getComponent(); }
+
+private:
+    juce::Component::SafePointer<juce::Component> shown;
+    // Numbers the questions, so that a dismissed one cannot answer or clear its successor; an answer finds it gone
+    // once this object has gone.
+    std::shared_ptr<int> asked = std::make_shared<int> (0);
+
+    JUCE_DECLARE_NON_COPYABLE (OpenQuestion)
+};
 } // namespace orvo::torven::ui

@@ -92,11 +92,5 @@ void OrvoTorvenEditor::saveHalf (bool sequences)
     const auto proposed = ui::proposedFile (folder, halfName.isNotEmpty() ? halfName : held.presetName, kind.extension);
 
     // Saving a half names nothing: the name shows on its key once the file is picked from the menu.
-    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
-    askForSaveFile ({kind.dialogTitle, proposed, "*." + juce::String (kind.extension)},
-                    [editor, &kind] (const juce::File& answer)
-                    {
-                        if (editor != nullptr)
-                            ui::saveStateFile (editor->processorRef.stateTree(), answer, kind, editor->statusSetter());
-                    });
+    saveUserFile (kind, proposed, {});
 }

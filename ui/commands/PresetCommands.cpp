@@ -75,22 +75,14 @@ void OrvoTorvenEditor::savePreset()
     const auto folder = kind.folder();
     folder.createDirectory();
 
-    juce::Component::SafePointer<OrvoTorvenEditor> editor (this);
-    askForSaveFile ({kind.dialogTitle, ui::proposedFile (folder, processorRef.held.presetName, kind.extension),
-                     "*." + juce::String (kind.extension)},
-                    [editor] (const juce::File& answer)
-                    {
-                        if (editor == nullptr)
-                            return;
-
-                        // The held name changes only once the file holds it.
-                        auto& p = editor->processorRef;
-                        const auto saved =
-                            ui::saveStateFile (p.stateTree(), answer, ui::presetFiles, editor->statusSetter());
-                        if (saved.isNotEmpty() && saved != p.held.presetName)
-                        {
-                            p.held.presetName = saved;
-                            p.stateEdited();
-                        }
-                    });
+    // The held name changes only once the file holds it.
+    saveUserFile (kind, ui::proposedFile (folder, processorRef.held.presetName, kind.extension),
+                  [this] (const juce::String& saved)
+                  {
+                      if (saved != processorRef.held.presetName)
+                      {
+                          processorRef.held.presetName = saved;
+                          processorRef.stateEdited();
+                      }
+                  });
 }

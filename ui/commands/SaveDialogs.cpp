@@ -1,6 +1,7 @@
 // The one place that puts a save dialog on the screen.
 #include "ui/commands/SaveDialogs.h"
 
+#include "model/UpperCase.h"
 #include "ui/commands/NameFieldKeyboard.h"
 
 namespace orvo::torven::ui
@@ -23,5 +24,15 @@ void askForSaveFileOnScreen (std::unique_ptr<juce::FileChooser>& holder, const S
     if (auto* dialogBox = juce::Component::getCurrentlyModalComponent())
         if (auto* field = fileNameFieldOf (*dialogBox))
             giveNameFieldTheKeyboard (*dialogBox, *field);
+}
+
+AlertRequest replaceFileQuestion (const juce::File& existing)
+{
+    AlertRequest question;
+    question.title = upperCase (TRANS ("File already exists"));
+    question.message = TRANS ("There's already a file called: FLNM").replace ("FLNM", existing.getFullPathName()) +
+                       "\n\n" + TRANS ("Are you sure you want to overwrite it?");
+    question.confirmText = upperCase (TRANS ("Overwrite"));
+    return question;
 }
 } // namespace orvo::torven::ui

@@ -2,6 +2,8 @@
 // code that writes the answer run anywhere, also where no dialog can be shown.
 #pragma once
 
+#include "ui/commands/AlertShowing.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -26,4 +28,8 @@ using AskForSaveFile = std::function<void (const SaveDialog& dialog, FileAnswer 
 // The framework's own chooser (not the system's), which warns before an existing file is replaced. It lives in
 // holder: a new dialog replaces the one before, and the dialog closes, unanswered, when holder lets it go.
 void askForSaveFileOnScreen (std::unique_ptr<juce::FileChooser>& holder, const SaveDialog& dialog, FileAnswer answer);
+
+// The question that chooser asks before it replaces an existing file, in its words (title and key in capitals), for
+// an existing file it did not show.
+AlertRequest replaceFileQuestion (const juce::File& existing);
 } // namespace orvo::torven::ui

@@ -161,20 +161,37 @@ juce::File proposedFile (const juce::File& folder, const juce::String& heldName,
     return folder.getChildFile (name + "." + extension);
 }
 
-juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, const UserFileKind& kind,
-                            const std::function<void (const juce::String&)>& status)
+SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind)
 {
     if (answer == juce::File())
         return {};
 
-    // The dialog asked about the file it showed: a file that only the forced extension names was never asked about.
-    // An extension that differs only in case is the one asked for: the file the user picked is the one replaced.
-    const auto file = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
-    if (file != answer && file.exists())
-    {
-        status ("NOT SAVED  |  THE FILE EXISTS  |  " + statusName (file.getFileName()));
+    // The framework's dialog asks about the file it answers when that exists, as exists() sees it.
+    const auto named = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
+    if (named == answer && answer.exists())
+        return {answer, false};
+
+    // The spelling asked for first, then the others in the order the menus list them.
+    if (named.exists())
+        return {named, true};
+    const auto name = named.getFileNameWithoutExtension();
+    for (const auto& file : listUserFiles (named.getParentDirectory(), kind.extension))
+        if (file != named && file.getFileNameWithoutExtension() == name)
+            return {file, true};
+
+    return {named, false};
+}
+
+juce::String notReplacedStatus (const juce::File& file)
+{
+    return "NOT SAVED  |  THE FILE IS LEFT AS IT IS  |  " + statusName (file.getFileNameWithoutExtension());
+}
+
+juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const UserFileKind& kind,
+                            const std::function<void (const juce::String&)>& status)
+{
+    if (file == juce::File())
         return {};
-    }
 
     // A name of only a dot and the extension would be a hidden file that no menu lists.
     const auto name = file.getFileNameWithoutExtension();

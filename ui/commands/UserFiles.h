@@ -1,5 +1,6 @@
 // The user's preset, kit and sequence files: their kinds, listing a folder, checking a file before its values are
-// taken, the file a save dialog proposes and writing the state as a file. Message thread only.
+// taken, the file a save dialog proposes, the file its answer saves to and writing the state as a file. Message thread
+// only.
 #pragma once
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -45,12 +46,26 @@ juce::String notLoadedStatus (const juce::File& file, const juce::String& why);
 // left, directly inside folder.
 juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension);
 
-// Writes the state as the user file a save dialog answered, and says how it went through status, with the reason
-// when nothing was written. The extension of the answer is forced (one that differs only in case is kept: the user
-// picked that file); when that names another file which exists, or the answer is no regular file (a folder, a
-// pipe), nothing is written. Returns the name saved
-// (the file's name without extension), or an empty text when nothing was written. A cancelled dialog (an empty
-// answer) writes and says nothing.
-juce::String saveStateFile (juce::ValueTree state, const juce::File& answer, const UserFileKind& kind,
+// The file a save dialog's answer saves to, and whether the user is to be asked before it is replaced.
+struct SaveTarget
+{
+    juce::File file;
+    bool asksFirst = false;
+};
+
+// The kind's extension is forced on the answer (one that differs only in case is kept: the user picked that file).
+// The dialog asked about the file it answered, which is then replaced without a second question. A file that only
+// the forced extension names, or the same name with the extension in other capitals, was never asked about: when
+// such a file exists it is the one saved to (the menus never list a name twice), after the question. A cancelled
+// dialog (an empty answer) gives an empty file.
+SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind);
+
+// Writes the state as a save target's file, and says how it went through status, with the reason when nothing was
+// written: nothing is written when the file is no regular file (a folder, a pipe). Returns the name saved (the
+// file's name without extension), or an empty text when nothing was written. An empty file writes and says nothing.
+juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const UserFileKind& kind,
                             const std::function<void (const juce::String&)>& status);
+
+// "NOT SAVED  |  THE FILE IS LEFT AS IT IS  |  NAME": the user would not have file replaced.
+juce::String notReplacedStatus (const juce::File& file);
 } // namespace orvo::torven::ui

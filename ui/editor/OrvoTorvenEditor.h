@@ -2,7 +2,8 @@
 //
 // The editor is one allocation: every child is a member, built in declaration order and destroyed in reverse.
 // Only the panels that open and close (RANDOM dock, RESET panel, HISTORY, pad panel), the settings file and a
-// save dialog live on the heap, each owned by a unique pointer. Message thread only.
+// save dialog live on the heap, each owned by a unique pointer; a save's question goes with the editor too. Message
+// thread only.
 #pragma once
 
 #include "engine/drums/ScopeSnapshot.h"
@@ -19,6 +20,7 @@
 #include "ui/commands/RandomDock.h"
 #include "ui/commands/SaveDialogs.h"
 #include "ui/commands/StandalonePorts.h"
+#include "ui/commands/UserFiles.h"
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/look/DefaultLookAndFeel.h"
 #include "ui/kit/controls/ChoiceBox.h"
@@ -215,6 +217,10 @@ public:
     void kitMenuChosen (bool sequences, int chosen, const juce::Array<juce::File>& files);
     void applyHalf (bool sequences, const float* values, const juce::String& name);
     void saveHalf (bool sequences);
+    // Asks through a save dialog where to save a file of kind, proposing proposed, and writes the state there once
+    // the user agrees to replace a file the dialog did not show. onSaved gets the name saved.
+    void saveUserFile (const orvo::torven::ui::UserFileKind& kind, const juce::File& proposed,
+                       std::function<void (const juce::String&)> onSaved);
     void copyPattern (int source, int chosen);
 
     bool isStandalone() const noexcept;
@@ -283,6 +289,7 @@ public:
     std::unique_ptr<juce::PropertiesFile> settingsFile;
     bool settingsNotSavedSaid = false;
     std::unique_ptr<juce::FileChooser> fileChooser;
+    orvo::torven::ui::OpenQuestion saveQuestion;
 
     std::array<float, orvo::torven::numParams> gestureStart{};
     int gestureCount = 0;
