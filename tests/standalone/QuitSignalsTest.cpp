@@ -179,13 +179,19 @@ TEST_F (QuitSignalsTest, AModalLoopStillHearsTheSignal)
     program.instrument.setStep (0, 0, changedStep, 1);
 
     juce::Component dialog;
-    // Only against a hang, should the signal never come through: the loop ends with -1 then.
-    juce::Timer::callAfterDelay (5000,
-                                 [safe = juce::Component::SafePointer<juce::Component> (&dialog)]
-                                 {
-                                     if (safe != nullptr)
-                                         safe->exitModalState (-1);
-                                 });
+    // Only against a hang, should the signal never come through: the loop ends with -1 then. A timer of the test's
+    // own, so that nothing of it outlives the test.
+    struct HangGuard final : juce::Timer
+    {
+        explicit HangGuard (juce::Component& c) : guarded (c) { startTimer (5000); }
+        ~HangGuard() override { stopTimer(); }
+        void timerCallback() override
+        {
+            stopTimer();
+            guarded.exitModalState (-1);
+        }
+        juce::Component& guarded;
+    } hangGuard (dialog);
 
     ASSERT_EQ (::raise (SIGTERM), 0);
     EXPECT_EQ (dialog.runModalLoop(), 0) << "cancelled";
