@@ -8,6 +8,7 @@
 
 #include "ui/commands/NameFieldKeyboard.h"
 #include "ui/commands/SaveDialogs.h"
+#include "ui/kit/controls/KeyboardFocus.h"
 
 #include <algorithm>
 #include <functional>
@@ -31,12 +32,14 @@ public:
     juce::String typed;
 };
 
-// A window with an editor in it.
+// A window with an editor in it, which keeps the keyboard in the window as the instrument's editor does. Like the
+// framework's windows, the window itself would take the keyboard.
 class EditorWindow final : public HeadlessWindow
 {
 public:
     EditorWindow() : HeadlessWindow (400, 300)
     {
+        setWantsKeyboardFocus (true);
         addAndMakeVisible (editor);
         editor.setBounds (getLocalBounds());
     }
@@ -44,6 +47,7 @@ public:
     ~EditorWindow() override { removeAllChildren(); }
 
     KeyTaker editor;
+    torven::ui::KeyboardHome keyboardHome{editor};
 };
 
 // A question in a window of its own, with a name field and a confirming button; it takes Return itself as its

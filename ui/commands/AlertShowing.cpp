@@ -24,16 +24,19 @@ juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component
         giveNameFieldTheKeyboard (*window, *field);
 
     juce::Component::SafePointer<juce::AlertWindow> shown (window);
-    // The callback runs before the window is deleted, so the field can still be read.
+    // The callback runs before the window is deleted, so the field can still be read. The answer may ask the next
+    // question, which then keeps the keyboard.
     window->enterModalState (true,
                              juce::ModalCallbackFunction::create (
-                                 [shown, answer = std::move (answer), asksForName = request.asksForName] (int result)
+                                 [shown, opener = window->openedFrom, answer = std::move (answer),
+                                  asksForName = request.asksForName] (int result)
                                  {
                                      juce::String name;
                                      if (asksForName && shown != nullptr)
                                          name = shown->getTextEditorContents (nameField);
                                      if (answer)
                                          answer (result == 1, name);
+                                     opener.dialogClosed();
                                  }),
                              true);
 

@@ -1,5 +1,5 @@
-// A dialog and the window it was opened from: the dialog blocks that window alone and asks for the system's focus
-// once when it appears.
+// A dialog and the window it was opened from: the dialog blocks that window alone, asks for the system's focus once
+// when it appears, and the window takes the keyboard back when the dialog closes.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,7 +12,9 @@ namespace orvo::torven::ui
 class DialogOpener
 {
 public:
-    // Without an opener the dialog blocks every window, as the framework's own dialogs do.
+    // Notes whether the opener's window has the keyboard as the dialog opens (or a dialog opened from that window
+    // has it: a question that follows another). Without an opener the dialog blocks every window, as the framework's
+    // own dialogs do, and gives the keyboard to nothing.
     explicit DialogOpener (juce::Component* opener);
 
     // Whether the dialog blocks a component: what is in the opener's window. The framework sends the keys typed
@@ -20,11 +22,17 @@ public:
     // lose its keys and clicks to it.
     bool blocks (const juce::Component* target) const;
 
+    // The dialog has closed, answered or not: the opener takes the keyboard back if its window had it when the
+    // dialog opened and nothing else blocks it now. A window manager may leave the keyboard nowhere when a window
+    // goes (twm does), and the window's keys (ESC, SPACE) would then wait for the pointer to move.
+    void dialogClosed() const;
+
     // The window the opener is in, or nullptr.
     const juce::Component* window() const { return openerWindow.getComponent(); }
 
 private:
     juce::Component::SafePointer<juce::Component> opener, openerWindow;
+    bool hadKeyboard = false;
 };
 
 // Asks once for the system's focus for a dialog's window: when the window appears (the window manager mapped it)
@@ -48,7 +56,7 @@ private:
     JUCE_DECLARE_NON_COPYABLE (FocusWhenShown)
 };
 
-// What a dialog knows of the window it was opened from: see DialogOpener.
+// Lets a dialog opened from a window be known from the keyboard's place: see DialogOpener.
 class OpenedDialog
 {
 public:

@@ -28,18 +28,20 @@ void SaveFileDialog::open (FileAnswer answer)
         giveNameFieldTheKeyboard (dialogBox, *field);
 
     juce::Component::SafePointer<juce::Component> shown (&dialogBox);
-    dialogBox.enterModalState (true,
-                               juce::ModalCallbackFunction::create (
-                                   [this, shown, answer = std::move (answer)] (int result)
-                                   {
-                                       // Deleted unanswered, with what holds it.
-                                       if (shown == nullptr)
-                                           return;
-                                       const bool chosen = result != 0 && browser.getNumSelectedFiles() > 0;
-                                       if (answer)
-                                           answer (chosen ? browser.getSelectedFile (0) : juce::File());
-                                   }),
-                               false);
+    dialogBox.enterModalState (
+        true,
+        juce::ModalCallbackFunction::create (
+            [this, shown, opener = dialogBox.openedFrom, answer = std::move (answer)] (int result)
+            {
+                // Deleted unanswered, with what holds it.
+                if (shown == nullptr)
+                    return;
+                const bool chosen = result != 0 && browser.getNumSelectedFiles() > 0;
+                if (answer)
+                    answer (chosen ? browser.getSelectedFile (0) : juce::File());
+                opener.dialogClosed();
+            }),
+        false);
 }
 
 void askForSaveFileOnScreen (std::unique_ptr<SaveFileDialog>& holder, juce::Component& opener, const SaveDialog& dialog,

@@ -28,11 +28,18 @@ void makeFirstForKeyboard (juce::Component& c)
 KeyboardHome::KeyboardHome (juce::Component& homeComponent) : home (homeComponent)
 {
     juce::Desktop::getInstance().addFocusChangeListener (this);
+    home.addComponentListener (this);
 }
 
 KeyboardHome::~KeyboardHome()
 {
+    home.removeComponentListener (this);
     juce::Desktop::getInstance().removeFocusChangeListener (this);
+}
+
+void KeyboardHome::componentParentHierarchyChanged (juce::Component&)
+{
+    makeFirstForKeyboard (home);
 }
 
 void KeyboardHome::globalFocusChanged (juce::Component* focused)

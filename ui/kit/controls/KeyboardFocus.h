@@ -21,7 +21,10 @@ void makeFirstForKeyboard (juce::Component& c);
 // Brings the keyboard focus back to a component (the instrument's window) whenever the framework gives it to
 // something else in the same top-level window that is not a text field: the standalone program's Options key
 // takes it when the window is first focused, and the window's keys (ESC, SPACE, undo) would then reach nothing.
-class KeyboardHome : private juce::FocusChangeListener
+// The component also comes first in its window (see makeFirstForKeyboard): a window that gains the system's focus
+// with nothing in it noted as focused (a dialog had the keyboard) would focus itself, and the key whose arrival
+// brings the program that news would reach nothing before the focus came back here.
+class KeyboardHome : private juce::FocusChangeListener, private juce::ComponentListener
 {
 public:
     explicit KeyboardHome (juce::Component& home);
@@ -29,6 +32,7 @@ public:
 
 private:
     void globalFocusChanged (juce::Component* focused) override;
+    void componentParentHierarchyChanged (juce::Component&) override;
 
     juce::Component& home;
 
