@@ -1,6 +1,6 @@
 // The dialogs an editor opens, the save dialog among them: each asks for the system's focus once, when its window
-// appears; and when a dialog closes, the editor that opened it takes the keyboard back (where the window manager
-// would leave it nowhere), unless it did not have it before.
+// appears; ESC in the save dialog's name cancels it as CANCEL does; and when a dialog closes, the editor that opened
+// it takes the keyboard back (where the window manager would leave it nowhere), unless it did not have it before.
 #include "commands/DialogWindowsRig.h"
 
 #include "ui/commands/DialogOpener.h"
@@ -61,7 +61,8 @@ TEST_F (OpenedDialogs, EachWayOfClosingGivesTheEditorTheKeyboardBackIfItsWindowH
     const std::function<void()> standalone, inHost = [this] { systemFocusGoesTo (nullptr); },
                                             afterMenu = [] { juce::Component::unfocusAllComponents(); };
     const std::function<void()> pressReturn = [this] { dialogWindow.type (returnKey); },
-                                clickCancel = [this] { buttonCalled (dialog->box(), "Cancel")->triggerClick(); };
+                                clickCancel = [this] { buttonCalled (dialog->box(), "Cancel")->triggerClick(); },
+                                pressEscape = [this] { dialogWindow.type (escapeKey); };
     const struct
     {
         const char* what;
@@ -71,6 +72,7 @@ TEST_F (OpenedDialogs, EachWayOfClosingGivesTheEditorTheKeyboardBackIfItsWindowH
     } cases[] = {
         {"RETURN in the name", standalone, pressReturn, true, true},
         {"CANCEL", standalone, clickCancel, false, true},
+        {"ESC in the name", standalone, pressEscape, false, true},
         {"CANCEL, a host's own window having had the keyboard", inHost, clickCancel, false, false},
         {"CANCEL, the menu the dialog came from having left nothing with it", afterMenu, clickCancel, false, true},
     };

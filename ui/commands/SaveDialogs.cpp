@@ -17,6 +17,9 @@ SaveFileDialog::SaveFileDialog (const SaveDialog& dialog, juce::Component* opene
       dialogBox (opener, dialog.title, juce::String(), browser, asksBeforeReplacing,
                  browser.findColour (juce::AlertWindow::backgroundColourId), parent)
 {
+    // ESC is the CANCEL key's shortcut, but the framework's file name field takes ESC for itself: there it cancels too.
+    if (auto* field = fileNameFieldOf (dialogBox))
+        field->onEscapeKey = [this] { dialogBox.exitModalState (0); };
 }
 
 void SaveFileDialog::open (FileAnswer answer)

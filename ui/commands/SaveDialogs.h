@@ -28,7 +28,7 @@ using AskForSaveFile = std::function<void (const SaveDialog& dialog, FileAnswer 
 
 // The framework's own save dialog (not the system's), which warns before an existing file is replaced: its file
 // browser in its dialog box, modal to the opener's window alone (see DialogOpener). Its file name takes the
-// keyboard as it opens (see giveNameFieldTheKeyboard).
+// keyboard as it opens (see giveNameFieldTheKeyboard), and ESC cancels it there too, as CANCEL does.
 class SaveFileDialog final
 {
 public:
