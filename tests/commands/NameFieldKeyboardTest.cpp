@@ -1,201 +1,131 @@
 // A name dialog that has just opened, its window not yet given the keyboard by the window manager: what is typed
-// then reaches its name field, and the field takes the keyboard, its text selected, as soon as the window can have
-// it. The dialogs sit in headless windows (no display), their window manager played by the test.
-#include "support/HeadlessWindow.h"
-#include "support/TempHome.h"
+// then into the editor it was opened from reaches its name field; its field is what takes the keyboard when the
+// window has it; keys typed into other windows stay where they were typed.
+#include "commands/DialogWindowsRig.h"
 
-#include "ui/commands/NameFieldKeyboard.h"
+#include "ui/commands/DialogOpener.h"
 
-#include <optional>
-
-using orvo::test::HeadlessWindow;
-using orvo::torven::ui::fileNameFieldOf;
+using orvo::test::DialogWindowsTest;
+using orvo::test::EditorWindow;
+using orvo::test::NameQuestion;
 using orvo::torven::ui::giveNameFieldTheKeyboard;
+using orvo::torven::ui::OpenerModal;
 
 namespace
 {
-// A question with a name field, which takes Return itself as the confirming button does.
-class NameQuestion final : public juce::Component
-{
-public:
-    NameQuestion()
-    {
-        field.setText ("MY PAD");
-        field.setCaretPosition (6);
-        field.setEscapeAndReturnKeysConsumed (false);
-        addAndMakeVisible (field);
-        field.setBounds (10, 10, 200, 24);
-    }
-
-    bool keyPressed (const juce::KeyPress& key) override
-    {
-        if (!key.isKeyCode (juce::KeyPress::returnKey))
-            return false;
-        answer = field.getText();
-        return true;
-    }
-
-    juce::TextEditor field;
-    juce::String answer;
-};
-
-class NameFieldKeyboard : public orvo::test::TempHomeTest
+class NameFieldKeyboard : public DialogWindowsTest
 {
 protected:
-    // The dialog's window, on the desktop but not yet shown by the window manager, over the program's window.
-    NameFieldKeyboard()
+    // The editor opens a question as the program does: its field given the keyboard, then modal.
+    void opens (OpenerModal<NameQuestion>& question)
     {
-        dialogWindow.headlessPeer().shownByWindowManager = false;
-        dialogWindow.headlessPeer().focused = false;
-        mainWindow.headlessPeer().focused = true;
+        known (question);
+        giveNameFieldTheKeyboard (question, question.field);
+        question.enterModalState (true);
     }
-
-    ~NameFieldKeyboard() override { dialogWindow.removeAllChildren(); }
-
-    void opens (juce::Component& dialog)
-    {
-        dialogWindow.addAndMakeVisible (dialog);
-        dialog.setBounds (dialogWindow.getLocalBounds());
-        dialog.enterModalState (true);
-    }
-
-    // The window manager shows the dialog's window and focuses it; the framework hands the keyboard to the
-    // window's first control that takes it; the program runs for a moment.
-    void windowManagerShowsTheDialog()
-    {
-        dialogWindow.headlessPeer().shownByWindowManager = true;
-        dialogWindow.headlessPeer().focused = true;
-        dialogWindow.getPeer()->handleFocusGain();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-    }
-
-    // Typed with the system's keyboard focus on a window; a character key carries its character.
-    static void typeInto (HeadlessWindow& window, const juce::String& text)
-    {
-        for (auto c : text)
-            window.type (juce::KeyPress ((int)c, {}, c));
-    }
-
-    static const juce::KeyPress selectAll, returnKey;
-
-    HeadlessWindow mainWindow{400, 300};
-    HeadlessWindow dialogWindow{600, 500};
 };
-
-const juce::KeyPress NameFieldKeyboard::selectAll{'a', juce::ModifierKeys::commandModifier, 0};
-const juce::KeyPress NameFieldKeyboard::returnKey{juce::KeyPress::returnKey};
 } // namespace
 
-TEST_F (NameFieldKeyboard, WhatIsTypedBeforeTheWindowHasTheKeyboardReachesTheField)
+TEST_F (NameFieldKeyboard, WhatIsTypedIntoTheEditorBeforeTheDialogHasTheKeyboardReachesTheField)
 {
-    NameQuestion question;
-    opens (question);
-    giveNameFieldTheKeyboard (question, question.field);
-    EXPECT_FALSE (question.field.hasKeyboardFocus (false)) << "a window not shown yet takes no keyboard";
+    for (const auto how : {Shows::mapped, Shows::focusedAfterwards})
+    {
+        SCOPED_TRACE (how == Shows::mapped ? "mapped" : "focused afterwards");
+        systemFocusGoesTo (&mainWindow);
+        OpenerModal<NameQuestion> question{&mainWindow.editor};
+        opens (question);
+        EXPECT_FALSE (question.field.hasKeyboardFocus (false)) << "a window not shown yet takes no keyboard";
 
-    // Typed at once: the keys still go to the program's window, which the dialog blocks.
-    mainWindow.type (selectAll);
-    typeInto (mainWindow, "SET");
-    EXPECT_EQ (question.field.getText(), "SET");
+        // Typed at once: the keys still go to the editor's window, which the dialog blocks.
+        typeInto (mainWindow, "SET");
+        EXPECT_EQ (question.field.getText(), "SET") << "the first key replaced the proposed name";
 
-    windowManagerShowsTheDialog();
-    EXPECT_TRUE (question.field.hasKeyboardFocus (false));
-    typeInto (dialogWindow, " 1");
-    EXPECT_EQ (question.field.getText(), "SET 1") << "the focus kept what was typed";
+        windowManagerShows (question, how);
+        EXPECT_TRUE (question.field.hasKeyboardFocus (false));
+        EXPECT_EQ (question.headlessPeer().focusTaken, how == Shows::mapped ? 1 : 0);
+        typeInto (question, " 1");
+        EXPECT_EQ (question.field.getText(), "SET 1") << "the focus kept what was typed";
 
-    dialogWindow.type (returnKey);
-    EXPECT_EQ (question.answer, "SET 1");
+        question.type (returnKey);
+        EXPECT_EQ (question.answer, "SET 1");
+        forget (question);
+    }
 }
 
 TEST_F (NameFieldKeyboard, AKeyTypedFirstReplacesTheProposedNameAndReturnAnswersAtOnce)
 {
-    NameQuestion question;
+    OpenerModal<NameQuestion> question{&mainWindow.editor};
     opens (question);
-    giveNameFieldTheKeyboard (question, question.field);
 
     typeInto (mainWindow, "X");
     mainWindow.type (returnKey);
     EXPECT_EQ (question.answer, "X") << "Return is the dialog's, the name is what was typed";
 }
 
-// The framework's own save dialog over a folder that holds the proposed file: the keyboard it gives its window goes
-// to its first control, the folder's choice box, or to the file list.
-class FrameworkSaveDialog : public NameFieldKeyboard
+TEST_F (NameFieldKeyboard, KeysTypedIntoTheEditorWhileTheDialogLacksTheKeyboardReachTheField)
+{
+    OpenerModal<NameQuestion> question{&mainWindow.editor};
+    opens (question);
+    typeInto (mainWindow, "MY ");
+    windowManagerShows (question, Shows::mapped);
+
+    // The focus goes back to the editor's window (under twm, the pointer rests on the menu the dialog came from).
+    systemFocusGoesTo (&mainWindow);
+    typeInto (mainWindow, "SET");
+    EXPECT_EQ (question.field.getText(), "MY SET");
+}
+
+TEST_F (NameFieldKeyboard, ASecondEditorKeepsItsKeysWhileADialogOpens)
+{
+    // Another editor of the program: a second instance in a host.
+    EditorWindow secondWindow;
+    known (secondWindow);
+    OpenerModal<NameQuestion> question{&mainWindow.editor};
+    opens (question);
+
+    systemFocusGoesTo (&secondWindow);
+    typeInto (secondWindow, "Q");
+    EXPECT_EQ (secondWindow.editor.typed, "Q");
+    EXPECT_EQ (question.field.getText(), "MY PAD");
+}
+
+// The save dialog's file name: the keyboard the framework gives the dialog's window goes to the dialog box itself, to
+// the folder's choice box or to the file list, but for the name field.
+class FrameworkSaveDialog : public orvo::test::SaveDialogWindowTest
 {
 protected:
-    FrameworkSaveDialog()
-    {
-        browser.emplace (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
-                         folder.getChildFile ("RED IRON.torven"), &filter, nullptr);
-        dialog.emplace ("SAVE", juce::String(), *browser, true, juce::Colours::black, &dialogWindow);
-        opens (*dialog);
-    }
+    FrameworkSaveDialog() { opensSaveDialog(); }
 
-    ~FrameworkSaveDialog() override
+    // The name typed is what Return saves under.
+    void savesUnder (const juce::String& name)
     {
-        dialog.reset();
-        browser.reset();
+        dialogWindow.type (returnKey);
+        runPostedCalls();
+        ASSERT_TRUE (answer.has_value());
+        EXPECT_EQ (answer->getFullPathName(), folder.getChildFile (name).getFullPathName());
     }
-
-    static juce::File presetsFolder (const juce::File& home)
-    {
-        const auto folder = home.getChildFile ("Presets");
-        folder.createDirectory();
-        folder.getChildFile ("RED IRON.torven").create();
-        return folder;
-    }
-
-    const juce::File folder = presetsFolder (home());
-    juce::WildcardFileFilter filter{"*.torven", {}, {}};
-    std::optional<juce::FileBrowserComponent> browser;
-    std::optional<juce::FileChooserDialogBox> dialog;
 };
 
 TEST_F (FrameworkSaveDialog, TheFileNameTakesTheKeyboardWithItsTextSelected)
 {
-    auto* field = fileNameFieldOf (*dialog);
     ASSERT_NE (field, nullptr);
     EXPECT_EQ (field->getText(), "RED IRON.torven");
-    giveNameFieldTheKeyboard (*dialog, *field);
 
-    windowManagerShowsTheDialog();
+    windowManagerShows (dialogWindow, Shows::focusedAfterwards);
     EXPECT_TRUE (field->hasKeyboardFocus (false));
     EXPECT_EQ (field->getHighlightedRegion(), juce::Range<int> (0, field->getTotalNumChars()));
 
     typeInto (dialogWindow, "MY SET.torven");
-    EXPECT_EQ (browser->getSelectedFile (0).getFullPathName(), folder.getChildFile ("MY SET.torven").getFullPathName());
+    savesUnder ("MY SET.torven");
 }
 
 TEST_F (FrameworkSaveDialog, ANameTypedAtOnceOutlastsTheFolderReadAndTheFocus)
 {
-    auto* field = fileNameFieldOf (*dialog);
     ASSERT_NE (field, nullptr);
-    giveNameFieldTheKeyboard (*dialog, *field);
-
     mainWindow.type (selectAll);
     typeInto (mainWindow, "MY SET");
-    windowManagerShowsTheDialog();
+    windowManagerShows (dialogWindow, Shows::mapped);
     EXPECT_TRUE (field->hasKeyboardFocus (false));
     typeInto (dialogWindow, ".torven");
-    EXPECT_EQ (browser->getSelectedFile (0).getFullPathName(), folder.getChildFile ("MY SET.torven").getFullPathName());
-}
-
-TEST_F (FrameworkSaveDialog, ANameTypedWhileTheSystemFocusComesAndGoesStaysAsTyped)
-{
-    // A quick window manager shows the window at once; its focus then follows the mouse back to the program's
-    // window for a while (the pointer rests there, on the key that opened the dialog).
-    dialogWindow.headlessPeer().shownByWindowManager = true;
-    auto* field = fileNameFieldOf (*dialog);
-    ASSERT_NE (field, nullptr);
-    giveNameFieldTheKeyboard (*dialog, *field);
-    ASSERT_TRUE (field->hasKeyboardFocus (false));
-
-    typeInto (dialogWindow, "MY ");
-    dialogWindow.headlessPeer().focused = false;
-    dialogWindow.getPeer()->handleFocusLoss();
-    typeInto (mainWindow, "SET");
-    windowManagerShowsTheDialog();
-    EXPECT_TRUE (field->hasKeyboardFocus (false));
-    typeInto (dialogWindow, ".torven");
-    EXPECT_EQ (browser->getSelectedFile (0).getFullPathName(), folder.getChildFile ("MY SET.torven").getFullPathName());
+    savesUnder ("MY SET.torven");
 }

@@ -36,7 +36,13 @@ public:
     void toBehind (juce::ComponentPeer*) override {}
     // The window manager's part: a window it has not shown yet cannot take the keyboard focus.
     bool isFocused() const override { return focused; }
-    void grabFocus() override { focused = focused || shownByWindowManager; }
+    void grabFocus() override
+    {
+        if (focused || !shownByWindowManager)
+            return;
+        focused = true;
+        ++focusTaken;
+    }
     void repaint (const juce::Rectangle<int>& area) override
     {
         if (repainted != nullptr)
@@ -49,6 +55,7 @@ public:
 
     std::vector<juce::Rectangle<int>>* repainted = nullptr; // where repaint requests are recorded, when set
     bool shownByWindowManager = true, focused = true;
+    int focusTaken = 0; // how often the window took the system's focus by asking for it
 
 private:
     juce::Rectangle<int> bounds;

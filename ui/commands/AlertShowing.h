@@ -27,7 +27,8 @@ using AlertAnswer = std::function<void (bool confirmed, const juce::String& name
 using ShowAlert =
     std::function<juce::Component*(const AlertRequest& request, juce::Component* associated, AlertAnswer answer)>;
 
-// The framework's alert window, modal without a modal loop, deleted when it is answered.
+// The framework's alert window, modal without a modal loop to the associated component's window alone (see
+// DialogOpener), deleted when it is answered.
 juce::Component* showAlertOnScreen (const AlertRequest& request, juce::Component* associated, AlertAnswer answer);
 
 // The one question its owner has open. Asking another dismisses it, and it goes with this object, which its owner

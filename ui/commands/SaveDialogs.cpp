@@ -6,24 +6,59 @@
 
 namespace orvo::torven::ui
 {
-void askForSaveFileOnScreen (std::unique_ptr<juce::FileChooser>& holder, const SaveDialog& dialog, FileAnswer answer)
+namespace
 {
-    holder = std::make_unique<juce::FileChooser> (dialog.title, dialog.proposed, dialog.pattern, false);
+    constexpr int browserFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
+    constexpr bool asksBeforeReplacing = true;
+} // namespace
 
-    constexpr int flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
-                          juce::FileBrowserComponent::warnAboutOverwriting;
-    holder->launchAsync (flags,
-                         [answer = std::move (answer)] (const juce::FileChooser& chooser)
-                         {
-                             if (answer)
-                                 answer (chooser.getResult());
-                         });
+SaveFileDialog::SaveFileDialog (const SaveDialog& dialog, juce::Component* opener, juce::Component* parent)
+    : filter (dialog.pattern, {}, {}), browser (browserFlags, dialog.proposed, &filter, nullptr),
+      dialogBox (opener, dialog.title, juce::String(), browser, asksBeforeReplacing,
+                 browser.findColour (juce::AlertWindow::backgroundColourId), parent)
+{
+    // ESC is the CANCEL key's shortcut, but the framework's file name field takes ESC for itself: there it cancels too.
+    if (auto* field = fileNameFieldOf (dialogBox))
+        field->onEscapeKey = [this] { dialogBox.exitModalState (0); };
+}
 
-    // The framework's dialog, modal from its launch, leaves the keyboard to its list of files: the name is what
-    // the user types.
-    if (auto* dialogBox = juce::Component::getCurrentlyModalComponent())
-        if (auto* field = fileNameFieldOf (*dialogBox))
-            giveNameFieldTheKeyboard (*dialogBox, *field);
+void SaveFileDialog::open (FileAnswer answer)
+{
+    dialogBox.centreWithDefaultSize (nullptr);
+    // The dialog box would keep the keyboard itself or give it to its folder's choice box or its list of files: the
+    // name is what the user types.
+    if (auto* field = fileNameFieldOf (dialogBox))
+        giveNameFieldTheKeyboard (dialogBox, *field);
+
+    juce::Component::SafePointer<juce::Component> shown (&dialogBox);
+    dialogBox.enterModalState (
+        true,
+        juce::ModalCallbackFunction::create (
+            [this, shown, opener = dialogBox.openedFrom, answer = std::move (answer)] (int result)
+            {
+                // Deleted unanswered, with what holds it.
+                if (shown == nullptr)
+                    return;
+                const bool chosen = result != 0 && browser.getNumSelectedFiles() > 0;
+                if (answer)
+                    answer (chosen ? browser.getSelectedFile (0) : juce::File());
+                opener.dialogClosed();
+            }),
+        false);
+}
+
+void askForSaveFileOnScreen (std::unique_ptr<SaveFileDialog>& holder, juce::Component& opener, const SaveDialog& dialog,
+                             FileAnswer answer)
+{
+    holder = std::make_unique<SaveFileDialog> (dialog, &opener);
+    holder->open (
+        [&holder, answer = std::move (answer)] (const juce::File& chosen)
+        {
+            // Answered while holder still held it; the answer may open the next dialog into holder.
+            const auto closing = std::move (holder);
+            if (answer)
+                answer (chosen);
+        });
 }
 
 AlertRequest replaceFileQuestion (const juce::File& existing)

@@ -288,7 +288,7 @@ public:
     orvo::thanks::Page thanksPage{"ORVO TORVEN"};
     std::unique_ptr<juce::PropertiesFile> settingsFile;
     bool settingsNotSavedSaid = false;
-    std::unique_ptr<juce::FileChooser> fileChooser;
+    std::unique_ptr<orvo::torven::ui::SaveFileDialog> saveDialog;
     orvo::torven::ui::OpenQuestion saveQuestion;
 
     std::array<float, orvo::torven::numParams> gestureStart{};
@@ -310,9 +310,9 @@ public:
     // How a question (a name to save under, a replace or a delete to confirm) reaches the screen.
     orvo::torven::ui::ShowAlert showAlert = orvo::torven::ui::showAlertOnScreen;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
-    // Seam: how a save dialog reaches the screen (the chooser it opens lives in fileChooser). Tests replace it.
+    // Seam: how a save dialog reaches the screen (the dialog it opens lives in saveDialog). Tests replace it.
     orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
-    { orvo::torven::ui::askForSaveFileOnScreen (fileChooser, dialog, std::move (answer)); };
+    { orvo::torven::ui::askForSaveFileOnScreen (saveDialog, *this, dialog, std::move (answer)); };
     // The user area of the display a window is on. Tests replace it.
     std::function<juce::Rectangle<int> (juce::Rectangle<int>)> userAreaAt = displayUserArea;
     bool screenFitAsked = false;

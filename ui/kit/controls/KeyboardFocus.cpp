@@ -15,14 +15,31 @@ void leaveKeyboardToWindow (juce::Component& root)
         leaveKeyboardToWindow (*child);
 }
 
+void makeFirstForKeyboard (juce::Component& c)
+{
+    c.setExplicitFocusOrder (1);
+    for (auto* parent = c.getParentComponent(); parent != nullptr; parent = parent->getParentComponent())
+    {
+        parent->setWantsKeyboardFocus (false);
+        parent->setExplicitFocusOrder (1);
+    }
+}
+
 KeyboardHome::KeyboardHome (juce::Component& homeComponent) : home (homeComponent)
 {
     juce::Desktop::getInstance().addFocusChangeListener (this);
+    home.addComponentListener (this);
 }
 
 KeyboardHome::~KeyboardHome()
 {
+    home.removeComponentListener (this);
     juce::Desktop::getInstance().removeFocusChangeListener (this);
+}
+
+void KeyboardHome::componentParentHierarchyChanged (juce::Component&)
+{
+    makeFirstForKeyboard (home);
 }
 
 void KeyboardHome::globalFocusChanged (juce::Component* focused)

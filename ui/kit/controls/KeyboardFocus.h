@@ -11,10 +11,20 @@ namespace orvo::torven::ui
 // key table keeps working. Text fields keep theirs.
 void leaveKeyboardToWindow (juce::Component& root);
 
+// Makes a component the one its window gives the keyboard to when the window gains the system's focus: the
+// framework then focuses the window itself if it wants the keyboard (a top-level window does), else the component it
+// had focused, else the first one in it that wants the keyboard. The component's parents leave the keyboard to what
+// they hold, and focus order 1 (the first there is) on the component and on each of its parents puts it before their
+// other children; among components of order 1 (an alert window's buttons) the one nearest the top comes first.
+void makeFirstForKeyboard (juce::Component& c);
+
 // Brings the keyboard focus back to a component (the instrument's window) whenever the framework gives it to
 // something else in the same top-level window that is not a text field: the standalone program's Options key
 // takes it when the window is first focused, and the window's keys (ESC, SPACE, undo) would then reach nothing.
-class KeyboardHome : private juce::FocusChangeListener
+// The component also comes first in its window (see makeFirstForKeyboard): a window that gains the system's focus
+// with nothing in it noted as focused (a dialog had the keyboard) would focus itself, and the key whose arrival
+// brings the program that news would reach nothing before the focus came back here.
+class KeyboardHome : private juce::FocusChangeListener, private juce::ComponentListener
 {
 public:
     explicit KeyboardHome (juce::Component& home);
@@ -22,6 +32,7 @@ public:
 
 private:
     void globalFocusChanged (juce::Component* focused) override;
+    void componentParentHierarchyChanged (juce::Component&) override;
 
     juce::Component& home;
 

@@ -1,0 +1,202 @@
+// Headless windows for the dialogs an editor opens: the editor's window, whose editor has the keyboard, and the
+// windows the test adds (a dialog's, another editor's). The test plays the window manager and the display: which
+// window the system's focus is in, a new window appearing.
+#pragma once
+
+#include "support/HeadlessWindow.h"
+#include "support/TempHome.h"
+
+#include "ui/commands/NameFieldKeyboard.h"
+#include "ui/commands/SaveDialogs.h"
+#include "ui/kit/controls/KeyboardFocus.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orvo::test
+{
+// Takes the keyboard and keeps the characters typed into it: an editor.
+class KeyTaker final : public juce::Component
+{
+public:
+    KeyTaker() { setWantsKeyboardFocus (true); }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        typed << juce::String::charToString (key.getTextCharacter());
+        return true;
+    }
+
+    juce::String typed;
+};
+
+// A window with an editor in it, which keeps the keyboard in the window as the instrument's editor does. Like the
+// framework's windows, the window itself would take the keyboard.
+class EditorWindow final : public HeadlessWindow
+{
+public:
+    EditorWindow() : HeadlessWindow (400, 300)
+    {
+        setWantsKeyboardFocus (true);
+        addAndMakeVisible (editor);
+        editor.setBounds (getLocalBounds());
+    }
+
+    ~EditorWindow() override { removeAllChildren(); }
+
+    KeyTaker editor;
+    torven::ui::KeyboardHome keyboardHome{editor};
+};
+
+// A question in a window of its own, with a name field and a confirming button; it takes Return itself as its
+// confirming button would, and keeps the name it was given then.
+class NameQuestion : public HeadlessWindow
+{
+public:
+    NameQuestion() : HeadlessWindow (300, 120)
+    {
+        field.setText ("MY PAD");
+        field.setCaretPosition (6);
+        field.setEscapeAndReturnKeysConsumed (false);
+        addAndMakeVisible (field);
+        field.setBounds (10, 10, 200, 24);
+        addAndMakeVisible (confirm);
+        confirm.setBounds (10, 80, 80, 24);
+    }
+
+    ~NameQuestion() override { removeAllChildren(); }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        if (!key.isKeyCode (juce::KeyPress::returnKey))
+            return false;
+        answer = field.getText();
+        return true;
+    }
+
+    juce::TextEditor field;
+    juce::TextButton confirm{"SAVE"};
+    juce::String answer;
+};
+
+class DialogWindowsTest : public TempHomeTest
+{
+protected:
+    // The editor's window has the system's focus and its editor the keyboard.
+    DialogWindowsTest()
+    {
+        known (mainWindow);
+        mainWindow.editor.grabKeyboardFocus();
+    }
+
+    // A window the window manager has not shown yet, on the desktop from now on.
+    void known (HeadlessWindow& window)
+    {
+        if (&window != &mainWindow)
+            window.headlessPeer().shownByWindowManager = window.headlessPeer().focused = false;
+        windows.push_back (&window);
+    }
+
+    // The system's focus goes to a window (nullptr: another program's), and each window hears of what it lost or
+    // gained, as the display tells it.
+    void systemFocusGoesTo (HeadlessWindow* window)
+    {
+        for (auto* w : windows)
+            if (w != window && w->headlessPeer().focused)
+            {
+                w->headlessPeer().focused = false;
+                w->getPeer()->handleFocusLoss();
+            }
+        if (window != nullptr)
+        {
+            window->headlessPeer().focused = true;
+            window->getPeer()->handleFocusGain();
+        }
+    }
+
+    // How a window manager shows a new window: it maps it, and the program hears that the window came to the front.
+    enum class Shows
+    {
+        mapped,           // and leaves the focus where it was (twm: where the pointer is)
+        focusedAfterwards // the window not yet viewable as the program hears of it, then focused by the manager
+    };
+
+    // The window manager shows a window; whoever gives it the focus, the window then hears of it. The program runs
+    // for a moment.
+    void windowManagerShows (HeadlessWindow& window, Shows how)
+    {
+        auto& peer = window.headlessPeer();
+        peer.shownByWindowManager = how == Shows::mapped;
+        window.getPeer()->handleBroughtToFront();
+        peer.shownByWindowManager = true;
+        if (how == Shows::focusedAfterwards || peer.focused)
+        {
+            peer.focused = false;
+            systemFocusGoesTo (&window);
+        }
+        runPostedCalls();
+    }
+
+    // Forgets a window that is about to go.
+    void forget (HeadlessWindow& window) { windows.erase (std::find (windows.begin(), windows.end(), &window)); }
+
+    static void runPostedCalls() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+
+    // Typed with the system's keyboard focus on a window; a character key carries its character.
+    static void typeInto (HeadlessWindow& window, const juce::String& text)
+    {
+        for (auto c : text)
+            window.type (juce::KeyPress ((int)c, {}, c));
+    }
+
+    static inline const juce::KeyPress selectAll{'a', juce::ModifierKeys::commandModifier, 0};
+    static inline const juce::KeyPress returnKey{juce::KeyPress::returnKey};
+    static inline const juce::KeyPress escapeKey{juce::KeyPress::escapeKey};
+
+    EditorWindow mainWindow;
+    std::vector<HeadlessWindow*> windows;
+};
+
+// The framework's own save dialog, as the editor opens it, over a folder that holds the proposed file; the dialog box
+// sits in a window of the test's.
+class SaveDialogWindowTest : public DialogWindowsTest
+{
+protected:
+    SaveDialogWindowTest() { known (dialogWindow); }
+
+    // Opens a new dialog in place of the one before, in a window not shown yet; its answer lands in answer, and then
+    // the next step runs.
+    void opensSaveDialog (std::function<void()> next = {})
+    {
+        answer.reset();
+        dialogWindow.headlessPeer().shownByWindowManager = dialogWindow.headlessPeer().focused = false;
+        dialog.emplace (torven::ui::SaveDialog{"SAVE", folder.getChildFile ("RED IRON.torven"), "*.torven"},
+                        &mainWindow.editor, &dialogWindow);
+        field = torven::ui::fileNameFieldOf (dialog->box());
+        dialog->open (
+            [this, next] (const juce::File& file)
+            {
+                answer = file;
+                if (next)
+                    next();
+            });
+    }
+
+    const juce::File folder = presetsFolder (home());
+    HeadlessWindow dialogWindow{600, 500};
+    std::optional<torven::ui::SaveFileDialog> dialog;
+    juce::TextEditor* field = nullptr;
+    std::optional<juce::File> answer;
+
+private:
+    static juce::File presetsFolder (const juce::File& home)
+    {
+        const auto folder = home.getChildFile ("Presets");
+        folder.createDirectory();
+        folder.getChildFile ("RED IRON.torven").create();
+        return folder;
+    }
+};
+} // namespace orvo::test
