@@ -24,7 +24,7 @@ enum class WholeFileWrite
 
 // Where a write to this path lands: the end of its chain of symbolic links, found as the system follows them, or the
 // path itself when it is no link (the file need not exist). An invalid file when the links loop, go on past what the
-// system follows, or pass a folder that is not there.
+// system follows, or pass a folder that is not there or a file taken for a folder.
 juce::File linkEnd (const juce::File& path);
 
 // What the new file written beside a path adds to the path's file name ("." before it, ".1a2b3c4d.new" after it): a

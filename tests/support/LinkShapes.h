@@ -1,7 +1,7 @@
 // What a symbolic link in a user file's place may lead to, as rows of each reader's table: a file elsewhere (to share
-// or sync it), one named from a linked folder as the system follows it, a file not made yet, a folder that is gone,
-// itself, a folder. A save writes through the first three and leaves the link a link; the others it leaves as they
-// are.
+// or sync it), one named from a linked folder as the system follows it, a file whose name begins with "~", a file
+// named with a slash after it, a file not made yet, a folder that is gone, itself, a folder. A save writes through
+// the first four and the file not made yet and leaves the link a link; the others it leaves as they are.
 #pragma once
 
 #include "support/NotAFile.h"
@@ -77,6 +77,27 @@ inline std::vector<LinkShape> linkShapes()
               EXPECT_TRUE (folder.deleteRecursively());
               makeLink (folder, real.getFullPathName());
               makeLink (path, "../shared/" + path.getFileName());
+              return end;
+          } },
+        { "a link to a name beginning with ~, in its own folder", true, true,
+          [] (const juce::File& path, const juce::String& text)
+          {
+              // The system reads the name as it stands: "~" names a home folder only to a shell (and to the
+              // framework's getChildFile, so the end is named whole here).
+              const auto end = juce::File (path.getParentDirectory().getFullPathName() + "/~" + path.getFileName());
+              end.getParentDirectory().createDirectory();
+              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              makeLink (path, end.getFileName());
+              return end;
+          } },
+        { "a link to a file, its target ending in a slash", false, false,
+          [] (const juce::File& path, const juce::String& text)
+          {
+              // The system takes "file/" for a folder, and reads or writes no file through it.
+              const auto end = syncedFolder (path).getChildFile (path.getFileName());
+              end.getParentDirectory().createDirectory();
+              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              makeLink (path, end.getFullPathName() + "/");
               return end;
           } },
         { "a link to a file not made yet", false, true,
