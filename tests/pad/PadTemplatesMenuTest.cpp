@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "model/OutsideXml.h"
+#include "model/WholeFileWrite.h"
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadMenus.h"
 #include "support/PadPanelRig.h"
+#include "support/ScopedSeam.h"
+
+#include <unistd.h>
 
 using namespace orvo;
 using namespace orvo::pad;
@@ -354,6 +358,36 @@ TEST_F (PadTemplatesMenu, AFileReadInPartIsKeptAsideAndTheStatusSaysWhere)
     saveAs ("NEW");
     EXPECT_EQ (lastStatus(),
                "PAD  |  SAVED AS NEW  |  PAD TEMPLATES.XML AS IT WAS KEPT AS \"Pad Templates.xml.unreadable\"");
+    EXPECT_EQ (file().getSiblingFile ("Pad Templates.xml.unreadable").loadFileAsString(), foreign);
+    EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "NEW"}));
+}
+
+// The new list in the file's place, but its folder failing to reach the disk: the save is not said done, and the copy
+// of the file as it was, all that is left of it, is said all the same.
+TEST_F (PadTemplatesMenu, AFileReadInPartStaysSaidWhenTheNewListIsNotOnTheDisk)
+{
+    open();
+    file().getParentDirectory().createDirectory();
+    const juce::String foreign ("<MY_TEMPLATES><TEMPLATE name=\"OLD\"/></MY_TEMPLATES>");
+    ASSERT_TRUE (file().replaceWithText (foreign));
+
+    {
+        int folders = 0; // the first is the copy's, the second the new list's
+        const orvo::test::ScopedSeam failing (torven::syncToDisk,
+                                              [&folders] (int fd)
+                                              {
+                                                  if (orvo::test::isFolder (fd) && ++folders == 2)
+                                                  {
+                                                      errno = EIO;
+                                                      return -1;
+                                                  }
+                                                  return ::fsync (fd);
+                                              });
+        saveAs ("NEW");
+    }
+
+    EXPECT_EQ (lastStatus(), "PAD  |  NOT SAVED  |  THE FILE CANNOT BE WRITTEN  |  PAD TEMPLATES.XML AS IT WAS KEPT AS "
+                             "\"Pad Templates.xml.unreadable\"");
     EXPECT_EQ (file().getSiblingFile ("Pad Templates.xml.unreadable").loadFileAsString(), foreign);
     EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "NEW"}));
 }
