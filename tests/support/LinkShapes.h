@@ -33,6 +33,15 @@ inline juce::File syncedFolder (const juce::File& path)
     return path.getParentDirectory().getSiblingFile ("Synced");
 }
 
+// The file of path's name in Synced, holding text: where a link to a file elsewhere leads.
+inline juce::File syncedFile (const juce::File& path, const juce::String& text)
+{
+    const auto end = syncedFolder (path).getChildFile (path.getFileName());
+    end.getParentDirectory().createDirectory();
+    EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+    return end;
+}
+
 inline void makeLink (const juce::File& path, const juce::String& target)
 {
     path.getParentDirectory().createDirectory();
@@ -45,18 +54,14 @@ inline std::vector<LinkShape> linkShapes()
         { "a link to a file elsewhere", true, true,
           [] (const juce::File& path, const juce::String& text)
           {
-              const auto end = syncedFolder (path).getChildFile (path.getFileName());
-              end.getParentDirectory().createDirectory();
-              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              const auto end = syncedFile (path, text);
               makeLink (path, end.getFullPathName());
               return end;
           } },
         { "a chain of two links, the second relative", true, true,
           [] (const juce::File& path, const juce::String& text)
           {
-              const auto end = syncedFolder (path).getChildFile (path.getFileName());
-              end.getParentDirectory().createDirectory();
-              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              const auto end = syncedFile (path, text);
               const auto middle = end.getSiblingFile ("middle");
               makeLink (middle, path.getFileName());
               makeLink (path, middle.getFullPathName());
@@ -94,9 +99,7 @@ inline std::vector<LinkShape> linkShapes()
           [] (const juce::File& path, const juce::String& text)
           {
               // The system takes "file/" for a folder, and reads or writes no file through it.
-              const auto end = syncedFolder (path).getChildFile (path.getFileName());
-              end.getParentDirectory().createDirectory();
-              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              const auto end = syncedFile (path, text);
               makeLink (path, end.getFullPathName() + "/");
               return end;
           } },
