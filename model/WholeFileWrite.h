@@ -48,7 +48,9 @@ WholeFileWrite writeXmlDocument (const juce::File& path, const juce::XmlElement&
                                  size_t largest = largestOutsideXml);
 
 // The system's call that makes what was written to an open file or folder reach the disk (fsync). Every sync of the
-// writers here goes through it, so a test can see what is synced and when, or make a sync fail.
+// writers here goes through it, so a test can see what is synced and when, or make a sync fail. Only a test replaces
+// it, while no writer runs; writers on any thread (a host may restore a state, and so the MIDI map, off the message
+// thread) only call it.
 extern std::function<int (int fd)> syncToDisk;
 
 // Copies what the file at the path holds (through its links) under the first free kept-aside name beside the path
