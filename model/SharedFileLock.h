@@ -36,6 +36,6 @@ private:
 };
 
 // The system's lock call on an open folder (flock): one place, so a test can make it fail as a file system without
-// such locks does.
+// such locks does. Like syncToDisk, only a test replaces it, while no writer runs.
 extern std::function<int (int fd, int operation)> lockOpenFolder;
 } // namespace orvo::torven

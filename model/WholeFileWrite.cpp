@@ -173,13 +173,19 @@ juce::File linkEnd (const juce::File& path)
         const auto named = text.front() == '/' ? text
                                                : end.getParentDirectory().getFullPathName().toStdString() + "/" + text;
         const auto lastSlash = named.rfind ('/');
-        char folder[PATH_MAX];
+        char resolved[PATH_MAX];
 
-        if (::realpath (lastSlash == 0 ? "/" : named.substr (0, lastSlash).c_str(), folder) == nullptr)
+        if (::realpath (lastSlash == 0 ? "/" : named.substr (0, lastSlash).c_str(), resolved) == nullptr)
             return {}; // a folder on the way that is not there, or whose links never end
 
-        end = juce::File (juce::String::fromUTF8 (folder))
-                  .getChildFile (juce::String::fromUTF8 (named.c_str() + lastSlash + 1));
+        // realpath takes a file as the last name of what it resolves; the system goes into no file ("map.xml/").
+        const juce::File folder (juce::String::fromUTF8 (resolved));
+
+        if (! folder.isDirectory())
+            return {};
+
+        // "./" keeps the last name a name: getChildFile would take one that begins with "~" for a home folder.
+        end = folder.getChildFile ("./" + juce::String::fromUTF8 (named.c_str() + lastSlash + 1));
     }
 }
 

@@ -24,7 +24,7 @@ enum class WholeFileWrite
 
 // Where a write to this path lands: the end of its chain of symbolic links, found as the system follows them, or the
 // path itself when it is no link (the file need not exist). An invalid file when the links loop, go on past what the
-// system follows, or pass a folder that is not there.
+// system follows, or pass a folder that is not there or a file taken for a folder.
 juce::File linkEnd (const juce::File& path);
 
 // What the new file written beside a path adds to the path's file name ("." before it, ".1a2b3c4d.new" after it): a
@@ -48,7 +48,9 @@ WholeFileWrite writeXmlDocument (const juce::File& path, const juce::XmlElement&
                                  size_t largest = largestOutsideXml);
 
 // The system's call that makes what was written to an open file or folder reach the disk (fsync). Every sync of the
-// writers here goes through it, so a test can see what is synced and when, or make a sync fail.
+// writers here goes through it, so a test can see what is synced and when, or make a sync fail. Only a test replaces
+// it, while no writer runs; writers on any thread (a host may restore a state, and so the MIDI map, off the message
+// thread) only call it.
 extern std::function<int (int fd)> syncToDisk;
 
 // Copies what the file at the path holds (through its links) under the first free kept-aside name beside the path

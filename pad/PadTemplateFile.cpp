@@ -151,26 +151,20 @@ namespace
             return TemplateFileOutcome::writeFailed;
 
         // The new file replaces the old one in one step, so a failed write leaves the old file whole, and then the
-        // copy of it is no longer needed.
-        switch (torven::writeXmlDocument (file, *templatesToXml (list)))
+        // copy of it is no longer needed; once it is replaced, even if not onto the disk, the copy is all that is
+        // left of it, and stays.
+        const auto written = torven::writeXmlDocument (file, *templatesToXml (list));
+        if (torven::replacedTheFile (written))
         {
-        case torven::WholeFileWrite::written:
             if (keptAs != nullptr)
                 *keptAs = kept;
-            return TemplateFileOutcome::done;
-        case torven::WholeFileWrite::wouldNotRead:
-            kept.deleteFile();
-            return TemplateFileOutcome::tooLarge;
-        case torven::WholeFileWrite::notSynced:
-            return TemplateFileOutcome::writeFailed; // the old file is gone: its copy stays
-        case torven::WholeFileWrite::notAFile:
-        case torven::WholeFileWrite::brokenLink:
-        case torven::WholeFileWrite::cannotWrite:
-            break;
+            return written == torven::WholeFileWrite::written ? TemplateFileOutcome::done
+                                                              : TemplateFileOutcome::writeFailed;
         }
 
         kept.deleteFile();
-        return TemplateFileOutcome::writeFailed;
+        return written == torven::WholeFileWrite::wouldNotRead ? TemplateFileOutcome::tooLarge
+                                                               : TemplateFileOutcome::writeFailed;
     }
 } // namespace
 

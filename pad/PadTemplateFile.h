@@ -47,7 +47,8 @@ std::vector<PadTemplate> loadUserTemplates (const Engine& engine);
 // Writes the whole list, creating the folder; refuses to replace a file that does not parse, and to write one the
 // reader would refuse. A link to the file is written through and stays a link; a failed write leaves the file as it
 // was. A file read only in part is first copied aside beside it ("Pad Templates.xml.unreadable", never over an
-// earlier kept copy), named in keptAs when given; when it cannot be copied, nothing is written.
+// earlier kept copy), named in keptAs when given (also when the new file took its place but did not reach the disk:
+// writeFailed); when it cannot be copied, nothing is written.
 TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list,
                                        juce::File* keptAs = nullptr);
 TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list);

@@ -34,7 +34,7 @@ namespace
         return "THE FILE CANNOT BE WRITTEN";
     }
 
-    // Said after a save or a deletion that kept the file as it was aside before writing over it.
+    // Said after a save or a deletion that kept the file as it was aside before writing over it, done or not.
     juce::String keptAsideNote (const juce::File& keptAs)
     {
         return keptAs == juce::File() ? juce::String()
@@ -167,7 +167,8 @@ void Panel::saveTemplate (const juce::String& name)
         }
         else
         {
-            post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + reasonFor (outcome, now));
+            post ("PAD" + juce::String (separator) + "NOT SAVED" + separator + reasonFor (outcome, now)
+                  + keptAsideNote (keptAs));
         }
         refresh();
     };
@@ -215,10 +216,10 @@ void Panel::askToDelete (const juce::String& name)
             const auto outcome = deleteUserTemplate (file, name, &keptAs);
             const auto now = readTemplateFile (file);
             learnUserTemplates (now);
-            post ("PAD" + juce::String (separator) +
-                  (outcome == TemplateFileOutcome::done
-                       ? "TEMPLATE DELETED" + keptAsideNote (keptAs)
-                       : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, now)));
+            const auto said = outcome == TemplateFileOutcome::done
+                                  ? juce::String ("TEMPLATE DELETED")
+                                  : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, now);
+            post ("PAD" + juce::String (separator) + said + keptAsideNote (keptAs));
             refresh();
         });
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "model/OutsideXml.h"
+#include "model/WholeFileWrite.h"
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadMenus.h"
 #include "support/PadPanelRig.h"
+#include "support/ScopedSeam.h"
 
 using namespace orvo;
 using namespace orvo::pad;
@@ -344,18 +346,33 @@ TEST_F (PadTemplatesMenu, AFileThatCannotBeWrittenOrReadIsNeverReportedAsDoneNor
     EXPECT_FALSE (list.back().enabled) << list.back().text;
 }
 
+// Also when the new list takes the file's place but its folder fails to reach the disk: the save is not said done,
+// and the copy, all that is left of the file as it was, is said all the same.
 TEST_F (PadTemplatesMenu, AFileReadInPartIsKeptAsideAndTheStatusSaysWhere)
 {
     open();
     file().getParentDirectory().createDirectory();
     const juce::String foreign ("<MY_TEMPLATES><TEMPLATE name=\"OLD\"/></MY_TEMPLATES>");
-    ASSERT_TRUE (file().replaceWithText (foreign));
+    const auto kept = file().getSiblingFile ("Pad Templates.xml.unreadable");
 
-    saveAs ("NEW");
-    EXPECT_EQ (lastStatus(),
-               "PAD  |  SAVED AS NEW  |  PAD TEMPLATES.XML AS IT WAS KEPT AS \"Pad Templates.xml.unreadable\"");
-    EXPECT_EQ (file().getSiblingFile ("Pad Templates.xml.unreadable").loadFileAsString(), foreign);
-    EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "NEW"}));
+    for (const bool onTheDisk : {true, false})
+    {
+        SCOPED_TRACE (onTheDisk ? "on the disk" : "its folder not on the disk");
+        kept.deleteFile();
+        ASSERT_TRUE (file().replaceWithText (foreign));
+
+        {
+            // The first folder synced is the copy's, the second the new list's.
+            const orvo::test::ScopedSeam sync (torven::syncToDisk, orvo::test::failingFolderSync (onTheDisk ? 0 : 2));
+            saveAs ("NEW");
+        }
+
+        EXPECT_EQ (lastStatus(), juce::String (onTheDisk ? "PAD  |  SAVED AS NEW"
+                                                         : "PAD  |  NOT SAVED  |  THE FILE CANNOT BE WRITTEN")
+                                     + "  |  PAD TEMPLATES.XML AS IT WAS KEPT AS \"Pad Templates.xml.unreadable\"");
+        EXPECT_EQ (kept.loadFileAsString(), foreign);
+        EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "NEW"}));
+    }
 }
 
 TEST_F (PadTemplatesMenu, TheMenuOffersAtMostAThousandAndNoIdReachesTheDeletions)

@@ -271,19 +271,8 @@ TEST_F (MidiMapKeptAside, AMapKeptAsideStaysWhenTheNewOneIsInPlaceButNotOnTheDis
     start();
 
     {
-        int folders = 0; // the first is the copy's, the second the new map's
-        const orvo::test::ScopedSeam failing (syncToDisk,
-            [&folders] (int fd)
-            {
-                if (orvo::test::isFolder (fd) && ++folders == 2)
-                {
-                    errno = EIO;
-                    return -1;
-                }
-
-                return ::fsync (fd);
-            });
-
+        // The first folder synced is the copy's, the second the new map's.
+        const orvo::test::ScopedSeam failing (syncToDisk, orvo::test::failingFolderSync (2));
         learn (index::heat, 3, 75);
     }
 

@@ -1,7 +1,7 @@
 // What a symbolic link in a user file's place may lead to, as rows of each reader's table: a file elsewhere (to share
-// or sync it), one named from a linked folder as the system follows it, a file not made yet, a folder that is gone,
-// itself, a folder. A save writes through the first three and leaves the link a link; the others it leaves as they
-// are.
+// or sync it), one named from a linked folder as the system follows it, a file whose name begins with "~", a file
+// named with a slash after it, a file not made yet, a folder that is gone, itself, a folder. A save writes through
+// the first four and the file not made yet and leaves the link a link; the others it leaves as they are.
 #pragma once
 
 #include "support/NotAFile.h"
@@ -33,6 +33,15 @@ inline juce::File syncedFolder (const juce::File& path)
     return path.getParentDirectory().getSiblingFile ("Synced");
 }
 
+// The file of path's name in Synced, holding text: where a link to a file elsewhere leads.
+inline juce::File syncedFile (const juce::File& path, const juce::String& text)
+{
+    const auto end = syncedFolder (path).getChildFile (path.getFileName());
+    end.getParentDirectory().createDirectory();
+    EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+    return end;
+}
+
 inline void makeLink (const juce::File& path, const juce::String& target)
 {
     path.getParentDirectory().createDirectory();
@@ -45,18 +54,14 @@ inline std::vector<LinkShape> linkShapes()
         { "a link to a file elsewhere", true, true,
           [] (const juce::File& path, const juce::String& text)
           {
-              const auto end = syncedFolder (path).getChildFile (path.getFileName());
-              end.getParentDirectory().createDirectory();
-              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              const auto end = syncedFile (path, text);
               makeLink (path, end.getFullPathName());
               return end;
           } },
         { "a chain of two links, the second relative", true, true,
           [] (const juce::File& path, const juce::String& text)
           {
-              const auto end = syncedFolder (path).getChildFile (path.getFileName());
-              end.getParentDirectory().createDirectory();
-              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              const auto end = syncedFile (path, text);
               const auto middle = end.getSiblingFile ("middle");
               makeLink (middle, path.getFileName());
               makeLink (path, middle.getFullPathName());
@@ -77,6 +82,25 @@ inline std::vector<LinkShape> linkShapes()
               EXPECT_TRUE (folder.deleteRecursively());
               makeLink (folder, real.getFullPathName());
               makeLink (path, "../shared/" + path.getFileName());
+              return end;
+          } },
+        { "a link to a name beginning with ~, in its own folder", true, true,
+          [] (const juce::File& path, const juce::String& text)
+          {
+              // The system reads the name as it stands: "~" names a home folder only to a shell (and to the
+              // framework's getChildFile, so the end is named whole here).
+              const auto end = juce::File (path.getParentDirectory().getFullPathName() + "/~" + path.getFileName());
+              end.getParentDirectory().createDirectory();
+              EXPECT_TRUE (end.replaceWithText (text, false, false, nullptr));
+              makeLink (path, end.getFileName());
+              return end;
+          } },
+        { "a link to a file, its target ending in a slash", false, false,
+          [] (const juce::File& path, const juce::String& text)
+          {
+              // The system takes "file/" for a folder, and reads or writes no file through it.
+              const auto end = syncedFile (path, text);
+              makeLink (path, end.getFullPathName() + "/");
               return end;
           } },
         { "a link to a file not made yet", false, true,

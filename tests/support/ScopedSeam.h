@@ -6,7 +6,10 @@
 #include <functional>
 #include <utility>
 
+#include <cerrno>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvo::test
 {
@@ -38,5 +41,21 @@ inline bool isFolder (int fd)
 {
     struct stat status {};
     return ::fstat (fd, &status) == 0 && S_ISDIR (status.st_mode);
+}
+
+// A sync to the disk (for the syncToDisk seam) that fails as a failing disk does (EIO) for the nth folder synced,
+// counting from 1, and syncs everything else.
+inline std::function<int (int)> failingFolderSync (int nth)
+{
+    return [nth, folders = 0] (int fd) mutable
+    {
+        if (isFolder (fd) && ++folders == nth)
+        {
+            errno = EIO;
+            return -1;
+        }
+
+        return ::fsync (fd);
+    };
 }
 } // namespace orvo::test
