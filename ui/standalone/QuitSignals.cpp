@@ -70,7 +70,12 @@ QuitSignals::QuitSignals (std::function<void()> onRequestToUse) : onRequest (std
     sigemptyset (&action.sa_mask);
 
     for (size_t i = 0; i < handled.size(); ++i)
-        ::sigaction (handled[i], &action, &previous[i]);
+    {
+        ::sigaction (handled[i], nullptr, &previous[i]);
+        // A signal the program was started to ignore (SIGHUP under nohup) is one the user asked it to live through.
+        if (previous[i].sa_handler != SIG_IGN)
+            ::sigaction (handled[i], &action, nullptr);
+    }
 }
 
 QuitSignals::~QuitSignals()
