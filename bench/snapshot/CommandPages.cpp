@@ -6,6 +6,7 @@
 
 #include "ui/commands/PatternEdits.h"
 #include "ui/commands/PresetMenus.h"
+#include "ui/commands/SaveDialogs.h"
 #include "ui/commands/UserFiles.h"
 #include "ui/kit/palette/PaletteInForce.h"
 
@@ -54,8 +55,8 @@ namespace
         return makeMenuPage (ui::buildCopyMenu (2), 3);
     }
 
-    // The framework's save dialog, as the SAVE key opens it, inside the page instead of on the desktop. It is
-    // built anew for each look: the dialog takes its background colour when it is made.
+    // The save dialog as the SAVE key opens it, inside the page instead of on the desktop. It is built anew for each
+    // look: the dialog takes its background colour when it is made.
     class SaveDialogPage : public juce::Component
     {
     public:
@@ -69,14 +70,11 @@ namespace
         void lookAndFeelChanged() override
         {
             dialog.reset();
-            browser = std::make_unique<juce::FileBrowserComponent> (
-                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
-                    juce::FileBrowserComponent::warnAboutOverwriting,
-                presets.folder.getChildFile ("RED IRON.torven"), &filter, nullptr);
-            dialog = std::make_unique<juce::FileChooserDialogBox> (
-                ui::presetFiles.dialogTitle, juce::String(), *browser, true,
-                browser->findColour (juce::AlertWindow::backgroundColourId), this);
-            dialog->setBounds (getLocalBounds().reduced (gap));
+            dialog = std::make_unique<ui::SaveFileDialog> (
+                ui::SaveDialog{ui::presetFiles.dialogTitle, presets.folder.getChildFile ("RED IRON.torven"),
+                               "*." + juce::String (ui::presetFiles.extension)},
+                nullptr, this);
+            dialog->box().setBounds (getLocalBounds().reduced (gap));
 
             // The folder is listed on a thread of the browser's own and shown through messages.
             for (int i = 0; i < 20; ++i)
@@ -87,9 +85,7 @@ namespace
 
     private:
         TemporaryFolder presets{"orvo-snapshot-presets"}; // first made, last gone: the browser lists it to its end
-        juce::WildcardFileFilter filter{"*.torven", "*", "presets"};
-        std::unique_ptr<juce::FileBrowserComponent> browser;
-        std::unique_ptr<juce::FileChooserDialogBox> dialog;
+        std::unique_ptr<ui::SaveFileDialog> dialog;
     };
 
     std::unique_ptr<juce::Component> makeSaveDialogPage()

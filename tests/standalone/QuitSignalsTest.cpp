@@ -39,6 +39,24 @@ int changedStepAtNextStart()
     return nextStart.getStep (0, 0, changedStep);
 }
 
+// Gives a signal the disposition the program finds as it starts, while it lives, and puts back the one before.
+class StartingDisposition
+{
+public:
+    StartingDisposition (int signalToSet, void (*handler) (int)) : signal (signalToSet)
+    {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigemptyset (&action.sa_mask);
+        ::sigaction (signal, &action, &before);
+    }
+    ~StartingDisposition() { ::sigaction (signal, &before, nullptr); }
+
+private:
+    const int signal;
+    struct sigaction before = {};
+};
+
 // The program's parts that a quit touches, without a window: its settings, the instrument and the loop's stop.
 struct Program
 {
@@ -91,6 +109,8 @@ TEST_F (QuitSignalsTest, EachSignalEndsTheProgramAsItsCloseKeyDoes)
     {
         SCOPED_TRACE (c.what);
         StandaloneSettings::location().getParentDirectory().deleteRecursively();
+        // Heard, whatever the test was started with (under nohup, SIGHUP is ignored).
+        const StartingDisposition heard (c.signal, SIG_DFL);
         struct sigaction before = {};
         ::sigaction (c.signal, nullptr, &before);
 
@@ -112,6 +132,33 @@ TEST_F (QuitSignalsTest, EachSignalEndsTheProgramAsItsCloseKeyDoes)
         struct sigaction after = {};
         ::sigaction (c.signal, nullptr, &after);
         EXPECT_EQ (after.sa_handler, before.sa_handler) << "the handler before is back";
+    }
+}
+
+// A signal the program was started to ignore (SIGHUP under nohup, which keeps it running once its terminal closes)
+// stays ignored: it ends nothing, and the others still end the program.
+TEST_F (QuitSignalsTest, ASignalIgnoredAsTheProgramStartsStaysIgnored)
+{
+    for (const int ignored : {SIGHUP, SIGTERM})
+    {
+        SCOPED_TRACE (ignored == SIGHUP ? "SIGHUP" : "SIGTERM");
+        const StartingDisposition startedIgnoring (ignored, SIG_IGN);
+        Program program;
+
+        ASSERT_EQ (::raise (ignored), 0);
+        // Any request the signal made is handled by the time a call posted after it has run.
+        bool posted = false;
+        juce::MessageManager::callAsync ([&posted] { posted = true; });
+        pumpUntil ([&] { return posted; });
+        EXPECT_EQ (program.requests, 0);
+
+        struct sigaction during = {};
+        ::sigaction (ignored, nullptr, &during);
+        EXPECT_EQ (during.sa_handler, SIG_IGN);
+
+        ASSERT_EQ (::raise (SIGINT), 0);
+        pumpUntil ([&] { return program.quitsAsked > 0; });
+        EXPECT_EQ (program.requests, 1);
     }
 }
 

@@ -23,7 +23,8 @@ struct AlertRequest
 using AlertAnswer = std::function<void (bool confirmed, const juce::String& name)>;
 
 // Shows the question asynchronously beside the associated component. Returns the dialog while it is open, so its
-// owner can delete it to dismiss it (the answer then never comes), or nullptr when nothing stays open.
+// owner can delete it to dismiss it (the answer then comes unconfirmed, which OpenQuestion drops), or nullptr when
+// nothing stays open.
 using ShowAlert =
     std::function<juce::Component*(const AlertRequest& request, juce::Component* associated, AlertAnswer answer)>;
 

@@ -144,6 +144,11 @@ juce::String notLoadedStatus (const juce::File& file, const juce::String& why)
     return "NOT LOADED  |  " + why + "  |  " + statusName (file.getFileNameWithoutExtension());
 }
 
+juce::String notSavedStatus (const juce::File& file, const juce::String& why)
+{
+    return "NOT SAVED  |  " + why + "  |  " + statusName (file.getFileNameWithoutExtension());
+}
+
 juce::File proposedFile (const juce::File& folder, const juce::String& heldName, const juce::String& extension)
 {
     auto name = juce::File::createLegalFileName (heldName.removeCharacters ("/\\")).trimCharactersAtStart (". ").trim();
@@ -182,11 +187,6 @@ SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind)
     return {named, false};
 }
 
-juce::String notReplacedStatus (const juce::File& file)
-{
-    return "NOT SAVED  |  THE FILE IS LEFT AS IT IS  |  " + statusName (file.getFileNameWithoutExtension());
-}
-
 juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const UserFileKind& kind,
                             const std::function<void (const juce::String&)>& status)
 {
@@ -201,8 +201,7 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const
         return {};
     }
 
-    const auto notSaved = [&] (const char* why)
-    { status ("NOT SAVED  |  " + juce::String (why) + "  |  " + statusName (name)); };
+    const auto notSaved = [&] (const char* why) { status (notSavedStatus (file, why)); };
     if ((int)file.getFileName().getNumBytesAsUTF8() > longestFileNameBytes)
     {
         notSaved ("THE NAME IS TOO LONG");

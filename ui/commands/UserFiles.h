@@ -38,8 +38,10 @@ juce::String readUserFile (const OrvoTorvenProcessor& processor, const juce::Fil
 inline constexpr int longestStatusName = 40;
 juce::String statusName (const juce::String& name);
 
-// "NOT LOADED  |  why  |  NAME": the reason first, where a long name cannot push it out of view.
+// "NOT LOADED  |  why  |  NAME" and "NOT SAVED  |  why  |  NAME": the reason first, where a long name cannot push
+// it out of view.
 juce::String notLoadedStatus (const juce::File& file, const juce::String& why);
+juce::String notSavedStatus (const juce::File& file, const juce::String& why);
 
 // The file a save dialog proposes for a held name: the name made a legal file name with no path in it (and no
 // leading dots, which would hide it), cut to a length in bytes that every file system takes, "INIT" when nothing is
@@ -65,7 +67,4 @@ SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind);
 // file's name without extension), or an empty text when nothing was written. An empty file writes and says nothing.
 juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const UserFileKind& kind,
                             const std::function<void (const juce::String&)>& status);
-
-// "NOT SAVED  |  THE FILE IS LEFT AS IT IS  |  NAME": the user would not have file replaced.
-juce::String notReplacedStatus (const juce::File& file);
 } // namespace orvo::torven::ui

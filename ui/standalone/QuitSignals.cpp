@@ -63,12 +63,19 @@ QuitSignals::QuitSignals (std::function<void()> onRequestToUse) : onRequest (std
 
     struct sigaction action = {};
     action.sa_handler = writeRequest;
-    // Restarted system calls: a signal that comes while a file is being written never cuts the write short.
+    // Restarted system calls: a read or write of a pipe, socket or device that the signal interrupts, on whichever
+    // thread takes it (the framework's, the audio device's), goes on instead of failing with EINTR, which that code
+    // need not expect.
     action.sa_flags = SA_RESTART;
     sigemptyset (&action.sa_mask);
 
     for (size_t i = 0; i < handled.size(); ++i)
-        ::sigaction (handled[i], &action, &previous[i]);
+    {
+        ::sigaction (handled[i], nullptr, &previous[i]);
+        // A signal the program was started to ignore (SIGHUP under nohup) is one the user asked it to live through.
+        if (previous[i].sa_handler != SIG_IGN)
+            ::sigaction (handled[i], &action, nullptr);
+    }
 }
 
 QuitSignals::~QuitSignals()

@@ -15,9 +15,9 @@ public:
     static constexpr std::array<int, 3> handled{SIGTERM, SIGHUP, SIGINT};
 
     // From now until it is destroyed, each of the signals above calls onRequest on the message thread, woken through
-    // the framework's event loop (a modal loop's included), instead of ending the process at once. The handler itself
-    // only writes a byte to a pipe; signals that come before the message thread reads it make one call. One at a
-    // time in a process. Message thread.
+    // the framework's event loop (a modal loop's included), instead of ending the process at once; one the program
+    // was started to ignore (SIGHUP under nohup) stays ignored. The handler itself only writes a byte to a pipe;
+    // signals that come before the message thread reads it make one call. One at a time in a process. Message thread.
     explicit QuitSignals (std::function<void()> onRequest);
     ~QuitSignals(); // the handlers that were there before come back
 
