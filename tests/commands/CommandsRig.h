@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/LiveEditorRig.h"
+#include "support/CaughtQuestion.h"
 
 #include "model/UndoNames.h"
 #include "model/UserFolders.h"
@@ -15,13 +16,6 @@ struct CaughtDialog
 {
     orvo::torven::ui::SaveDialog dialog;
     orvo::torven::ui::FileAnswer answer;
-};
-
-// A question the editor asked, with what receives the answer.
-struct CaughtEditorQuestion
-{
-    orvo::torven::ui::AlertRequest request;
-    orvo::torven::ui::AlertAnswer answer;
 };
 
 class CommandsTest : public LiveEditorTest
@@ -38,7 +32,7 @@ protected:
         e.showAlert = [this] (const orvo::torven::ui::AlertRequest& request, juce::Component*,
                               orvo::torven::ui::AlertAnswer answer) -> juce::Component*
         {
-            questions.push_back ({request, std::move (answer)});
+            questions.push_back ({request, std::move (answer), nullptr});
             return nullptr;
         };
         return e;
@@ -90,7 +84,7 @@ protected:
     }
 
     std::vector<CaughtDialog> dialogs;
-    std::vector<CaughtEditorQuestion> questions;
+    std::vector<CaughtQuestion> questions;
 };
 
 // Two value arrays equal but for the rounding of a parameter's normalised value.

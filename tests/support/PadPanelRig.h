@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pad/panel/PadPanel.h"
+#include "support/CaughtQuestion.h"
 #include "support/HeadlessWindow.h"
 #include "support/PadRig.h"
 #include "support/TempHome.h"
@@ -16,13 +17,6 @@ struct CaughtPadMenu
     juce::PopupMenu menu;
     juce::Component* target = nullptr;
     torven::ui::MenuResult choose;
-};
-
-struct CaughtQuestion
-{
-    torven::ui::AlertRequest request;
-    torven::ui::AlertAnswer answer;
-    juce::Component::SafePointer<juce::Component> dialog; // what the panel holds while the question is open
 };
 
 struct MidiMenuCall
