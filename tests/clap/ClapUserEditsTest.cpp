@@ -360,3 +360,28 @@ TEST_F (ClapUserEdits, EachEditMarksTheProjectOnceAndEveryGestureHoldsAValue)
 
     EXPECT_EQ (testHost.dirtyMarksOffMainThread, 0);
 }
+
+// The editor the CLAP plug-in opens is a host's: after a click in it, a key it does not use goes on to the host's
+// window, and its own keys stay with it.
+TEST_F (ClapUserEdits, KeysTheWindowDoesNotUseGoOnToTheHost)
+{
+    std::vector<juce::KeyPress> handed;
+    editor->handKeyToHost = [&handed] (const juce::KeyPress& key)
+    {
+        handed.push_back (key);
+        return true;
+    };
+
+    window->click ({12.0f, 504.0f});
+    editor->toggleHistory();
+
+    EXPECT_TRUE (window->type (juce::KeyPress (juce::KeyPress::spaceKey)));
+    EXPECT_TRUE (window->type (juce::KeyPress ('s', juce::ModifierKeys::ctrlModifier, 0)));
+    EXPECT_TRUE (window->type (juce::KeyPress (juce::KeyPress::escapeKey)));
+
+    ASSERT_EQ (handed.size(), 2u);
+    EXPECT_EQ (handed[0], juce::KeyPress (juce::KeyPress::spaceKey));
+    EXPECT_EQ (handed[1], juce::KeyPress ('s', juce::ModifierKeys::ctrlModifier, 0));
+    EXPECT_EQ (editor->historyPanel, nullptr) << "ESC closed HISTORY";
+    EXPECT_FALSE (processor->standalonePlaying.load());
+}

@@ -153,6 +153,85 @@ TEST_F (EditorInput, KeyTable)
     }
 }
 
+// A key reaches the editor's window after a click in it (the window then holds the system's keyboard focus). Inside
+// a host the keys the window does not use go on to the host's window; the window's own keys stay here, also when a
+// panel holds the keyboard; the standalone program keeps every key.
+TEST_F (EditorInput, KeysTheWindowDoesNotUseGoOnToTheHost)
+{
+    enum class Goes
+    {
+        here,
+        toHost,
+        nowhere
+    };
+    const auto& swingSpec = paramSpecs()[index::swing];
+    const struct
+    {
+        const char* what;
+        bool standalone;
+        std::function<void (OrvoTorvenEditor&)> before;
+        juce::KeyPress key;
+        Goes goes;
+        std::function<void (OrvoTorvenEditor&)> check;
+    } cases[] = {
+        {"SPACE in a host", false, {}, juce::KeyPress (juce::KeyPress::spaceKey), Goes::toHost,
+         [this] (OrvoTorvenEditor&) { EXPECT_FALSE (processor->standalonePlaying.load()); }},
+        {"Ctrl+S in a host", false, {}, juce::KeyPress ('S', Mods::ctrlModifier, 0), Goes::toHost, {}},
+        {"a plain letter in a host", false, {}, juce::KeyPress ('a', {}, 'a'), Goes::toHost, {}},
+        {"Shift+ESC in a host", false, {}, juce::KeyPress (juce::KeyPress::escapeKey, Mods::shiftModifier, 0),
+         Goes::toHost, {}},
+        {"F5 in a host", false, {}, juce::KeyPress (juce::KeyPress::F5Key), Goes::toHost, {}},
+        {"SPACE in a host with the pad panel holding the keyboard", false,
+         [] (OrvoTorvenEditor& e) { e.toggleOrvoPad(); }, juce::KeyPress (juce::KeyPress::spaceKey), Goes::toHost,
+         [] (OrvoTorvenEditor& e) { EXPECT_NE (e.padPanel, nullptr); }},
+        {"ESC in a host closes HISTORY", false, [] (OrvoTorvenEditor& e) { e.toggleHistory(); },
+         juce::KeyPress (juce::KeyPress::escapeKey), Goes::here,
+         [] (OrvoTorvenEditor& e) { EXPECT_EQ (e.historyPanel, nullptr); }},
+        {"ESC in a host with nothing open", false, {}, juce::KeyPress (juce::KeyPress::escapeKey), Goes::here, {}},
+        {"Ctrl+Z in a host", false, {}, juce::KeyPress ('Z', Mods::ctrlModifier, 0), Goes::here,
+         [this] (OrvoTorvenEditor&) { EXPECT_FALSE (processor->undoManager.canUndo()); }},
+        {"Ctrl+Shift+Z in a host", false, {}, juce::KeyPress ('Z', Mods::ctrlModifier | Mods::shiftModifier, 0),
+         Goes::here, {}},
+        {"Ctrl+Y in a host", false, {}, juce::KeyPress ('Y', Mods::ctrlModifier, 0), Goes::here, {}},
+        {"SPACE standalone", true, {}, juce::KeyPress (juce::KeyPress::spaceKey), Goes::here,
+         [this] (OrvoTorvenEditor&) { EXPECT_TRUE (processor->standalonePlaying.load()); }},
+        {"Ctrl+S standalone", true, {}, juce::KeyPress ('S', Mods::ctrlModifier, 0), Goes::nowhere, {}},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto& e = reopenLive (c.standalone);
+        e.audioOutputOpen = [] { return true; };
+        std::vector<juce::KeyPress> handed;
+        e.handKeyToHost = [&handed] (const juce::KeyPress& key)
+        {
+            handed.push_back (key);
+            return true;
+        };
+
+        // A click on the ground between THE VOICES and THE PATTERN, then one named step to undo.
+        window->click (at (12, 504));
+        processor->undoManager.clearUndoHistory();
+        Values values;
+        processor->readCurrentValues (values.data());
+        values[(size_t)index::swing] = swingSpec.min + 0.6f * (swingSpec.max - swingSpec.min);
+        processor->applyValues (values.data(), transactionName ("SWING"));
+
+        if (c.before)
+            c.before (e);
+
+        EXPECT_EQ (window->type (c.key), c.goes != Goes::nowhere);
+        EXPECT_EQ (handed.size(), c.goes == Goes::toHost ? 1u : 0u);
+        if (c.goes == Goes::toHost && !handed.empty())
+        {
+            EXPECT_EQ (handed.front(), c.key);
+        }
+        if (c.check)
+            c.check (e);
+    }
+}
+
 TEST_F (EditorInput, RightClickOnAControlOpensItsLearnMenuThere)
 {
     auto& e = openLive();

@@ -1,5 +1,6 @@
 // Mouse and keys of the editor: the MIDI-learn and module menus on right clicks, the gesture of every other press
-// and its name at the release, and the keys ESC, SPACE, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
+// and its name at the release, and the keys ESC, SPACE, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y; inside a host the other
+// keys go on to the host.
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/commands/MidiMenus.h"
@@ -67,6 +68,16 @@ void OrvoTorvenEditor::mouseUp (const juce::MouseEvent& e)
 
 bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)
 {
+    if (useKey (key))
+        return true;
+
+    // Inside a host every other key is the host's (its transport's SPACE, its save). After a click the window holds
+    // the system's keyboard focus, so the key came here instead of to the host: it goes on to the host's window.
+    return !isStandalone() && handKeyToHost (key);
+}
+
+bool OrvoTorvenEditor::useKey (const juce::KeyPress& key)
+{
     using Mods = juce::ModifierKeys;
     // Undo and redo take the platform's command key, as their tooltips say: Cmd on a Mac, Ctrl elsewhere.
     const int held = key.getModifiers().getRawFlags() &
@@ -82,7 +93,7 @@ bool OrvoTorvenEditor::keyPressed (const juce::KeyPress& key)
 
     if (code == juce::KeyPress::spaceKey && held == 0)
     {
-        // Inside a host the transport is the host's: the key goes on to it.
+        // Inside a host the transport is the host's.
         if (!isStandalone())
             return false;
         togglePlay();

@@ -24,6 +24,7 @@
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/look/DefaultLookAndFeel.h"
 #include "ui/kit/controls/ChoiceBox.h"
+#include "ui/kit/controls/HostKeys.h"
 #include "ui/kit/controls/IconKey.h"
 #include "ui/kit/controls/KeyboardFocus.h"
 #include "ui/kit/controls/Learnable.h"
@@ -176,6 +177,8 @@ public:
     void nameGesture();
     // Names it once more after the naming delay, unless a new gesture has begun by then.
     void nameGestureAgainLater();
+    // The window's own keys (ESC, SPACE standalone, undo and redo); true when the key did something here.
+    bool useKey (const juce::KeyPress& key);
     // ESC: cancels a pending MIDI learn, else closes the first open view or panel.
     void escape();
 
@@ -310,6 +313,9 @@ public:
     // How a question (a name to save under, a replace or a delete to confirm) reaches the screen.
     orvo::torven::ui::ShowAlert showAlert = orvo::torven::ui::showAlertOnScreen;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+    // Where a key the window does not use goes inside a host: the host's window. True when it went. Tests replace it.
+    std::function<bool (const juce::KeyPress&)> handKeyToHost = [this] (const juce::KeyPress& key)
+    { return orvo::torven::ui::handKeyToHostWindow (*this, key); };
     // Seam: how a save dialog reaches the screen (the dialog it opens lives in saveDialog). Tests replace it.
     orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
     { orvo::torven::ui::askForSaveFileOnScreen (saveDialog, *this, dialog, std::move (answer)); };
