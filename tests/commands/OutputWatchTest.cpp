@@ -86,6 +86,22 @@ TEST_F (OutputWatchTest, ADeviceThatStopsCallingFailsOrGoesIsNoRunningOutput)
     EXPECT_FALSE (watch.outputRuns (now += 33)) << "stopped";
 }
 
+TEST_F (OutputWatchTest, ADeviceStartedAfterASilenceHasItsWholeLimitForItsFirstCall)
+{
+    watch.watch (&manager);
+    device()->callBack();
+    EXPECT_TRUE (runsUntil (now + 2900));
+    now += 200;
+    ASSERT_FALSE (watch.outputRuns (now)) << "quiet for too long";
+
+    // Opened again (PORTS picked another rate, or the output was opened again after it went), not called yet.
+    device()->stop();
+    device()->startAgain();
+    EXPECT_TRUE (runsUntil (now + 2900)) << "a device that has just started";
+    now += 200;
+    EXPECT_FALSE (watch.outputRuns (now)) << "and it never called";
+}
+
 TEST_F (OutputWatchTest, AMessageThreadThatStoodStillGivesTheDeviceAFreshLimit)
 {
     watch.watch (&manager);

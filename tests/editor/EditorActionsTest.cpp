@@ -170,6 +170,16 @@ TEST_F (EditorActions, EachActionAndItsStatus)
              EXPECT_EQ (e.statusText, "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE") << "every press says it";
              EXPECT_FALSE (processor->standalonePlaying.load());
          }},
+        {"PLAY while the output it played through is tried again",
+         true,
+         [] (OrvoTorvenEditor& e)
+         {
+             e.audioOutputOpen = [] { return false; };
+             e.audioOutputReopening = [] { return true; };
+         },
+         [this] (OrvoTorvenEditor& e) { window->click (centreOf (e.playKey)); },
+         "NO AUDIO OUTPUT  |  TRYING IT AGAIN  |  MIDI > PORTS PICKS ONE",
+         [this] (OrvoTorvenEditor&) { EXPECT_FALSE (processor->standalonePlaying.load()); }},
         {"SPACE with no audio output open",
          true,
          [] (OrvoTorvenEditor& e) { e.audioOutputOpen = [] { return false; }; },

@@ -238,6 +238,9 @@ TEST_F (EditorRefresh, HintPriorities)
     auto values = base;
     values[index::output] = -23.9f;
     EXPECT_EQ (hintFor (values.data(), false, true, false), "NO AUDIO OUTPUT  |  MIDI > PORTS PICKS ONE");
+    EXPECT_EQ (hintFor (values.data(), false, true, false, true),
+               "NO AUDIO OUTPUT  |  TRYING IT AGAIN  |  MIDI > PORTS PICKS ONE")
+        << "while the output it played through is tried again";
     EXPECT_EQ (hintFor (base.data(), false, false, false), "THE SONG IS STOPPED  |  PRESS PLAY IN YOUR DAW");
 
     // Through the parameter: OUT set to exactly -23.9 dB.

@@ -54,7 +54,8 @@ bool OutputWatch::outputRuns (juce::uint32 nowMs)
     // Unsigned differences stay right across the counter's wrap.
     const auto limit = silenceLimitMs (device->getCurrentBufferSizeSamples(), device->getCurrentSampleRate());
     const auto counted = calls.load();
-    if (!looking || counted != callsSeen || nowMs - lastLookAt >= limit)
+    const bool startedSinceLastLook = started.exchange (false);
+    if (!looking || startedSinceLastLook || counted != callsSeen || nowMs - lastLookAt >= limit)
     {
         callsSeen = counted;
         lastCallSeenAt = nowMs;
@@ -80,7 +81,9 @@ void OutputWatch::audioDeviceIOCallbackWithContext (const float* const*, int, fl
 
 void OutputWatch::audioDeviceAboutToStart (juce::AudioIODevice*)
 {
+    // Another device (or the same one opened again) may take a while for its first call, as the first one did.
     halted.store (false);
+    started.store (true);
 }
 
 void OutputWatch::audioDeviceStopped()

@@ -31,8 +31,8 @@ public:
     // Looked at on the message thread with the millisecond counter's time. True without a manager (a plug-in: the
     // host plays). Otherwise true while a device is open with outputs, has neither stopped nor failed since it last
     // started or called, and has called back within its silence limit: recoveryMs and two of its periods (a device
-    // with one-second periods calls back only once a second). A look that comes that long after the one before
-    // gives the device a fresh limit (the message thread, not the device, stood still).
+    // with one-second periods calls back only once a second). A device that has just started, and a look that
+    // comes that long after the one before (the message thread, not the device, stood still), start a fresh limit.
     bool outputRuns (juce::uint32 nowMs);
 
 private:
@@ -48,6 +48,7 @@ private:
     // Written by the device's thread (or whichever thread starts, stops or fails it).
     std::atomic<juce::uint32> calls{0};
     std::atomic<bool> halted{false};
+    std::atomic<bool> started{false};
 
     // The message thread's looks: the calls counted at the last look that found new ones, and when.
     bool looking = false;

@@ -103,7 +103,7 @@ void OrvoTorvenEditor::togglePlay()
     playKey.setButtonText (playing ? "STOP" : "PLAY");
 
     if (isStandalone() && !audioOutputOpen())
-        setStatus (noAudioOutputText);
+        setStatus (noAudioOutputHint (audioOutputReopening()));
 }
 
 void OrvoTorvenEditor::soloAlone (int drum)

@@ -31,10 +31,10 @@ namespace
     }
 } // namespace
 
-juce::String hintFor (const float* values, bool running, bool standalone, bool outputOpen)
+juce::String hintFor (const float* values, bool running, bool standalone, bool outputOpen, bool outputReopening)
 {
     if (standalone && !outputOpen)
-        return noAudioOutputText;
+        return noAudioOutputHint (outputReopening);
     if (values[index::output] <= outFloorDb)
         return "OUT IS ALL THE WAY DOWN  |  NOTHING IS HEARD";
     if (values[index::seqOn] < 0.5f)

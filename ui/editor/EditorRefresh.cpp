@@ -177,7 +177,9 @@ void OrvoTorvenEditor::refreshHint()
     std::array<float, numParams> values;
     processorRef.readCurrentValues (values.data());
 
-    const auto hint = hintFor (values.data(), snapshot.running, isStandalone(), !isStandalone() || audioOutputOpen());
+    const bool outputOpen = !isStandalone() || audioOutputOpen();
+    const auto hint = hintFor (values.data(), snapshot.running, isStandalone(), outputOpen,
+                               !outputOpen && audioOutputReopening());
     if (hint == hintText)
         return;
 

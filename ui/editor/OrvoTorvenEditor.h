@@ -16,7 +16,7 @@
 #include "pad/panel/PadPanel.h"
 #include "ui/commands/AlertShowing.h"
 #include "ui/commands/MenuShowing.h"
-#include "ui/commands/OutputWatch.h"
+#include "ui/commands/OutputKeeper.h"
 #include "ui/commands/RandomDock.h"
 #include "ui/commands/SaveDialogs.h"
 #include "ui/commands/StandalonePorts.h"
@@ -324,13 +324,15 @@ public:
     bool screenFitAsked = false;
     // The size limits and aspect; a drag of the editor's corner also stops at the edge of the screen.
     orvo::torven::EditorConstrainer sizeLimits;
-    // Whether the standalone program has an audio output that runs, to play through. Tests replace it.
-    orvo::torven::ui::OutputWatch outputWatch;
+    // Whether the standalone program has an audio output that runs, to play through (while it has none, the one it
+    // played through is tried again), and whether it is trying one again. Tests replace both.
+    orvo::torven::ui::OutputKeeper outputKeeper;
     std::function<bool()> audioOutputOpen = [this]
     {
-        outputWatch.watch (orvo::torven::ui::standaloneDeviceManager());
-        return outputWatch.outputRuns (juce::Time::getMillisecondCounter());
+        outputKeeper.keep (orvo::torven::ui::standaloneDeviceManager());
+        return outputKeeper.outputRuns (juce::Time::getMillisecondCounter());
     };
+    std::function<bool()> audioOutputReopening = [this] { return outputKeeper.reopening(); };
 
     // The first action of the undo step that was current when the last gesture began (never dereferenced), and
     // the press a control's drag start has already begun a gesture for.
