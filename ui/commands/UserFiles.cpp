@@ -225,10 +225,16 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const
 
     // The write goes through a link to the file it names, and never replaces what is no file (a folder, a pipe).
     const auto xml = state.createXml();
+    const auto savedAs = statusName (name) + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : "");
     switch (xml == nullptr ? WholeFileWrite::cannotWrite : writeXmlDocument (file, *xml, (size_t)maxUserFileBytes))
     {
     case WholeFileWrite::written:
-        break;
+        status ("SAVED  |  " + savedAs);
+        return name;
+    case WholeFileWrite::notSynced:
+        // The file holds the new state (the old one is gone), maybe not for good.
+        status (juce::String (writtenNotSyncedText) + "  |  " + savedAs);
+        return name;
     case WholeFileWrite::notAFile:
         notSaved ("NOT A FILE");
         return {};
@@ -239,12 +245,10 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const
         notSaved ("TOO LARGE TO BE READ BACK");
         return {};
     case WholeFileWrite::cannotWrite:
-    case WholeFileWrite::notSynced:
         notSaved ("THE FILE CANNOT BE WRITTEN");
         return {};
     }
 
-    status ("SAVED  |  " + statusName (name) + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : ""));
-    return name;
+    return {};
 }
 } // namespace orvo::torven::ui

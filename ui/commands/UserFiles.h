@@ -64,7 +64,8 @@ SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind);
 
 // Writes the state as a save target's file, and says how it went through status, with the reason when nothing was
 // written: nothing is written when the file is no regular file (a folder, a pipe). Returns the name saved (the
-// file's name without extension), or an empty text when nothing was written. An empty file writes and says nothing.
+// file's name without extension), also when the new file took the old one's place but the disk reported an error
+// (the status says so), or an empty text when nothing was written. An empty file writes and says nothing.
 juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const UserFileKind& kind,
                             const std::function<void (const juce::String&)>& status);
 } // namespace orvo::torven::ui
