@@ -172,9 +172,14 @@ SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind)
         return {};
 
     // The framework's dialog asks about the file it answers when that exists, as exists() sees it.
-    const auto named = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
-    if (named == answer && answer.exists())
+    const bool extended = answer.hasFileExtension (kind.extension);
+    if (extended && answer.exists())
         return {answer, false};
+
+    // A typed name is trimmed as a held name is: "Kick v1 " names the file of "Kick v1", which the menus show alike.
+    // ("./" keeps a name that begins with "~" a name.)
+    const auto extension = extended ? answer.getFileExtension() : "." + juce::String (kind.extension);
+    const auto named = answer.getSiblingFile ("./" + answer.getFileNameWithoutExtension().trim() + extension);
 
     // The spelling asked for first, then the others in the order the menus list them.
     if (named.exists())
