@@ -42,6 +42,10 @@ inline bool replacedTheFile (WholeFileWrite outcome)
     return outcome == WholeFileWrite::written || outcome == WholeFileWrite::notSynced;
 }
 
+// What every status line says of a write that ended notSynced: the new file is there and the old one gone, but it may
+// not outlast a power cut.
+inline constexpr const char* writtenNotSyncedText = "WRITTEN, BUT THE DISK REPORTED AN ERROR";
+
 // An XML document in the framework's text form (the declaration, lines wrapped at 60 columns, CR LF), refused
 // when our reader of outside XML would not take it back: over `largest` bytes, or past the reader's counts.
 WholeFileWrite writeXmlDocument (const juce::File& path, const juce::XmlElement& root,

@@ -159,7 +159,7 @@ namespace
             if (keptAs != nullptr)
                 *keptAs = kept;
             return written == torven::WholeFileWrite::written ? TemplateFileOutcome::done
-                                                              : TemplateFileOutcome::writeFailed;
+                                                              : TemplateFileOutcome::notSynced;
         }
 
         kept.deleteFile();

@@ -33,8 +33,9 @@ enum class TemplateFileOutcome
     unreadableFile, // what is there did not parse or is no file; nothing was written
     listFull,       // a new name, and the file already holds maxUserTemplates or more
     tooLarge,       // the file written would be more than the reader takes back: it is left as it was
-    writeFailed     // the folder or the file could not be written, or a folder stands in the file's place (or at the
+    writeFailed,    // the folder or the file could not be written, or a folder stands in the file's place (or at the
                     // end of its links, or its links end nowhere)
+    notSynced       // the new list took the file's place, but the disk reported an error as its folder was synced
 };
 
 // Every template in the file, in file order; a missing file holds none.
@@ -48,7 +49,7 @@ std::vector<PadTemplate> loadUserTemplates (const Engine& engine);
 // reader would refuse. A link to the file is written through and stays a link; a failed write leaves the file as it
 // was. A file read only in part is first copied aside beside it ("Pad Templates.xml.unreadable", never over an
 // earlier kept copy), named in keptAs when given (also when the new file took its place but did not reach the disk:
-// writeFailed); when it cannot be copied, nothing is written.
+// notSynced); when it cannot be copied, nothing is written.
 TemplateFileOutcome saveUserTemplates (const juce::File& file, const std::vector<PadTemplate>& list,
                                        juce::File* keptAs = nullptr);
 TemplateFileOutcome saveUserTemplates (const Engine& engine, const std::vector<PadTemplate>& list);

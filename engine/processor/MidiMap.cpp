@@ -119,6 +119,17 @@ juce::String midiTargetName (int target)
 
     return {};
 }
+
+juce::String mapWriteNote (WholeFileWrite outcome)
+{
+    if (outcome == WholeFileWrite::written)
+        return {};
+
+    if (outcome == WholeFileWrite::notSynced)
+        return "  |  MIDI MAP FILE " + juce::String (writtenNotSyncedText);
+
+    return mapNotSavedNote;
+}
 } // namespace orvo::torven
 
 using namespace orvo::torven;
@@ -340,10 +351,10 @@ bool MidiMap::save()
 {
     wholeMapUnsaved = true;
     unsavedEdits.clear(); // this map holds them already
-    return writeFile();
+    return writeFile() == WholeFileWrite::written;
 }
 
-bool MidiMap::saveEdit (const MidiMapEdit& edit)
+WholeFileWrite MidiMap::saveEdit (const MidiMapEdit& edit)
 {
     // Forgetting all makes every earlier change moot.
     if (edit.kind == MidiMapEdit::Kind::forgetAll)
@@ -353,25 +364,25 @@ bool MidiMap::saveEdit (const MidiMapEdit& edit)
     return writeFile();
 }
 
-bool MidiMap::writeFile()
+WholeFileWrite MidiMap::writeFile()
 {
     const auto file = mapFile();
 
     if (! file.getParentDirectory().createDirectory())
-        return false;
+        return WholeFileWrite::cannotWrite;
 
     // Another instance's read, change and write of the file never comes between this one's. Where the system gives
     // no lock, the write goes on without one, as every instance's does there.
     const SharedFileLock lock (file);
 
     if (lock.state() == SharedFileLock::State::busy)
-        return false;
+        return WholeFileWrite::cannotWrite;
 
     // What is there and is no regular file is never opened by the read, and never kept aside or written over.
     const auto read = readOutsideXmlFile (file);
 
     if (read.outcome == OutsideXmlFile::Outcome::cannotOpen && ! isRegularFile (file))
-        return false;
+        return WholeFileWrite::notAFile;
 
     const auto seen = Contents::linksOf (*this);
 
@@ -395,7 +406,7 @@ bool MidiMap::writeFile()
 
     if (read.outcome != OutsideXmlFile::Outcome::missing && (read.root == nullptr || ! isWholeMap (*read.root))
         && ! keepCopyAside (file, keptAs))
-        return false;
+        return WholeFileWrite::cannotWrite;
 
     const auto xml = treeOf (*next).createXml();
     const auto written = xml != nullptr ? writeXmlDocument (file, *xml) : WholeFileWrite::cannotWrite;
@@ -404,7 +415,7 @@ bool MidiMap::writeFile()
     {
         // The file is as it was: the copy of it is no longer needed, and the next save keeps one again.
         keptAs.deleteFile();
-        return false;
+        return written;
     }
 
     if (keptAs != juce::File())
@@ -412,12 +423,12 @@ bool MidiMap::writeFile()
 
     // In place but maybe not on the disk: the changes stay unsaved, and go with the next save.
     if (written == WholeFileWrite::notSynced)
-        return false;
+        return written;
 
     unsavedEdits.clear();
     wholeMapUnsaved = false;
     seenFile = stampOf (file);
-    return true;
+    return written;
 }
 
 bool MidiMap::pickUpFileChanges()

@@ -4,6 +4,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "model/RegularFile.h"
+#include "model/WholeFileWrite.h"
 
 #include <array>
 #include <atomic>
@@ -41,6 +42,10 @@ enum MidiAction
 
 // Appended to the status of a learn or a forget whose map could not be written.
 inline constexpr const char* mapNotSavedNote = "  |  NOT SAVED: THE MIDI MAP FILE CANNOT BE WRITTEN";
+
+// What the status of a learn or a forget adds for the way its map's write ended: nothing when it is saved,
+// mapNotSavedNote when the file is as it was, and that the file holds the new map when the disk reported an error.
+juce::String mapWriteNote (WholeFileWrite outcome);
 
 // The display name of a learn target: a table parameter, a pad axis or an action; empty for anything else.
 juce::String midiTargetName (int target);
@@ -130,8 +135,9 @@ struct MidiMap
     // Saves a change this instance made to its links (a learn, a forget, forgetting all): re-reads the file under
     // the lock, makes every change of this instance that no write has taken yet again to the map it holds, writes
     // that, and takes it as this map, so the learns of other instances come with it. When the file does not read as
-    // a map this map is written as it is. False when nothing was written: the change goes with the next save.
-    bool saveEdit (const MidiMapEdit& edit);
+    // a map this map is written as it is. Says how the write ended: unless written, the change goes with the next
+    // save too (notSynced: the file holds it, but the disk reported an error).
+    orvo::torven::WholeFileWrite saveEdit (const MidiMapEdit& edit);
 
     // Takes the map the file holds when another instance wrote it since this map last read or wrote it, with this
     // instance's unsaved changes made again to it; a file that does not read as a map changes nothing. True when a
@@ -156,7 +162,7 @@ private:
     // The file as this map last read or wrote it.
     orvo::torven::FileStamp seenFile;
 
-    bool writeFile();
+    orvo::torven::WholeFileWrite writeFile();
     juce::ValueTree treeOf (const Contents& contents) const;
     void readContents (const juce::ValueTree& tree, Contents& into) const;
     std::unique_ptr<Contents> fileWithUnsavedEdits (const juce::XmlElement* root) const;

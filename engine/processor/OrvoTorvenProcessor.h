@@ -137,8 +137,8 @@ public:
     void stateEdited() { stateEdits.edited(); }
 
     // A learn or a forget made to the MIDI map: written to the shared map and, as the map travels with the project
-    // too, told to the host. The end of its status line: a note when the file could not be written (the change goes
-    // with the next save), and one when an unreadable file was kept aside.
+    // too, told to the host. The end of its status line: a note when the write did not end saved (mapWriteNote; the
+    // change goes with the next save), and one when an unreadable file was kept aside.
     juce::String midiMapEdited (const MidiMapEdit& edit);
 
     //==============================================================================

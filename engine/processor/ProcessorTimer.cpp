@@ -13,9 +13,9 @@ constexpr const char* fieldSeparator = "  |  ";
 
 juce::String OrvoTorvenProcessor::midiMapEdited (const MidiMapEdit& edit)
 {
-    const bool saved = midiMap->saveEdit (edit);
+    const auto written = midiMap->saveEdit (edit);
     stateEdited();
-    return (saved ? juce::String() : juce::String (mapNotSavedNote)) + midiMap->takeKeptAsideNote();
+    return mapWriteNote (written) + midiMap->takeKeptAsideNote();
 }
 
 void OrvoTorvenProcessor::timerCallback()

@@ -1,7 +1,9 @@
 // TEMPLATES: applying a built-in or user template, saving the pad under a name (asking before replacing one),
 // deleting one of the user's (asking first), and pad RANDOM. No template is lost: a save or a deletion reports
-// success only when the file was written, and an unreadable file is never overwritten.
+// success only when the file was written (and says so when the disk reported an error after the new file took the
+// old one's place), and an unreadable file is never overwritten.
 #include "model/UndoNames.h"
+#include "model/WholeFileWrite.h"
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadMenus.h"
 #include "pad/panel/PadNames.h"
@@ -29,9 +31,23 @@ namespace
             return "PAD TEMPLATES.XML WOULD GROW TOO LARGE TO BE READ BACK: IT IS LEFT AS IT IS";
         case TemplateFileOutcome::writeFailed:
         case TemplateFileOutcome::done:
+        case TemplateFileOutcome::notSynced:
             break;
         }
         return "THE FILE CANNOT BE WRITTEN";
+    }
+
+    // Whether the file holds the change now: written, or in the old file's place though the disk reported an error.
+    bool fileHolds (TemplateFileOutcome outcome)
+    {
+        return outcome == TemplateFileOutcome::done || outcome == TemplateFileOutcome::notSynced;
+    }
+
+    // A change the file holds, as said when it is on the disk, or with the disk's error first.
+    juce::String heldChange (TemplateFileOutcome outcome, const juce::String& done, const juce::String& inPlace)
+    {
+        return outcome == TemplateFileOutcome::done ? done
+                                                    : torven::writtenNotSyncedText + juce::String (separator) + inPlace;
     }
 
     // Said after a save or a deletion that kept the file as it was aside before writing over it, done or not.
@@ -159,11 +175,12 @@ void Panel::saveTemplate (const juce::String& name)
         const auto outcome = storeUserTemplate (file, templateOfPad (engine.state, name), &keptAs);
         const auto now = readTemplateFile (file);
         learnUserTemplates (now);
-        if (outcome == TemplateFileOutcome::done)
+        if (fileHolds (outcome))
         {
             beginStep ("SAVED AS " + name);
             engine.setPadProperty (props::templateName.toString(), name);
-            post ("PAD" + juce::String (separator) + "SAVED AS " + name + keptAsideNote (keptAs));
+            post ("PAD" + juce::String (separator) + heldChange (outcome, "SAVED AS " + name, name)
+                  + keptAsideNote (keptAs));
         }
         else
         {
@@ -216,8 +233,8 @@ void Panel::askToDelete (const juce::String& name)
             const auto outcome = deleteUserTemplate (file, name, &keptAs);
             const auto now = readTemplateFile (file);
             learnUserTemplates (now);
-            const auto said = outcome == TemplateFileOutcome::done
-                                  ? juce::String ("TEMPLATE DELETED")
+            const auto said = fileHolds (outcome)
+                                  ? heldChange (outcome, "TEMPLATE DELETED", "TEMPLATE DELETED")
                                   : "NOT DELETED" + juce::String (separator) + reasonFor (outcome, now);
             post ("PAD" + juce::String (separator) + said + keptAsideNote (keptAs));
             refresh();

@@ -207,6 +207,8 @@ TEST_F (SaveDialogs, ASaveThatCannotWriteSaysSoAndChangesNothing)
     } cases[] = {
         {"a new name", [=] { return presets().getChildFile ("V1.2"); }, "SAVED  |  V1  |  MY PRESETS", "V1",
          "V1.torven"},
+        {"a new name typed with blanks around it", [=] { return presets().getChildFile (" V2\t "); },
+         "SAVED  |  V2  |  MY PRESETS", "V2", "V2.torven"},
         {"a name beyond ASCII, in capitals in any locale",
          [=] { return presets().getChildFile (juce::String::fromUTF8 ("üNïCöDé straße")); },
          juce::String::fromUTF8 ("SAVED  |  ÜNÏCÖDÉ STRASSE  |  MY PRESETS"), "üNïCöDé straße", "üNïCöDé straße.torven"},
@@ -298,6 +300,11 @@ TEST_F (SaveDialogs, ANameOfAFileTheDialogDidNotShowAsksBeforeReplacingIt)
         {"the extension typed in capitals, the file's in small letters", "FOCUS PROBE.*", "FOCUS PROBE.*U",
          "FOCUS PROBE.*", true, "FOCUS PROBE.*"},
         {"the name only as another kind of file", "FOCUS PROBE.#", "FOCUS PROBE", nullptr, true, "FOCUS PROBE.*"},
+        // A typed name is trimmed as a proposed one is: the menus would show the two files alike.
+        {"a blank typed after the name, the file exists: yes", "FOCUS PROBE.*", "FOCUS PROBE ", "FOCUS PROBE.*", true,
+         "FOCUS PROBE.*"},
+        {"blanks typed around the name before the extension: no", "FOCUS PROBE.*", "  FOCUS PROBE .*",
+         "FOCUS PROBE.*", false, nullptr},
     };
 
     struct Kind

@@ -3,7 +3,10 @@
 #include "commands/CommandsRig.h"
 
 #include "model/FactoryPresets.h"
+#include "model/WholeFileWrite.h"
 #include "ui/commands/UserFiles.h"
+#include "support/DiskStates.h"
+#include "support/LinkShapes.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -252,5 +255,69 @@ TEST_F (UserFiles, AFileNamedInLatin1BytesIsListedApartAndLoadsItself)
             const auto heat = factoryPresets()[(size_t) n.factory].values[(size_t) index::heat];
             EXPECT_NEAR (current()[(size_t) index::heat], heat, 1e-4f);
         }
+    }
+}
+
+// Each way the write of a preset, kit or sequence ends, as the status line says it: a file is said to be as it was
+// only where it is, and a new file that took the old one's place before the disk reported an error is said written,
+// and named, as the file now holds that name.
+TEST_F (UserFiles, EachWayASaveEndsIsSaidAsItIs)
+{
+    enum class Place
+    {
+        aFile,
+        aStateTooLarge,
+        aFolder,
+        aLinkToNowhere
+    };
+
+    using orvo::test::Disk;
+    const struct
+    {
+        const char* what;
+        Place place;
+        Disk disk;
+        const char* status;
+        bool replaced; // the file holds the new state, and its name is returned
+    } cases[] = {
+        {"written", Place::aFile, Disk::fine, "SAVED  |  KICK V1  |  MY KITS", true},
+        {"its folder fails to reach the disk", Place::aFile, Disk::failsAsItsFolderIsSynced,
+         "WRITTEN, BUT THE DISK REPORTED AN ERROR  |  KICK V1  |  MY KITS", true},
+        {"a full disk", Place::aFile, Disk::full, "NOT SAVED  |  THE FILE CANNOT BE WRITTEN  |  KICK V1", false},
+        {"more than the reader takes back", Place::aStateTooLarge, Disk::fine,
+         "NOT SAVED  |  TOO LARGE TO BE READ BACK  |  KICK V1", false},
+        {"a folder in its place", Place::aFolder, Disk::fine, "NOT SAVED  |  NOT A FILE  |  KICK V1", false},
+        {"a link to a folder that is gone", Place::aLinkToNowhere, Disk::fine,
+         "NOT SAVED  |  THE LINK LEADS NOWHERE  |  KICK V1", false},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto folder = kitsFolder();
+        folder.deleteRecursively();
+        const auto file = folder.getChildFile ("KICK V1.torvenkit");
+        if (c.place == Place::aFolder)
+            ASSERT_TRUE (file.createDirectory());
+        else if (c.place == Place::aLinkToNowhere)
+            orvo::test::makeLink (file, folder.getSiblingFile ("Gone").getChildFile (file.getFileName()).getFullPathName());
+        else
+            writeText (file, "old");
+
+        auto state = OrvoTorvenProcessor().stateTree();
+        if (c.place == Place::aStateTooLarge)
+            state.setProperty ("notes", juce::String::repeatedString ("x", (int)ui::maxUserFileBytes), nullptr);
+
+        juce::String said, saved;
+        orvo::test::onDisk (c.disk,
+                            [&] { saved = ui::saveStateFile (state, file, ui::kitFiles, [&] (auto& s) { said = s; }); });
+
+        EXPECT_EQ (said, c.status);
+        EXPECT_EQ (saved, c.replaced ? "KICK V1" : "");
+        if (c.place == Place::aFile || c.place == Place::aStateTooLarge)
+        {
+            EXPECT_EQ (file.loadFileAsString().contains ("holds=\"KIT\""), c.replaced);
+        }
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << "no file beside it";
     }
 }

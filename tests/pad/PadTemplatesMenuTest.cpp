@@ -6,6 +6,7 @@
 #include "model/WholeFileWrite.h"
 #include "pad/PadTemplateFile.h"
 #include "pad/panel/PadMenus.h"
+#include "support/DiskStates.h"
 #include "support/PadPanelRig.h"
 #include "support/ScopedSeam.h"
 
@@ -346,8 +347,8 @@ TEST_F (PadTemplatesMenu, AFileThatCannotBeWrittenOrReadIsNeverReportedAsDoneNor
     EXPECT_FALSE (list.back().enabled) << list.back().text;
 }
 
-// Also when the new list takes the file's place but its folder fails to reach the disk: the save is not said done,
-// and the copy, all that is left of the file as it was, is said all the same.
+// Also when the new list takes the file's place but its folder fails to reach the disk: the save is said written, not
+// done, and the copy, all that is left of the file as it was, is said all the same.
 TEST_F (PadTemplatesMenu, AFileReadInPartIsKeptAsideAndTheStatusSaysWhere)
 {
     open();
@@ -368,10 +369,56 @@ TEST_F (PadTemplatesMenu, AFileReadInPartIsKeptAsideAndTheStatusSaysWhere)
         }
 
         EXPECT_EQ (lastStatus(), juce::String (onTheDisk ? "PAD  |  SAVED AS NEW"
-                                                         : "PAD  |  NOT SAVED  |  THE FILE CANNOT BE WRITTEN")
+                                                         : "PAD  |  WRITTEN, BUT THE DISK REPORTED AN ERROR  |  NEW")
                                      + "  |  PAD TEMPLATES.XML AS IT WAS KEPT AS \"Pad Templates.xml.unreadable\"");
         EXPECT_EQ (kept.loadFileAsString(), foreign);
         EXPECT_EQ (savedNames(), (std::vector<juce::String>{"OLD", "NEW"}));
+    }
+}
+
+// Each way a save or a deletion ends, as the status says it: done only when the file is on the disk; written when the
+// new list took the file's place before the disk reported an error (the pad takes the name the file now holds); not
+// saved nor deleted when the file is as it was.
+TEST_F (PadTemplatesMenu, EachWayASaveOrADeletionEndsIsSaidAsItIs)
+{
+    using orvo::test::Disk;
+    const struct
+    {
+        const char* what;
+        Disk disk;
+        const char* saved;
+        const char* deleted;
+        bool inTheFile;
+    } cases[] = {
+        {"on the disk", Disk::fine, "PAD  |  SAVED AS NEW", "PAD  |  TEMPLATE DELETED", true},
+        {"its folder fails to reach the disk", Disk::failsAsItsFolderIsSynced,
+         "PAD  |  WRITTEN, BUT THE DISK REPORTED AN ERROR  |  NEW",
+         "PAD  |  WRITTEN, BUT THE DISK REPORTED AN ERROR  |  TEMPLATE DELETED", true},
+        {"a full disk", Disk::full, "PAD  |  NOT SAVED  |  THE FILE CANNOT BE WRITTEN",
+         "PAD  |  NOT DELETED  |  THE FILE CANNOT BE WRITTEN", false},
+    };
+
+    open();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        store ({named ("OLD")});
+        rig.pad().setProperty (props::templateName, "", nullptr);
+
+        orvo::test::onDisk (c.disk, [this] { saveAs ("NEW"); });
+        EXPECT_EQ (lastStatus(), c.saved);
+        EXPECT_EQ (currentTemplateName (state()), c.inTheFile ? "NEW" : "");
+        using Names = std::vector<juce::String>;
+        EXPECT_EQ (savedNames(), c.inTheFile ? Names ({"OLD", "NEW"}) : Names ({"OLD"}));
+
+        orvo::test::onDisk (c.disk,
+                            [this]
+                            {
+                                choose (items::remove);
+                                answer (true);
+                            });
+        EXPECT_EQ (lastStatus(), c.deleted);
+        EXPECT_EQ (savedNames(), c.inTheFile ? Names ({"NEW"}) : Names ({"OLD"}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/OutsideXml.h"
 #include "model/WholeFileWrite.h"
 #include "processor/ProcessorTestAccess.h"
+#include "support/DiskStates.h"
 #include "support/FullDisk.h"
 #include "support/LinkShapes.h"
 #include "support/NotAFile.h"
@@ -262,8 +263,42 @@ TEST_F (MidiMapKeptAside, AMapKeptAsideStaysInPlaceWhenTheNewOneCannotBeWritten)
     EXPECT_TRUE (file().loadFileAsString().contains ("param=\"heat\"")) << "the change that was not written comes too";
 }
 
-// A new map in the file's place whose folder then fails to reach the disk: the learn says it is not saved, and the
-// copy of the map it replaced stays and is said, as all that is left of that map.
+// Each way the write of a learn's map ends, as its status says it: nothing more when it is saved, not saved when the
+// file is as it was, and written when the new map took the file's place before the disk reported an error.
+TEST_F (MidiMapKeptAside, EachWayALearnsWriteEndsIsSaidAsItIs)
+{
+    using orvo::test::Disk;
+    const struct
+    {
+        const char* what;
+        Disk disk;
+        const char* note;
+        bool inTheFile;
+    } cases[] = {
+        {"on the disk", Disk::fine, "", true},
+        {"its folder fails to reach the disk", Disk::failsAsItsFolderIsSynced,
+         "  |  MIDI MAP FILE WRITTEN, BUT THE DISK REPORTED AN ERROR", true},
+        {"a full disk", Disk::full, "  |  NOT SAVED: THE MIDI MAP FILE CANNOT BE WRITTEN", false},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        writeMap ("<MIDI_MAP><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></MIDI_MAP>");
+        statuses.clear();
+        start();
+
+        orvo::test::onDisk (c.disk, [this] { learn (index::heat, 3, 75); });
+
+        ASSERT_EQ (statuses.size(), 1u);
+        EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3" + juce::String (c.note));
+        EXPECT_EQ (file().loadFileAsString().contains ("param=\"heat\""), c.inTheFile);
+        processor.reset();
+    }
+}
+
+// A new map in the file's place whose folder then fails to reach the disk: the learn says it is written but not on
+// the disk for sure, and the copy of the map it replaced stays and is said, as all that is left of that map.
 TEST_F (MidiMapKeptAside, AMapKeptAsideStaysWhenTheNewOneIsInPlaceButNotOnTheDisk)
 {
     const juce::String text ("<MIDI_MAP version=\"2\"><LINK channel=\"1\" cc=\"1\" param=\"tempo\"/></MIDI_MAP>");
@@ -277,8 +312,8 @@ TEST_F (MidiMapKeptAside, AMapKeptAsideStaysWhenTheNewOneIsInPlaceButNotOnTheDis
     }
 
     ASSERT_EQ (statuses.size(), 1u);
-    EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3" + juce::String (mapNotSavedNote)
-                                + "  |  UNREADABLE MIDI MAP KEPT AS \"MIDI Map.xml.unreadable\"");
+    EXPECT_EQ (statuses[0], "MIDI  |  HEAT  <  CC 75, CHANNEL 3  |  MIDI MAP FILE WRITTEN, BUT THE DISK REPORTED AN ERROR"
+                            "  |  UNREADABLE MIDI MAP KEPT AS \"MIDI Map.xml.unreadable\"");
     EXPECT_EQ (folder().getChildFile ("MIDI Map.xml.unreadable").loadFileAsString(), text);
     EXPECT_TRUE (file().loadFileAsString().contains ("param=\"heat\""));
 

@@ -82,7 +82,7 @@ TEST_F (SharedMidiMap, TwoInstancesLearningInTurnKeepEachOthersLearns)
 
     // A forget is made to what the file holds, and the next learn elsewhere does not bring the link back.
     a.map().forget (index::heat);
-    ASSERT_TRUE (a.map().saveEdit (MidiMapEdit::forgotten (index::heat)));
+    ASSERT_EQ (a.map().saveEdit (MidiMapEdit::forgotten (index::heat)), WholeFileWrite::written);
     b.learn (index::tempo, 1, 22);
     EXPECT_FALSE (file().loadFileAsString().contains ("heat"));
     EXPECT_EQ (b.targetOf (20), -1);
@@ -98,7 +98,7 @@ TEST_F (SharedMidiMap, TwoInstancesLearningInTurnKeepEachOthersLearns)
 
     // Forgetting all empties the user's map, for every instance.
     b.map().forgetAll();
-    ASSERT_TRUE (b.map().saveEdit (MidiMapEdit::allForgotten()));
+    ASSERT_EQ (b.map().saveEdit (MidiMapEdit::allForgotten()), WholeFileWrite::written);
     a.processor->timerCallback();
     EXPECT_TRUE (a.map().boundLinks().empty());
     EXPECT_EQ (a.map().toTree().getNumChildren(), 0);

@@ -7,8 +7,10 @@
 #include "ui/standalone/OrderlyQuit.h"
 #include "ui/standalone/QuitSignals.h"
 
+#include <atomic>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -57,9 +59,20 @@ private:
     struct sigaction before = {};
 };
 
-// The program's parts that a quit touches, without a window: its settings, the instrument and the loop's stop.
+// The program's parts that a quit touches, without a window: its settings, the instrument and the loop's stop. The
+// signals it was started to ignore are read as it is built, unless the program read them earlier.
 struct Program
 {
+    explicit Program (const QuitSignals::Ignored& ignoredAtStart = QuitSignals::ignoredNow())
+        : signals (ignoredAtStart,
+                   [this]
+                   {
+                       ++requests;
+                       orderlyQuit.request();
+                   })
+    {
+    }
+
     // Called while the instrument's state is taken, as the quit keeps it.
     std::function<void()> whileStateIsTaken;
     std::function<void()> whenQuitIsAsked;
@@ -86,11 +99,7 @@ struct Program
                                 if (auto after = std::exchange (whenQuitIsAsked, nullptr))
                                     after();
                             }};
-    QuitSignals signals{[this]
-                        {
-                            ++requests;
-                            orderlyQuit.request();
-                        }};
+    QuitSignals signals;
 };
 
 TEST_F (QuitSignalsTest, EachSignalEndsTheProgramAsItsCloseKeyDoes)
@@ -135,28 +144,55 @@ TEST_F (QuitSignalsTest, EachSignalEndsTheProgramAsItsCloseKeyDoes)
     }
 }
 
-// A signal the program was started to ignore (SIGHUP under nohup, which keeps it running once its terminal closes)
-// stays ignored: it ends nothing, and the others still end the program.
+// The framework's start-up puts a handler of its own on SIGINT (it would quit at once) before the program is made.
+std::atomic<int> frameworkBreaks{0};
+void frameworkBreakHandler (int)
+{
+    ++frameworkBreaks;
+}
+
+// A signal the program was started to ignore (SIGHUP under nohup, which keeps it running once its terminal closes;
+// SIGINT in a script's background job) stays ignored, also where the framework's start-up handled it since: it ends
+// nothing, and the others still end the program.
 TEST_F (QuitSignalsTest, ASignalIgnoredAsTheProgramStartsStaysIgnored)
 {
-    for (const int ignored : {SIGHUP, SIGTERM})
+    const struct
     {
-        SCOPED_TRACE (ignored == SIGHUP ? "SIGHUP" : "SIGTERM");
-        const StartingDisposition startedIgnoring (ignored, SIG_IGN);
-        Program program;
+        const char* what;
+        int ignored;
+        bool frameworkHandlesIt;
+        int ending; // a signal that still ends the program
+    } cases[] = {
+        {"SIGHUP under nohup", SIGHUP, false, SIGINT},
+        {"SIGTERM", SIGTERM, false, SIGINT},
+        {"SIGINT in a background job", SIGINT, true, SIGTERM},
+    };
 
-        ASSERT_EQ (::raise (ignored), 0);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const StartingDisposition startedIgnoring (c.ignored, SIG_IGN);
+        const auto ignoredAtStart = QuitSignals::ignoredNow(); // as the program's start reads it
+        frameworkBreaks = 0;
+        std::optional<StartingDisposition> framework;
+        if (c.frameworkHandlesIt)
+            framework.emplace (c.ignored, frameworkBreakHandler);
+
+        Program program (ignoredAtStart);
+
+        ASSERT_EQ (::raise (c.ignored), 0);
         // Any request the signal made is handled by the time a call posted after it has run.
         bool posted = false;
         juce::MessageManager::callAsync ([&posted] { posted = true; });
         pumpUntil ([&] { return posted; });
         EXPECT_EQ (program.requests, 0);
+        EXPECT_EQ (frameworkBreaks.load(), 0);
 
         struct sigaction during = {};
-        ::sigaction (ignored, nullptr, &during);
+        ::sigaction (c.ignored, nullptr, &during);
         EXPECT_EQ (during.sa_handler, SIG_IGN);
 
-        ASSERT_EQ (::raise (SIGINT), 0);
+        ASSERT_EQ (::raise (c.ending), 0);
         pumpUntil ([&] { return program.quitsAsked > 0; });
         EXPECT_EQ (program.requests, 1);
     }

@@ -172,9 +172,14 @@ SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind)
         return {};
 
     // The framework's dialog asks about the file it answers when that exists, as exists() sees it.
-    const auto named = answer.hasFileExtension (kind.extension) ? answer : answer.withFileExtension (kind.extension);
-    if (named == answer && answer.exists())
+    const bool extended = answer.hasFileExtension (kind.extension);
+    if (extended && answer.exists())
         return {answer, false};
+
+    // A typed name is trimmed as a held name is: "Kick v1 " names the file of "Kick v1", which the menus show alike.
+    // ("./" keeps a name that begins with "~" a name.)
+    const auto extension = extended ? answer.getFileExtension() : "." + juce::String (kind.extension);
+    const auto named = answer.getSiblingFile ("./" + answer.getFileNameWithoutExtension().trim() + extension);
 
     // The spelling asked for first, then the others in the order the menus list them.
     if (named.exists())
@@ -225,10 +230,16 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const
 
     // The write goes through a link to the file it names, and never replaces what is no file (a folder, a pipe).
     const auto xml = state.createXml();
+    const auto savedAs = statusName (name) + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : "");
     switch (xml == nullptr ? WholeFileWrite::cannotWrite : writeXmlDocument (file, *xml, (size_t)maxUserFileBytes))
     {
     case WholeFileWrite::written:
-        break;
+        status ("SAVED  |  " + savedAs);
+        return name;
+    case WholeFileWrite::notSynced:
+        // The file holds the new state (the old one is gone), maybe not for good.
+        status (juce::String (writtenNotSyncedText) + "  |  " + savedAs);
+        return name;
     case WholeFileWrite::notAFile:
         notSaved ("NOT A FILE");
         return {};
@@ -239,12 +250,10 @@ juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const
         notSaved ("TOO LARGE TO BE READ BACK");
         return {};
     case WholeFileWrite::cannotWrite:
-    case WholeFileWrite::notSynced:
         notSaved ("THE FILE CANNOT BE WRITTEN");
         return {};
     }
 
-    status ("SAVED  |  " + statusName (name) + (inUserFolder ? "  |  " + juce::String (kind.folderLabel) : ""));
-    return name;
+    return {};
 }
 } // namespace orvo::torven::ui

@@ -55,16 +55,18 @@ struct SaveTarget
     bool asksFirst = false;
 };
 
-// The kind's extension is forced on the answer (one that differs only in case is kept: the user picked that file).
-// The dialog asked about the file it answered, which is then replaced without a second question. A file that only
-// the forced extension names, or the same name with the extension in other capitals, was never asked about: when
-// such a file exists it is the one saved to (the menus never list a name twice), after the question. A cancelled
-// dialog (an empty answer) gives an empty file.
+// The kind's extension is forced on the answer (one that differs only in case is kept: the user picked that file), and
+// its name is trimmed of blanks at both ends, as a proposed one is. The dialog asked about an existing file it
+// answered, which is then replaced as it is spelt without a second question. A file that only the forced extension
+// names, or the same name with the extension in other capitals, was never asked about: when such a file exists it is
+// the one saved to (the menus never list a name twice), after the question. A cancelled dialog (an empty answer) gives
+// an empty file.
 SaveTarget saveTargetFor (const juce::File& answer, const UserFileKind& kind);
 
 // Writes the state as a save target's file, and says how it went through status, with the reason when nothing was
 // written: nothing is written when the file is no regular file (a folder, a pipe). Returns the name saved (the
-// file's name without extension), or an empty text when nothing was written. An empty file writes and says nothing.
+// file's name without extension), also when the new file took the old one's place but the disk reported an error
+// (the status says so), or an empty text when nothing was written. An empty file writes and says nothing.
 juce::String saveStateFile (juce::ValueTree state, const juce::File& file, const UserFileKind& kind,
                             const std::function<void (const juce::String&)>& status);
 } // namespace orvo::torven::ui

@@ -40,7 +40,19 @@ namespace
     }
 } // namespace
 
-QuitSignals::QuitSignals (std::function<void()> onRequestToUse) : onRequest (std::move (onRequestToUse))
+QuitSignals::Ignored QuitSignals::ignoredNow()
+{
+    Ignored ignored{};
+    for (size_t i = 0; i < handled.size(); ++i)
+    {
+        struct sigaction now = {};
+        ignored[i] = ::sigaction (handled[i], nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
+    }
+    return ignored;
+}
+
+QuitSignals::QuitSignals (const Ignored& ignoredAtStart, std::function<void()> onRequestToUse)
+    : onRequest (std::move (onRequestToUse))
 {
     jassert (handlerPipe.load() < 0); // one at a time
 
@@ -69,13 +81,14 @@ QuitSignals::QuitSignals (std::function<void()> onRequestToUse) : onRequest (std
     action.sa_flags = SA_RESTART;
     sigemptyset (&action.sa_mask);
 
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset (&ignore.sa_mask);
+
+    // A signal the program was started to ignore (SIGHUP under nohup) is one the user asked it to live through, also
+    // where a handler took its place since.
     for (size_t i = 0; i < handled.size(); ++i)
-    {
-        ::sigaction (handled[i], nullptr, &previous[i]);
-        // A signal the program was started to ignore (SIGHUP under nohup) is one the user asked it to live through.
-        if (previous[i].sa_handler != SIG_IGN)
-            ::sigaction (handled[i], &action, nullptr);
-    }
+        ::sigaction (handled[i], ignoredAtStart[i] ? &ignore : &action, &previous[i]);
 }
 
 QuitSignals::~QuitSignals()

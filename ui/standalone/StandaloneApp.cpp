@@ -12,6 +12,10 @@ namespace orvo::torven
 {
 namespace
 {
+    // Read as the process starts, before the framework's start-up, which puts its own handler on SIGINT: a quit
+    // signal the program was started to ignore must stay ignored.
+    const QuitSignals::Ignored quitSignalsIgnoredAtStart = QuitSignals::ignoredNow();
+
     class StandaloneApp final : public juce::JUCEApplication
     {
     public:
@@ -27,7 +31,8 @@ namespace
                 *settings, [this] { return window != nullptr ? window->getAudioProcessor() : nullptr; },
                 [] { quit(); });
             // Before the window opens its devices: a request that comes meanwhile waits in the pipe for the loop.
-            quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
+            quitSignals =
+                std::make_unique<QuitSignals> (quitSignalsIgnoredAtStart, [this] { systemRequestedQuit(); });
 
             const auto background =
                 juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId);
