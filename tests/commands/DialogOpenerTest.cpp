@@ -1,6 +1,7 @@
 // The dialogs an editor opens, the save dialog among them: each asks for the system's focus once, when its window
-// appears; ESC in the save dialog's name cancels it as CANCEL does; and when a dialog closes, the editor that opened
-// it takes the keyboard back (where the window manager would leave it nowhere), unless it did not have it before.
+// appears; ESC and the window manager's close key cancel each as CANCEL does; and when a dialog closes, the editor
+// that opened it takes the keyboard back (where the window manager would leave it nowhere), unless it did not have
+// it before.
 #include "commands/DialogWindowsRig.h"
 
 #include "ui/commands/DialogOpener.h"
@@ -8,6 +9,7 @@
 using orvo::test::HeadlessWindow;
 using orvo::test::NameQuestion;
 using orvo::test::SaveDialogWindowTest;
+using orvo::torven::ui::OpenerModal;
 
 namespace
 {
@@ -134,4 +136,107 @@ TEST_F (OpenedDialogs, ADialogThatFollowsAnotherGivesTheKeyboardBackWhenItCloses
     buttonCalled (next->box(), "Cancel")->triggerClick();
     runPostedCalls();
     EXPECT_TRUE (mainWindow.editor.hasKeyboardFocus (false));
+}
+
+TEST_F (OpenedDialogs, EveryWayOfCancellingEachDialogClosesItAndGivesTheEditorTheKeyboardBack)
+{
+    // A question as the program asks one: with or without a name field, and the editor takes the keyboard back
+    // once it is answered.
+    std::optional<OpenerModal<NameQuestion>> question;
+    std::optional<int> questionAnswer;
+    const auto asks = [&] (bool forAName)
+    {
+        return [&, forAName]
+        {
+            questionAnswer.reset();
+            question.emplace (&mainWindow.editor);
+            known (*question);
+            if (forAName)
+                orvo::torven::ui::giveNameFieldTheKeyboard (*question, question->field);
+            else
+                question->field.setVisible (false);
+            question->enterModalState (true, juce::ModalCallbackFunction::create (
+                                                 [&] (int result)
+                                                 {
+                                                     questionAnswer = result;
+                                                     question->openedFrom.dialogClosed();
+                                                 }));
+            windowManagerShows (*question, Shows::mapped);
+        };
+    };
+
+    // A dialog window of the framework's (the standalone program's device dialog), which closes itself on ESC and
+    // on the close key and answers nothing.
+    struct FrameworkDialog : NameQuestion
+    {
+        void userTriedToCloseWindow() override { exitModalState (0); }
+    };
+    std::optional<FrameworkDialog> ports;
+    const auto showsPorts = [&]
+    {
+        const orvo::torven::ui::DialogOpener opener{&mainWindow.editor};
+        ports.emplace();
+        known (*ports);
+        ports->enterModalState (true);
+        orvo::torven::ui::giveKeyboardBackWhenClosed (*ports, opener);
+        windowManagerShows (*ports, Shows::focusedAfterwards);
+    };
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> open;
+        std::function<HeadlessWindow&()> window;
+        std::function<juce::Button&()> cancel;
+        std::function<void()> closeKey;
+        std::function<bool()> cancelled;
+        std::function<bool()> isOpen;
+    } kinds[] = {
+        {"the save dialog", [this] { opensSaveDialog(); windowManagerShows (dialogWindow, Shows::mapped); },
+         [this]() -> HeadlessWindow& { return dialogWindow; },
+         [this]() -> juce::Button& { return *buttonCalled (dialog->box(), "Cancel"); },
+         // The dialog box is a window of its own on the screen: its window hears the close key.
+         [this] { dialog->box().userTriedToCloseWindow(); },
+         [this] { return answer.has_value() && *answer == juce::File(); },
+         [this] { return dialog->box().isCurrentlyModal (false); }},
+        {"a question for a name", asks (true), [&]() -> HeadlessWindow& { return *question; },
+         [&]() -> juce::Button& { return question->cancel; }, [&] { windowManagerCloses (*question); },
+         [&] { return questionAnswer == 0; }, [&] { return question->isCurrentlyModal (false); }},
+        {"a question", asks (false), [&]() -> HeadlessWindow& { return *question; },
+         [&]() -> juce::Button& { return question->cancel; }, [&] { windowManagerCloses (*question); },
+         [&] { return questionAnswer == 0; }, [&] { return question->isCurrentlyModal (false); }},
+        {"the device dialog", showsPorts, [&]() -> HeadlessWindow& { return *ports; },
+         [&]() -> juce::Button& { return ports->cancel; }, [&] { windowManagerCloses (*ports); }, [] { return true; },
+         [&] { return ports->isCurrentlyModal (false); }},
+    };
+
+    for (const auto& kind : kinds)
+        for (const auto way : {"CANCEL", "ESC", "the close key"})
+        {
+            SCOPED_TRACE (juce::String (kind.what) + ", " + way);
+            systemFocusGoesTo (&mainWindow);
+            mainWindow.editor.grabKeyboardFocus();
+            mainWindow.headlessPeer().focusTaken = 0;
+            kind.open();
+            ASSERT_TRUE (kind.isOpen());
+
+            if (juce::String (way) == "CANCEL")
+                kind.cancel().triggerClick();
+            else if (juce::String (way) == "ESC")
+                kind.window().type (escapeKey);
+            else
+                kind.closeKey();
+            runPostedCalls();
+
+            EXPECT_FALSE (kind.isOpen()) << "the dialog closed";
+            EXPECT_TRUE (kind.cancelled());
+            EXPECT_TRUE (mainWindow.editor.hasKeyboardFocus (false));
+            EXPECT_EQ (mainWindow.headlessPeer().focusTaken, 1) << "the editor's window asked for the system's focus";
+            for (auto* window : {question.has_value() ? static_cast<HeadlessWindow*> (&*question) : nullptr,
+                                 ports.has_value() ? static_cast<HeadlessWindow*> (&*ports) : nullptr})
+                if (window != nullptr)
+                    forget (*window);
+            question.reset();
+            ports.reset();
+        }
 }

@@ -1,6 +1,6 @@
 // Headless windows for the dialogs an editor opens: the editor's window, whose editor has the keyboard, and the
 // windows the test adds (a dialog's, another editor's). The test plays the window manager and the display: which
-// window the system's focus is in, a new window appearing.
+// window the system's focus is in, a new window appearing, the close key of a window's title bar.
 #pragma once
 
 #include "support/HeadlessWindow.h"
@@ -50,8 +50,9 @@ public:
     torven::ui::KeyboardHome keyboardHome{editor};
 };
 
-// A question in a window of its own, with a name field and a confirming button; it takes Return itself as its
-// confirming button would, and keeps the name it was given then.
+// A question in a window of its own, with a name field, a confirming button (Return) and CANCEL (ESC); it keeps the
+// name it was confirmed with. Without a keyboard no key is ever held down, so the buttons never see their shortcut
+// keys: the question takes Return and ESC itself.
 class NameQuestion : public HeadlessWindow
 {
 public:
@@ -62,23 +63,39 @@ public:
         field.setEscapeAndReturnKeysConsumed (false);
         addAndMakeVisible (field);
         field.setBounds (10, 10, 200, 24);
+        confirm.addShortcut (juce::KeyPress (juce::KeyPress::returnKey));
+        confirm.onClick = [this] { confirmed(); };
         addAndMakeVisible (confirm);
         confirm.setBounds (10, 80, 80, 24);
+        cancel.addShortcut (juce::KeyPress (juce::KeyPress::escapeKey));
+        cancel.onClick = [this] { exitModalState (0); };
+        addAndMakeVisible (cancel);
+        cancel.setBounds (100, 80, 80, 24);
     }
 
     ~NameQuestion() override { removeAllChildren(); }
 
     bool keyPressed (const juce::KeyPress& key) override
     {
-        if (!key.isKeyCode (juce::KeyPress::returnKey))
+        if (key.isKeyCode (juce::KeyPress::returnKey))
+            confirmed();
+        else if (key.isKeyCode (juce::KeyPress::escapeKey))
+            exitModalState (0);
+        else
             return false;
-        answer = field.getText();
         return true;
     }
 
     juce::TextEditor field;
-    juce::TextButton confirm{"SAVE"};
+    juce::TextButton confirm{"SAVE"}, cancel{"CANCEL"};
     juce::String answer;
+
+private:
+    void confirmed()
+    {
+        answer = field.getText();
+        exitModalState (1);
+    }
 };
 
 class DialogWindowsTest : public TempHomeTest
@@ -138,6 +155,9 @@ protected:
         }
         runPostedCalls();
     }
+
+    // The window manager's close key on a window: what its title bar's close button sends.
+    static void windowManagerCloses (HeadlessWindow& window) { window.getPeer()->handleUserClosingWindow(); }
 
     // Forgets a window that is about to go.
     void forget (HeadlessWindow& window) { windows.erase (std::find (windows.begin(), windows.end(), &window)); }

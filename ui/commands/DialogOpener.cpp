@@ -45,6 +45,12 @@ void DialogOpener::dialogClosed() const
     opener->grabKeyboardFocus();
 }
 
+void giveKeyboardBackWhenClosed (juce::Component& dialog, const DialogOpener& opener)
+{
+    juce::ModalComponentManager::getInstance()->attachCallback (
+        &dialog, juce::ModalCallbackFunction::create ([opener] (int) { opener.dialogClosed(); }));
+}
+
 FocusWhenShown::FocusWhenShown (juce::Component& dialogToShow)
     : dialog (dialogToShow), window (dialogToShow.getTopLevelComponent())
 {

@@ -35,6 +35,10 @@ private:
     bool hadKeyboard = false;
 };
 
+// Gives the keyboard back to the dialog's opener when the dialog closes (see DialogOpener::dialogClosed): for a dialog
+// window of the framework's that answers nothing of ours (the standalone program's device dialog).
+void giveKeyboardBackWhenClosed (juce::Component& dialog, const DialogOpener& opener);
+
 // Asks once for the system's focus for a dialog's window: when the window appears (the window manager mapped it)
 // or is raised, until something in the dialog has had the keyboard. A window manager may leave the focus where the
 // pointer is when a new window appears (twm does). An event, never a poll: asked again and again, the window would
@@ -66,8 +70,9 @@ public:
     const DialogOpener openedFrom;
 };
 
-// A dialog window of the framework's (an alert window, a file dialog box) that blocks only its opener's window and
-// asks for the system's focus once, when it appears.
+// A dialog window of the framework's (an alert window, a file dialog box) that blocks only its opener's window,
+// asks for the system's focus once, when it appears, and is cancelled by the window manager's close key as by its
+// CANCEL key.
 template <typename Window> class OpenerModal final : public Window, public OpenedDialog
 {
 public:
@@ -78,6 +83,9 @@ public:
     }
 
     bool canModalEventBeSentToComponent (const juce::Component* target) override { return !openedFrom.blocks (target); }
+
+    // What the window manager's close button sends.
+    void userTriedToCloseWindow() override { this->exitModalState (0); }
 
 private:
     FocusWhenShown focusWhenShown{*this};
