@@ -1,14 +1,17 @@
 // The dialogs an editor opens, the save dialog among them: each asks for the system's focus once, when its window
-// appears; ESC and the window manager's close key cancel each as CANCEL does; and when a dialog closes, the editor
-// that opened it takes the keyboard back (where the window manager would leave it nowhere), unless it did not have
-// it before.
+// appears; ESC and the window manager's close key cancel each as CANCEL does; when a dialog closes, the editor that
+// opened it takes the keyboard back (where the window manager would leave it nowhere), unless it did not have it
+// before; a dialog comes to the front when its editor's window does or is clicked; and with two editors' dialogs
+// open, each blocks its own editor and takes the keys typed into it, whichever opened last.
 #include "commands/DialogWindowsRig.h"
 
 #include "ui/commands/DialogOpener.h"
 
+using orvo::test::EditorWindow;
 using orvo::test::HeadlessWindow;
 using orvo::test::NameQuestion;
 using orvo::test::SaveDialogWindowTest;
+using orvo::test::TwoEditorsTest;
 using orvo::torven::ui::OpenerModal;
 
 namespace
@@ -239,4 +242,133 @@ TEST_F (OpenedDialogs, EveryWayOfCancellingEachDialogClosesItAndGivesTheEditorTh
             question.reset();
             ports.reset();
         }
+}
+
+TEST_F (OpenedDialogs, TheSaveDialogComesToTheFrontWhenItsEditorsWindowDoesOrIsClicked)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> happens;
+    } cases[] = {
+        // A host shows the editor's window again, and the window manager puts it on top of the others.
+        {"the editor's window comes to the front", [this] { mainWindow.getPeer()->handleBroughtToFront(); }},
+        {"the editor's window is shown again",
+         [this]
+         {
+             mainWindow.setVisible (false);
+             mainWindow.setVisible (true);
+         }},
+        {"a click on the editor", [this] { mainWindow.click ({200, 150}); }},
+    };
+
+    opensSaveDialog();
+    windowManagerShows (dialogWindow, Shows::mapped);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        raised.clear();
+        c.happens();
+        runPostedCalls();
+        EXPECT_EQ (raised, std::vector<juce::Component*>{&dialogWindow});
+    }
+    EXPECT_EQ (mainWindow.editor.presses, 0) << "the dialog blocks the editor";
+
+    buttonCalled (dialog->box(), "Cancel")->triggerClick();
+    runPostedCalls();
+    raised.clear();
+    mainWindow.getPeer()->handleBroughtToFront();
+    EXPECT_TRUE (raised.empty()) << "a closed dialog stays where it is";
+}
+
+TEST_F (TwoEditorsTest, EachOpenDialogBlocksItsOwnEditorAndTakesItsKeysWhicheverOpenedLast)
+{
+    for (const bool aFirst : {true, false})
+        for (const auto* closing : {"none", "the first", "the last"})
+        {
+            auto& first = aFirst ? a : b;
+            auto& last = aFirst ? b : a;
+            SCOPED_TRACE (juce::String (aFirst ? "A's dialog, then B's" : "B's dialog, then A's") +
+                          "; closed: " + closing);
+            opens (first);
+            opens (last);
+            if (juce::String (closing) == "the first")
+                cancels (first);
+            else if (juce::String (closing) == "the last")
+                cancels (last);
+
+            for (auto* instance : {&a, &b})
+            {
+                SCOPED_TRACE (instance == &a ? "A" : "B");
+                auto& window = instance->window;
+                window.editor.typed.clear();
+                window.editor.presses = 0;
+                raised.clear();
+
+                // The musician goes to the editor's window, types and clicks there.
+                systemFocusGoesTo (&window);
+                typeInto (window, "Q");
+                window.click ({200, 150});
+                runPostedCalls();
+
+                if (instance->question.has_value())
+                {
+                    EXPECT_EQ (instance->question->field.getText(), "Q") << "the key reached its own dialog's name";
+                    EXPECT_EQ (window.editor.typed, "");
+                    EXPECT_EQ (window.editor.presses, 0) << "the dialog blocks the editor";
+                    EXPECT_EQ (raised, std::vector<juce::Component*>{&*instance->question}) << "and comes forward";
+                }
+                else
+                {
+                    EXPECT_EQ (window.editor.typed, "Q");
+                    EXPECT_EQ (window.editor.presses, 1);
+                }
+            }
+
+            for (auto* instance : {&a, &b})
+                if (instance->question.has_value())
+                    cancels (*instance);
+        }
+}
+
+TEST_F (TwoEditorsTest, ReturnAndEscTypedIntoAnEditorAnswerItsOwnDialog)
+{
+    for (const auto* key : {"Return", "ESC"})
+    {
+        SCOPED_TRACE (key);
+        opens (a);
+        opens (b);
+        const bool confirms = juce::String (key) == "Return";
+
+        // Typed into A's window while B's dialog, opened last, has the system's focus.
+        systemFocusGoesTo (&mainWindow);
+        typeInto (mainWindow, "A");
+        mainWindow.type (confirms ? returnKey : escapeKey);
+        runPostedCalls();
+
+        EXPECT_FALSE (a.question->isCurrentlyModal (false)) << "A's dialog was answered";
+        EXPECT_EQ (a.question->answer, confirms ? "A" : "");
+        EXPECT_TRUE (b.question->isCurrentlyModal (false)) << "B's dialog stays";
+        EXPECT_EQ (b.question->field.getText(), "MY PAD");
+        forget (*a.question);
+        a.question.reset();
+        cancels (b);
+    }
+}
+
+TEST_F (TwoEditorsTest, KeysTypedWhileTheHostsWindowHasTheFocusGoToTheDialogOfTheEditorUnderThePointer)
+{
+    opens (a);
+    opens (b);
+
+    // The host's window around A's editor has the system's focus: the keys typed with the pointer over the editor
+    // reach the editor's own window, where nothing has the keyboard.
+    systemFocusGoesTo (nullptr);
+    mainWindow.move ({200, 150});
+    typeInto (mainWindow, "A");
+
+    EXPECT_EQ (a.question->field.getText(), "A");
+    EXPECT_EQ (b.question->field.getText(), "MY PAD");
+    cancels (a);
+    cancels (b);
 }
