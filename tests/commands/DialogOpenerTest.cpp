@@ -6,6 +6,7 @@
 #include "commands/DialogWindowsRig.h"
 
 #include "ui/commands/DialogOpener.h"
+#include "ui/commands/DialogPlacement.h"
 
 using orvo::test::EditorWindow;
 using orvo::test::HeadlessWindow;
@@ -279,6 +280,44 @@ TEST_F (OpenedDialogs, TheSaveDialogComesToTheFrontWhenItsEditorsWindowDoesOrIsC
     raised.clear();
     mainWindow.getPeer()->handleBroughtToFront();
     EXPECT_TRUE (raised.empty()) << "a closed dialog stays where it is";
+}
+
+TEST_F (OpenedDialogs, TheSaveDialogOpensOverTheWindowThatOpenedIt)
+{
+    mainWindow.setBounds (700, 400, 400, 300);
+    opensSaveDialog();
+    EXPECT_EQ (dialog->box().getScreenBounds().getCentre(), mainWindow.getScreenBounds().getCentre());
+}
+
+TEST (DialogPlace, ADialogLiesOverItsOpenerWithinTheScreenWithItsFrame)
+{
+    const juce::Rectangle<int> screen{0, 0, 1280, 1024}, second{1280, 0, 1920, 1080};
+    const juce::BorderSize<int> none, titleBar{24, 1, 1, 1}, tallTitleBar{40, 10, 10, 10};
+    const struct
+    {
+        const char* what;
+        juce::Rectangle<int> opener;
+        juce::Point<int> size;
+        juce::Rectangle<int> userArea;
+        juce::BorderSize<int> frame;
+        juce::Rectangle<int> expected;
+    } cases[] = {
+        {"centred over the opener", {100, 50, 1000, 864}, {600, 500}, screen, titleBar, {300, 232, 600, 500}},
+        {"a window of a host that tells no frame", {100, 50, 1000, 864}, {600, 500}, screen, none, {300, 232, 600, 500}},
+        // Room for a title bar of at least 32 and a border of 8 around the dialog.
+        {"an opener past the screen's bottom right", {900, 700, 1000, 864}, {600, 500}, screen, none,
+         {672, 516, 600, 500}},
+        {"an opener past its top left", {-500, -400, 800, 600}, {600, 500}, screen, tallTitleBar, {10, 40, 600, 500}},
+        {"taller than the screen: shrunk, its keys on the screen", {0, 0, 1280, 600}, {600, 700}, {0, 0, 1280, 600},
+         titleBar, {340, 32, 600, 560}},
+        {"on the second screen", {1500, 100, 400, 300}, {600, 500}, second, titleBar, {1400, 32, 600, 500}},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        EXPECT_EQ (orvo::torven::ui::dialogBoundsOver (c.opener, c.size, c.userArea, c.frame), c.expected);
+    }
 }
 
 TEST_F (TwoEditorsTest, EachOpenDialogBlocksItsOwnEditorAndTakesItsKeysWhicheverOpenedLast)
