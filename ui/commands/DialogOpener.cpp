@@ -43,8 +43,9 @@ namespace
     }
 
     // The window the keys come from: the one with the component that has the keyboard, else the one that has the
-    // system's focus, else the one under the pointer. A window inside another program's (a plug-in's editor inside
-    // its host's window) hears the keys typed while that program's window has the focus and the pointer is over it.
+    // system's focus, else the blocked one under the pointer. A window inside another program's (a plug-in's editor
+    // inside its host's window) hears the keys typed while that program's window has the focus and the pointer is
+    // over it; the framework may not know it is under the pointer, as it has not had the pointer's moves.
     const juce::Component* keyboardWindow()
     {
         if (const auto* focused = juce::Component::getCurrentlyFocusedComponent())
@@ -52,8 +53,15 @@ namespace
         for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
             if (auto* peer = juce::ComponentPeer::getPeer (i); peer != nullptr && peer->isFocused())
                 return &peer->getComponent();
-        if (const auto* under = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse())
+        const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+        if (const auto* under = mouse.getComponentUnderMouse())
             return under->getTopLevelComponent();
+        const auto pointer = mouse.getScreenPosition().roundToInt();
+        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+            if (auto* peer = juce::ComponentPeer::getPeer (i);
+                peer != nullptr && peer->getComponent().getScreenBounds().contains (pointer) &&
+                dialogBlocking (peer->getComponent()) != nullptr)
+                return &peer->getComponent();
         return nullptr;
     }
 
