@@ -247,6 +247,11 @@ TEST_F (OpenedDialogs, EveryWayOfCancellingEachDialogClosesItAndGivesTheEditorTh
 
 TEST_F (OpenedDialogs, TheSaveDialogComesToTheFrontWhenItsEditorsWindowDoesOrIsClicked)
 {
+    bool onScreen = true;
+    const orvo::test::ScopedSeam<bool (juce::Component&)> shown{orvo::torven::ui::windowOnScreen,
+                                                                  [&] (juce::Component&) { return onScreen; }};
+    const auto opened = [this]() -> orvo::torven::ui::OpenedDialog&
+    { return dynamic_cast<orvo::torven::ui::OpenedDialog&> (dialog->box()); };
     const struct
     {
         const char* what;
@@ -261,6 +266,15 @@ TEST_F (OpenedDialogs, TheSaveDialogComesToTheFrontWhenItsEditorsWindowDoesOrIsC
              mainWindow.setVisible (true);
          }},
         {"a click on the editor", [this] { mainWindow.click ({200, 150}); }},
+        // A host hides and shows its own window around the editor's, which hears nothing of it.
+        {"the host's window around the editor is shown again",
+         [&]
+         {
+             onScreen = false;
+             opened().checkOpenerShownAgain();
+             onScreen = true;
+             opened().checkOpenerShownAgain();
+         }},
     };
 
     opensSaveDialog();
@@ -274,6 +288,9 @@ TEST_F (OpenedDialogs, TheSaveDialogComesToTheFrontWhenItsEditorsWindowDoesOrIsC
         EXPECT_EQ (raised, std::vector<juce::Component*>{&dialogWindow});
     }
     EXPECT_EQ (mainWindow.editor.presses, 0) << "the dialog blocks the editor";
+    raised.clear();
+    opened().checkOpenerShownAgain();
+    EXPECT_TRUE (raised.empty()) << "a window that stays on the screen raises nothing";
 
     buttonCalled (dialog->box(), "Cancel")->triggerClick();
     runPostedCalls();

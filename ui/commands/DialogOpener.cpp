@@ -197,6 +197,7 @@ KeptOverOpener::KeptOverOpener (juce::Component& dialogToKeep, const DialogOpene
 {
     if (openerWindow != nullptr)
         openerWindow->addComponentListener (this);
+    startTimer (250);
 }
 
 KeptOverOpener::~KeptOverOpener()
@@ -215,6 +216,14 @@ bool KeptOverOpener::bringBlockingDialogForward()
     if (auto* peer = blocking->getPeer())
         peer->grabFocus();
     return true;
+}
+
+void KeptOverOpener::checkShownAgain()
+{
+    const bool shown = openerWindow != nullptr && windowOnScreen (*openerWindow);
+    if (shown && !openerShown && dialog.isCurrentlyModal (false))
+        raiseWindow (*dialog.getTopLevelComponent());
+    openerShown = shown;
 }
 
 void KeptOverOpener::componentBroughtToFront (juce::Component&)

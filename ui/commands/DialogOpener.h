@@ -73,6 +73,10 @@ public:
     // Takes a key typed into the opener's window while nothing in the dialog has the keyboard, when another dialog
     // received it (see dialogForKeysSentTo): a name field's (see giveNameFieldTheKeyboard). True when it was used.
     std::function<bool (const juce::KeyPress&)> takeKeyTypedInOpener;
+
+    // Brings the dialog forward if its opener's window has come back on the screen since this was last asked (see
+    // KeptOverOpener).
+    virtual void checkOpenerShownAgain() {}
 };
 
 // Whether an open dialog (or another modal component) keeps events from a component. The framework asks only the
@@ -112,7 +116,7 @@ private:
 };
 
 // Brings a dialog to the front when its opener's window is shown or raised, or clicked while the dialog blocks it.
-class KeptOverOpener final : private juce::ComponentListener
+class KeptOverOpener final : private juce::ComponentListener, private juce::Timer
 {
 public:
     KeptOverOpener (juce::Component& dialog, const DialogOpener& opener);
@@ -122,12 +126,19 @@ public:
     // the framework does for the modal component that opened last; false when no dialog of ours blocks it.
     static bool bringBlockingDialogForward();
 
+    // Brings the dialog forward if its opener's window has come back on the screen since this was last asked. A
+    // host may hide and show its own window around the editor's (Ardour does), and the editor's window, shown all
+    // along inside it, hears nothing of it: asked a few times a second while the dialog is open.
+    void checkShownAgain();
+
 private:
     void componentBroughtToFront (juce::Component&) override;
     void componentVisibilityChanged (juce::Component&) override;
+    void timerCallback() override { checkShownAgain(); }
 
     juce::Component& dialog;
     juce::Component::SafePointer<juce::Component> openerWindow;
+    bool openerShown = true;
 
     JUCE_DECLARE_NON_COPYABLE (KeptOverOpener)
 };
@@ -172,6 +183,8 @@ public:
         Window::visibilityChanged();
         keysTypedElsewhere.comeLast();
     }
+
+    void checkOpenerShownAgain() override { keptOverOpener.checkShownAgain(); }
 
 private:
     FocusWhenShown focusWhenShown{*this};

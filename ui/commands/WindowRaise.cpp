@@ -23,7 +23,26 @@ namespace
         juce::X11Symbols::getInstance()->xFlush (display);
 #endif
     }
+
+    bool viewableOnDisplay (juce::Component& window)
+    {
+#if JUCE_LINUX || JUCE_BSD
+        auto* peer = window.getPeer();
+        auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+        auto* display = system != nullptr ? system->getDisplay() : nullptr;
+        const auto handle = peer != nullptr ? (::Window) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
+        if (handle != 0 && display != nullptr)
+        {
+            juce::XWindowSystemUtilities::ScopedXLock lock;
+            XWindowAttributes attributes{};
+            if (juce::X11Symbols::getInstance()->xGetWindowAttributes (display, handle, &attributes) != 0)
+                return attributes.map_state == IsViewable;
+        }
+#endif
+        return window.isShowing();
+    }
 } // namespace
 
 std::function<void (juce::Component&)> raiseWindow = raiseOnDisplay;
+std::function<bool (juce::Component&)> windowOnScreen = viewableOnDisplay;
 } // namespace orvo::torven::ui
