@@ -1,13 +1,17 @@
 // Headless windows for the dialogs an editor opens: the editor's window, whose editor has the keyboard, and the
 // windows the test adds (a dialog's, another editor's). The test plays the window manager and the display: which
-// window the system's focus is in, a new window appearing.
+// window the system's focus is in, a new window appearing, a window raised, the close key of a window's title bar.
+// Like twm, the window manager raises a window only when the program asks it directly (see raiseWindow).
 #pragma once
 
 #include "support/HeadlessWindow.h"
+#include "support/ScopedSeam.h"
 #include "support/TempHome.h"
 
+#include "ui/commands/DialogOpener.h"
 #include "ui/commands/NameFieldKeyboard.h"
 #include "ui/commands/SaveDialogs.h"
+#include "ui/commands/WindowRaise.h"
 #include "ui/kit/controls/KeyboardFocus.h"
 
 #include <algorithm>
@@ -17,11 +21,13 @@
 
 namespace orvo::test
 {
-// Takes the keyboard and keeps the characters typed into it: an editor.
+// Takes the keyboard, keeps the characters typed into it and counts the presses on it: an editor.
 class KeyTaker final : public juce::Component
 {
 public:
     KeyTaker() { setWantsKeyboardFocus (true); }
+
+    void mouseDown (const juce::MouseEvent&) override { ++presses; }
 
     bool keyPressed (const juce::KeyPress& key) override
     {
@@ -30,6 +36,7 @@ public:
     }
 
     juce::String typed;
+    int presses = 0;
 };
 
 // A window with an editor in it, which keeps the keyboard in the window as the instrument's editor does. Like the
@@ -50,8 +57,9 @@ public:
     torven::ui::KeyboardHome keyboardHome{editor};
 };
 
-// A question in a window of its own, with a name field and a confirming button; it takes Return itself as its
-// confirming button would, and keeps the name it was given then.
+// A question in a window of its own, with a name field, a confirming button (Return) and CANCEL (ESC); it keeps the
+// name it was confirmed with. Without a keyboard no key is ever held down, so the buttons never see their shortcut
+// keys: the question takes Return and ESC itself.
 class NameQuestion : public HeadlessWindow
 {
 public:
@@ -62,23 +70,39 @@ public:
         field.setEscapeAndReturnKeysConsumed (false);
         addAndMakeVisible (field);
         field.setBounds (10, 10, 200, 24);
+        confirm.addShortcut (juce::KeyPress (juce::KeyPress::returnKey));
+        confirm.onClick = [this] { confirmed(); };
         addAndMakeVisible (confirm);
         confirm.setBounds (10, 80, 80, 24);
+        cancel.addShortcut (juce::KeyPress (juce::KeyPress::escapeKey));
+        cancel.onClick = [this] { exitModalState (0); };
+        addAndMakeVisible (cancel);
+        cancel.setBounds (100, 80, 80, 24);
     }
 
     ~NameQuestion() override { removeAllChildren(); }
 
     bool keyPressed (const juce::KeyPress& key) override
     {
-        if (!key.isKeyCode (juce::KeyPress::returnKey))
+        if (key.isKeyCode (juce::KeyPress::returnKey))
+            confirmed();
+        else if (key.isKeyCode (juce::KeyPress::escapeKey))
+            exitModalState (0);
+        else
             return false;
-        answer = field.getText();
         return true;
     }
 
     juce::TextEditor field;
-    juce::TextButton confirm{"SAVE"};
+    juce::TextButton confirm{"SAVE"}, cancel{"CANCEL"};
     juce::String answer;
+
+private:
+    void confirmed()
+    {
+        answer = field.getText();
+        exitModalState (1);
+    }
 };
 
 class DialogWindowsTest : public TempHomeTest
@@ -139,6 +163,9 @@ protected:
         runPostedCalls();
     }
 
+    // The window manager's close key on a window: what its title bar's close button sends.
+    static void windowManagerCloses (HeadlessWindow& window) { window.getPeer()->handleUserClosingWindow(); }
+
     // Forgets a window that is about to go.
     void forget (HeadlessWindow& window) { windows.erase (std::find (windows.begin(), windows.end(), &window)); }
 
@@ -157,6 +184,47 @@ protected:
 
     EditorWindow mainWindow;
     std::vector<HeadlessWindow*> windows;
+    // The windows the program raised, in order.
+    std::vector<juce::Component*> raised;
+    const ScopedSeam<void (juce::Component&)> raising{torven::ui::raiseWindow,
+                                                       [this] (juce::Component& window) { raised.push_back (&window); }};
+};
+
+// Two instances' editors (in one host), each of which can ask a question for a name, as the program asks it.
+class TwoEditorsTest : public DialogWindowsTest
+{
+protected:
+    TwoEditorsTest() { known (secondWindow); }
+
+    struct Instance
+    {
+        EditorWindow& window;
+        std::optional<torven::ui::OpenerModal<NameQuestion>> question;
+    };
+
+    // The instance's editor, with the keyboard, asks its question; the window manager shows and focuses it.
+    void opens (Instance& instance)
+    {
+        systemFocusGoesTo (&instance.window);
+        instance.window.editor.grabKeyboardFocus();
+        auto& question = instance.question.emplace (&instance.window.editor);
+        known (question);
+        torven::ui::giveNameFieldTheKeyboard (question, question.field);
+        question.enterModalState (true);
+        windowManagerShows (question, Shows::focusedAfterwards);
+    }
+
+    // CANCEL closes the instance's question.
+    void cancels (Instance& instance)
+    {
+        instance.question->cancel.triggerClick();
+        runPostedCalls();
+        forget (*instance.question);
+        instance.question.reset();
+    }
+
+    EditorWindow secondWindow;
+    Instance a{mainWindow, {}}, b{secondWindow, {}};
 };
 
 // The framework's own save dialog, as the editor opens it, over a folder that holds the proposed file; the dialog box

@@ -1,5 +1,8 @@
-// Which window a dialog blocks, when its window asks for the focus, and where the keyboard goes when it closes.
+// Which window a dialog blocks and which keys it takes, when its window asks for the focus or comes to the front, and
+// where the keyboard goes when it closes.
 #include "ui/commands/DialogOpener.h"
+
+#include "ui/commands/WindowRaise.h"
 
 namespace orvo::torven::ui
 {
@@ -18,7 +21,92 @@ namespace
                 return dialog->openedFrom.window() == window ? dialog : nullptr;
         return nullptr;
     }
+
+    // Whether one modal component keeps an event from a component, as the framework asks the one opened last.
+    bool modalBlocks (juce::Component& modal, const juce::Component& target)
+    {
+        if (&modal == &target || modal.isParentOf (&target))
+            return false;
+        if (auto* dialog = dynamic_cast<const OpenedDialog*> (&modal))
+            return dialog->openedFrom.blocks (&target);
+        return !modal.canModalEventBeSentToComponent (&target);
+    }
+
+    // The open dialog of ours that blocks a component, the one opened last where several do; nullptr if none.
+    juce::Component* dialogBlocking (const juce::Component& target)
+    {
+        for (int i = 0; i < juce::Component::getNumCurrentlyModalComponents(); ++i)
+            if (auto* modal = juce::Component::getCurrentlyModalComponent (i);
+                dynamic_cast<const OpenedDialog*> (modal) != nullptr && modalBlocks (*modal, target))
+                return modal;
+        return nullptr;
+    }
+
+    // The window the keys come from: the one with the component that has the keyboard, else the one that has the
+    // system's focus, else the blocked one under the pointer. A window inside another program's (a plug-in's editor
+    // inside its host's window) hears the keys typed while that program's window has the focus and the pointer is
+    // over it; the framework may not know it is under the pointer, as it has not had the pointer's moves.
+    const juce::Component* keyboardWindow()
+    {
+        if (const auto* focused = juce::Component::getCurrentlyFocusedComponent())
+            return focused->getTopLevelComponent();
+        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+            if (auto* peer = juce::ComponentPeer::getPeer (i); peer != nullptr && peer->isFocused())
+                return &peer->getComponent();
+        const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+        if (const auto* under = mouse.getComponentUnderMouse())
+            return under->getTopLevelComponent();
+        const auto pointer = mouse.getScreenPosition().roundToInt();
+        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+            if (auto* peer = juce::ComponentPeer::getPeer (i);
+                peer != nullptr && peer->getComponent().getScreenBounds().contains (pointer) &&
+                dialogBlocking (peer->getComponent()) != nullptr)
+                return &peer->getComponent();
+        return nullptr;
+    }
+
+    juce::Button* shortcutButton (juce::Component& parent, const juce::KeyPress& key)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* button = dynamic_cast<juce::Button*> (child);
+                button != nullptr && button->isRegisteredForShortcut (key) && button->isEnabled() && button->isShowing())
+                return button;
+            if (auto* inside = shortcutButton (*child, key))
+                return inside;
+        }
+        return nullptr;
+    }
 } // namespace
+
+bool blockedByAnOpenDialog (const juce::Component* target)
+{
+    if (target == nullptr)
+        return false;
+    for (int i = 0; i < juce::Component::getNumCurrentlyModalComponents(); ++i)
+        if (auto* modal = juce::Component::getCurrentlyModalComponent (i); modal != nullptr && modalBlocks (*modal, *target))
+            return true;
+    return false;
+}
+
+juce::Component& dialogForKeysSentTo (juce::Component& dialog)
+{
+    const auto* window = keyboardWindow();
+    if (window == nullptr || window == dialog.getTopLevelComponent())
+        return dialog;
+    auto* blocking = dialogBlocking (*window);
+    return blocking != nullptr ? *blocking : dialog;
+}
+
+bool sendKeyTypedInOpener (juce::Component& dialog, const juce::KeyPress& key)
+{
+    if (auto* button = shortcutButton (dialog, key))
+        button->triggerClick();
+    else if (auto* opened = dynamic_cast<OpenedDialog*> (&dialog); opened != nullptr && opened->takeKeyTypedInOpener)
+        opened->takeKeyTypedInOpener (key);
+    // Used or not, the key never reaches the dialog it was sent to.
+    return true;
+}
 
 DialogOpener::DialogOpener (juce::Component* openerToNote)
     : opener (openerToNote), openerWindow (openerToNote != nullptr ? openerToNote->getTopLevelComponent() : nullptr)
@@ -43,6 +131,12 @@ void DialogOpener::dialogClosed() const
         opener->isCurrentlyBlockedByAnotherModalComponent())
         return;
     opener->grabKeyboardFocus();
+}
+
+void giveKeyboardBackWhenClosed (juce::Component& dialog, const DialogOpener& opener)
+{
+    juce::ModalComponentManager::getInstance()->attachCallback (
+        &dialog, juce::ModalCallbackFunction::create ([opener] (int) { opener.dialogClosed(); }));
 }
 
 FocusWhenShown::FocusWhenShown (juce::Component& dialogToShow)
@@ -73,5 +167,74 @@ void FocusWhenShown::componentBroughtToFront (juce::Component&)
 {
     if (!dialogHadTheKeyboard())
         dialog.grabKeyboardFocus();
+}
+
+KeysTypedElsewhere::KeysTypedElsewhere (juce::Component& dialogToServe) : dialog (dialogToServe)
+{
+    dialog.addKeyListener (this);
+}
+
+KeysTypedElsewhere::~KeysTypedElsewhere()
+{
+    dialog.removeKeyListener (this);
+}
+
+void KeysTypedElsewhere::comeLast()
+{
+    // The listener added last hears a key first.
+    dialog.removeKeyListener (this);
+    dialog.addKeyListener (this);
+}
+
+bool KeysTypedElsewhere::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    auto& owner = dialogForKeysSentTo (dialog);
+    return &owner != &dialog && sendKeyTypedInOpener (owner, key);
+}
+
+KeptOverOpener::KeptOverOpener (juce::Component& dialogToKeep, const DialogOpener& opener)
+    : dialog (dialogToKeep), openerWindow (const_cast<juce::Component*> (opener.window()))
+{
+    if (openerWindow != nullptr)
+        openerWindow->addComponentListener (this);
+    startTimer (250);
+}
+
+KeptOverOpener::~KeptOverOpener()
+{
+    if (openerWindow != nullptr)
+        openerWindow->removeComponentListener (this);
+}
+
+bool KeptOverOpener::bringBlockingDialogForward()
+{
+    const auto* under = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
+    auto* blocking = under != nullptr ? dialogBlocking (*under) : nullptr;
+    if (blocking == nullptr)
+        return false;
+    raiseWindow (*blocking->getTopLevelComponent());
+    if (auto* peer = blocking->getPeer())
+        peer->grabFocus();
+    return true;
+}
+
+void KeptOverOpener::checkShownAgain()
+{
+    const bool shown = openerWindow != nullptr && windowOnScreen (*openerWindow);
+    if (shown && !openerShown && dialog.isCurrentlyModal (false))
+        raiseWindow (*dialog.getTopLevelComponent());
+    openerShown = shown;
+}
+
+void KeptOverOpener::componentBroughtToFront (juce::Component&)
+{
+    if (dialog.isCurrentlyModal (false))
+        raiseWindow (*dialog.getTopLevelComponent());
+}
+
+void KeptOverOpener::componentVisibilityChanged (juce::Component& window)
+{
+    if (window.isVisible() && dialog.isCurrentlyModal (false))
+        raiseWindow (*dialog.getTopLevelComponent());
 }
 } // namespace orvo::torven::ui

@@ -1,9 +1,11 @@
-// A dialog and the window it was opened from: the dialog blocks that window alone, asks for the system's focus once
-// when it appears, and the window takes the keyboard back when the dialog closes.
+// A dialog and the window it was opened from: the dialog blocks that window alone, whichever other dialogs are open,
+// takes the keys typed into it, comes to the front with it, asks for the system's focus once when it appears, and
+// the window takes the keyboard back when the dialog closes.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <utility>
 
 namespace orvo::torven::ui
@@ -35,6 +37,10 @@ private:
     bool hadKeyboard = false;
 };
 
+// Gives the keyboard back to the dialog's opener when the dialog closes (see DialogOpener::dialogClosed): for a dialog
+// window of the framework's that answers nothing of ours (the standalone program's device dialog).
+void giveKeyboardBackWhenClosed (juce::Component& dialog, const DialogOpener& opener);
+
 // Asks once for the system's focus for a dialog's window: when the window appears (the window manager mapped it)
 // or is raised, until something in the dialog has had the keyboard. A window manager may leave the focus where the
 // pointer is when a new window appears (twm does). An event, never a poll: asked again and again, the window would
@@ -64,10 +70,83 @@ public:
     virtual ~OpenedDialog() = default;
 
     const DialogOpener openedFrom;
+    // Takes a key typed into the opener's window while nothing in the dialog has the keyboard, when another dialog
+    // received it (see dialogForKeysSentTo): a name field's (see giveNameFieldTheKeyboard). True when it was used.
+    std::function<bool (const juce::KeyPress&)> takeKeyTypedInOpener;
+
+    // Brings the dialog forward if its opener's window has come back on the screen since this was last asked (see
+    // KeptOverOpener).
+    virtual void checkOpenerShownAgain() {}
 };
 
-// A dialog window of the framework's (an alert window, a file dialog box) that blocks only its opener's window and
-// asks for the system's focus once, when it appears.
+// Whether an open dialog (or another modal component) keeps events from a component. The framework asks only the
+// modal component that opened last, and a dialog of ours lets through what is not in its opener's window: another
+// instance's editor would take clicks and keys under its own dialog while a later dialog is open.
+bool blockedByAnOpenDialog (const juce::Component* target);
+
+// The framework sends every key typed into a blocked window to the modal component that opened last. The dialog that
+// should take a key sent to a dialog: the one that blocks the window the keyboard is in (the dialog opened last
+// where several do), else the dialog itself.
+juce::Component& dialogForKeysSentTo (juce::Component& dialog);
+
+// Sends a key typed elsewhere (see dialogForKeysSentTo) to a dialog as if it had been typed into its opener's
+// window: a key one of its buttons has as its shortcut clicks that button, any other goes to its name field, if any.
+// A button acts on its shortcut key as the key goes down and up, which reaches only the dialog the framework sends
+// it to: here the key clicks the button at once.
+bool sendKeyTypedInOpener (juce::Component& dialog, const juce::KeyPress& key);
+
+// Sends on the keys that reach a dialog but were typed into another dialog's opener window (see
+// dialogForKeysSentTo). The dialog's buttons listen to the keys that reach it and would take their shortcut keys:
+// this listener comes after them, and so hears each key first, once the dialog has been shown.
+class KeysTypedElsewhere final : private juce::KeyListener
+{
+public:
+    explicit KeysTypedElsewhere (juce::Component& dialog);
+    ~KeysTypedElsewhere() override;
+
+    // Listens after every listener the dialog has now.
+    void comeLast();
+
+private:
+    bool keyPressed (const juce::KeyPress& key, juce::Component*) override;
+
+    juce::Component& dialog;
+
+    JUCE_DECLARE_NON_COPYABLE (KeysTypedElsewhere)
+};
+
+// Brings a dialog to the front when its opener's window is shown or raised, or clicked while the dialog blocks it.
+class KeptOverOpener final : private juce::ComponentListener, private juce::Timer
+{
+public:
+    KeptOverOpener (juce::Component& dialog, const DialogOpener& opener);
+    ~KeptOverOpener() override;
+
+    // The dialog that blocks the window under the pointer comes to the front and asks for the system's focus, as
+    // the framework does for the modal component that opened last; false when no dialog of ours blocks it.
+    static bool bringBlockingDialogForward();
+
+    // Brings the dialog forward if its opener's window has come back on the screen since this was last asked. A
+    // host may hide and show its own window around the editor's (Ardour does), and the editor's window, shown all
+    // along inside it, hears nothing of it: asked a few times a second while the dialog is open.
+    void checkShownAgain();
+
+private:
+    void componentBroughtToFront (juce::Component&) override;
+    void componentVisibilityChanged (juce::Component&) override;
+    void timerCallback() override { checkShownAgain(); }
+
+    juce::Component& dialog;
+    juce::Component::SafePointer<juce::Component> openerWindow;
+    bool openerShown = true;
+
+    JUCE_DECLARE_NON_COPYABLE (KeptOverOpener)
+};
+
+// A dialog window of the framework's (an alert window, a file dialog box) that blocks only its opener's window,
+// asks for the system's focus once, when it appears, comes to the front when its opener's window does or is
+// clicked, takes the keys typed into its opener's window whichever dialog opened last, and is cancelled by the
+// window manager's close key as by its CANCEL key.
 template <typename Window> class OpenerModal final : public Window, public OpenedDialog
 {
 public:
@@ -77,9 +156,39 @@ public:
     {
     }
 
-    bool canModalEventBeSentToComponent (const juce::Component* target) override { return !openedFrom.blocks (target); }
+    bool canModalEventBeSentToComponent (const juce::Component* target) override
+    {
+        return !blockedByAnOpenDialog (target);
+    }
+
+    void inputAttemptWhenModal() override
+    {
+        if (!KeptOverOpener::bringBlockingDialogForward())
+            Window::inputAttemptWhenModal();
+    }
+
+    // A key goes down or up in the window it was typed into: a dialog that does not block that window ignores it.
+    bool keyStateChanged (bool isKeyDown) override
+    {
+        if (&dialogForKeysSentTo (*this) != this)
+            return true;
+        return Window::keyStateChanged (isKeyDown);
+    }
+
+    // What the window manager's close button sends.
+    void userTriedToCloseWindow() override { this->exitModalState (0); }
+
+    void visibilityChanged() override
+    {
+        Window::visibilityChanged();
+        keysTypedElsewhere.comeLast();
+    }
+
+    void checkOpenerShownAgain() override { keptOverOpener.checkShownAgain(); }
 
 private:
     FocusWhenShown focusWhenShown{*this};
+    KeysTypedElsewhere keysTypedElsewhere{*this};
+    KeptOverOpener keptOverOpener{*this, openedFrom};
 };
 } // namespace orvo::torven::ui

@@ -1,6 +1,7 @@
 // The field first in its window's focus order, and the keys typed into the window the dialog blocks.
 #include "ui/commands/NameFieldKeyboard.h"
 
+#include "ui/commands/DialogOpener.h"
 #include "ui/kit/controls/KeyboardFocus.h"
 
 namespace orvo::torven::ui
@@ -31,19 +32,10 @@ namespace
             dialog.addComponentListener (this);
         }
 
-    private:
-        bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+        // Types a key into the field: the first one typed replaces the proposed name.
+        bool type (const juce::KeyPress& key)
         {
-            if (field == nullptr || key.isKeyCode (juce::KeyPress::returnKey) ||
-                key.isKeyCode (juce::KeyPress::escapeKey) || key.isKeyCode (juce::KeyPress::tabKey))
-                return false;
-
-            // The keys the field has, and those typed into the window the dialog blocks while nothing in the dialog
-            // has the keyboard: they reach the dialog itself. A window manager that gives the focus to the window
-            // under the pointer (twm) gives it back to that window when the menu the dialog was chosen from goes.
-            const bool forField =
-                origin == field.getComponent() || (origin == &dialog && !dialog.hasKeyboardFocus (true));
-            if (!forField)
+            if (field == nullptr)
                 return false;
 
             if (!typed)
@@ -63,6 +55,23 @@ namespace
             return used;
         }
 
+    private:
+        bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+        {
+            if (field == nullptr || key.isKeyCode (juce::KeyPress::returnKey) ||
+                key.isKeyCode (juce::KeyPress::escapeKey) || key.isKeyCode (juce::KeyPress::tabKey))
+                return false;
+
+            // The keys the field has, and those typed into the window the dialog blocks while nothing in the dialog
+            // has the keyboard: they reach the dialog itself. A window manager that gives the focus to the window
+            // under the pointer (twm) gives it back to that window when the menu the dialog was chosen from goes.
+            // Keys typed into a window another dialog blocks reach the dialog opened last, and belong to the other.
+            const bool forField = origin == field.getComponent() ||
+                                  (origin == &dialog && !dialog.hasKeyboardFocus (true) &&
+                                   &dialogForKeysSentTo (dialog) == &dialog);
+            return forField && type (key);
+        }
+
         void componentBeingDeleted (juce::Component&) override
         {
             dialog.removeKeyListener (this);
@@ -80,7 +89,10 @@ namespace
 
 void giveNameFieldTheKeyboard (juce::Component& dialog, juce::TextEditor& field)
 {
-    new NameFieldKeyboard (dialog, field);
+    auto* keyboard = new NameFieldKeyboard (dialog, field);
+    // Keys typed into the opener's window that a later dialog received come here (see sendKeyTypedInOpener).
+    if (auto* opened = dynamic_cast<OpenedDialog*> (&dialog))
+        opened->takeKeyTypedInOpener = [keyboard] (const juce::KeyPress& key) { return keyboard->type (key); };
 }
 
 juce::TextEditor* fileNameFieldOf (juce::Component& dialog)

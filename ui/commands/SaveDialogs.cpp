@@ -2,6 +2,7 @@
 #include "ui/commands/SaveDialogs.h"
 
 #include "model/UpperCase.h"
+#include "ui/commands/DialogPlacement.h"
 #include "ui/commands/NameFieldKeyboard.h"
 
 namespace orvo::torven::ui
@@ -10,6 +11,8 @@ namespace
 {
     constexpr int browserFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
     constexpr bool asksBeforeReplacing = true;
+    // The framework's own size for its file dialog box.
+    const juce::Point<int> defaultSize{600, 500};
 } // namespace
 
 SaveFileDialog::SaveFileDialog (const SaveDialog& dialog, juce::Component* opener, juce::Component* parent)
@@ -24,7 +27,9 @@ SaveFileDialog::SaveFileDialog (const SaveDialog& dialog, juce::Component* opene
 
 void SaveFileDialog::open (FileAnswer answer)
 {
-    dialogBox.centreWithDefaultSize (nullptr);
+    // Over the window that opened it (the framework would centre it on the screen): with two instances in a host,
+    // the musician sees which one asks.
+    placeOverOpener (dialogBox, dialogBox.openedFrom, defaultSize);
     // The dialog box would keep the keyboard itself or give it to its folder's choice box or its list of files: the
     // name is what the user types.
     if (auto* field = fileNameFieldOf (dialogBox))

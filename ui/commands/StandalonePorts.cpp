@@ -1,6 +1,7 @@
 // Finds the standalone program's device holder among the desktop's windows: its device dialog and its device manager.
 #include "ui/commands/StandalonePorts.h"
 
+#include "ui/commands/DialogOpener.h"
 #include "ui/commands/PortsDialog.h"
 
 #include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
@@ -24,7 +25,7 @@ bool standalonePortsAvailable (const juce::AudioProcessor& processor)
            juce::StandalonePluginHolder::getInstance() != nullptr;
 }
 
-void openStandalonePorts()
+void openStandalonePorts (juce::Component& opener)
 {
     auto* holder = juce::StandalonePluginHolder::getInstance();
     if (holder == nullptr || holder->processor == nullptr)
@@ -44,7 +45,10 @@ void openStandalonePorts()
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = true;
     options.resizable = false;
-    options.launchAsync();
+    options.componentToCentreAround = &opener;
+    const DialogOpener openedFrom{&opener};
+    if (auto* window = options.launchAsync())
+        giveKeyboardBackWhenClosed (*window, openedFrom);
 }
 
 juce::AudioDeviceManager* standaloneDeviceManager()

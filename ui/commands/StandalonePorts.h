@@ -9,8 +9,9 @@ namespace orvo::torven::ui
 // True when the processor runs in the standalone program and its device holder exists.
 bool standalonePortsAvailable (const juce::AudioProcessor& processor);
 
-// Opens the device dialog; does nothing without a device holder.
-void openStandalonePorts();
+// Opens the device dialog over the opener's window; does nothing without a device holder. The opener takes the
+// keyboard back when it closes.
+void openStandalonePorts (juce::Component& opener);
 
 // The standalone program's device manager, or nullptr without a device holder (a plug-in, where the host plays).
 juce::AudioDeviceManager* standaloneDeviceManager();

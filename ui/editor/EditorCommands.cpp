@@ -30,7 +30,11 @@ void OrvoTorvenEditor::showMidiLinks()
               {
                   if (editor != nullptr)
                       ui::handleMidiLinksChoice (editor->processorRef, chosen, editor->statusSetter(),
-                                                 ui::openStandalonePorts);
+                                                 [editor]
+                                                 {
+                                                     if (editor != nullptr)
+                                                         ui::openStandalonePorts (*editor);
+                                                 });
               });
 }
 
