@@ -37,6 +37,7 @@
 #include "ui/kit/views/ScopeBank.h"
 #include "ui/kit/views/SongView.h"
 #include "ui/kit/views/StepGrid.h"
+#include "ui/kit/window/HeldWindowEvents.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -310,6 +311,9 @@ public:
     // How a question (a name to save under, a replace or a delete to confirm) reaches the screen.
     orvo::torven::ui::ShowAlert showAlert = orvo::torven::ui::showAlertOnScreen;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
+    // The display's events read but not yet handed to the windows (a closed dialog's area to paint), which the tick
+    // has the framework hand on. Tests replace both of its calls.
+    orvo::torven::ui::HeldWindowEvents heldWindowEvents;
     // Seam: how a save dialog reaches the screen (the dialog it opens lives in saveDialog). Tests replace it.
     orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
     { orvo::torven::ui::askForSaveFileOnScreen (saveDialog, *this, dialog, std::move (answer)); };
