@@ -1,6 +1,8 @@
 // Which window a dialog blocks, when its window asks for the focus, and where the keyboard goes when it closes.
 #include "ui/commands/DialogOpener.h"
 
+#include "ui/kit/window/WindowActivation.h"
+
 namespace orvo::torven::ui
 {
 namespace
@@ -16,6 +18,23 @@ namespace
         for (; c != nullptr; c = c->getParentComponent())
             if (auto* dialog = dynamic_cast<const OpenedDialog*> (c))
                 return dialog->openedFrom.window() == window ? dialog : nullptr;
+        return nullptr;
+    }
+
+    // The window of the program, other than the dialog's, that a press is bringing to the front: the framework's X11
+    // window asks for the system's focus as a press reaches it, before it comes to the front.
+    juce::Component* windowBeingPressed (const juce::Component& dialogWindow)
+    {
+        if (!juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+            return nullptr;
+        for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+        {
+            auto* peer = juce::ComponentPeer::getPeer (i);
+            // A tooltip or a menu takes no press that brings it to the front.
+            const bool temporary = (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0;
+            if (&peer->getComponent() != &dialogWindow && !temporary && peer->isFocused())
+                return &peer->getComponent();
+        }
         return nullptr;
     }
 } // namespace
@@ -71,6 +90,16 @@ bool FocusWhenShown::dialogHadTheKeyboard()
 
 void FocusWhenShown::componentBroughtToFront (juce::Component&)
 {
+    // The framework brings every dialog to the front with any window a press brings there, and on X11 that asks the
+    // window manager to activate the dialog: a window the dialog does not block (another instance's editor) keeps the
+    // keyboard the press gave it, asked for after the dialog's request.
+    if (auto* pressed = windowBeingPressed (*window);
+        pressed != nullptr && !pressed->isCurrentlyBlockedByAnotherModalComponent())
+    {
+        askToActivate (*pressed->getPeer());
+        return;
+    }
+
     if (!dialogHadTheKeyboard())
         dialog.grabKeyboardFocus();
 }

@@ -1,0 +1,73 @@
+// The window manager's activation request (_NET_ACTIVE_WINDOW) for the window it manages around a peer.
+#include "ui/kit/window/X11Connection.h"
+
+#include "ui/kit/window/WindowActivation.h"
+
+namespace orvo::torven::ui
+{
+namespace
+{
+#if JUCE_LINUX || JUCE_BSD
+    bool hasProperty (::Display* display, ::Window window, ::Atom property)
+    {
+        ::Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        auto& x11 = *juce::X11Symbols::getInstance();
+        const bool read = x11.xGetWindowProperty (display, window, property, 0, 0, False, AnyPropertyType, &type,
+                                                  &format, &items, &after, &data) == Success;
+        if (data != nullptr)
+            x11.xFree (data);
+        return read && type != None;
+    }
+
+    // The window the manager manages (the one with WM_STATE) that holds the given one; the top one below the root
+    // when none has it.
+    ::Window managedWindowAround (::Display* display, ::Window window)
+    {
+        auto& x11 = *juce::X11Symbols::getInstance();
+        const ::Atom wmState = x11.xInternAtom (display, "WM_STATE", True);
+        for (auto w = window;;)
+        {
+            if (wmState != None && hasProperty (display, w, wmState))
+                return w;
+
+            ::Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (x11.xQueryTree (display, w, &root, &parent, &children, &count) == 0)
+                return w;
+            if (children != nullptr)
+                x11.xFree (children);
+            if (parent == 0 || parent == root)
+                return w;
+            w = parent;
+        }
+    }
+
+    void sendActivationRequest (juce::ComponentPeer& peer)
+    {
+        auto* display = frameworkDisplay();
+        const auto window = xWindowOf (peer);
+        if (display == nullptr || window == 0)
+            return;
+
+        auto& x11 = *juce::X11Symbols::getInstance();
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = managedWindowAround (display, window);
+        event.xclient.message_type = x11.xInternAtom (display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // from a pager, as the framework's own requests say
+        const auto root = x11.xRootWindow (display, x11.xDefaultScreen (display));
+        x11.xSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        x11.xFlush (display);
+    }
+#else
+    void sendActivationRequest (juce::ComponentPeer&) {}
+#endif
+} // namespace
+
+std::function<void (juce::ComponentPeer&)> askToActivate = sendActivationRequest;
+} // namespace orvo::torven::ui
