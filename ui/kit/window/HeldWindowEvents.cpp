@@ -19,24 +19,16 @@ namespace
 
     void sendWakeEvent (juce::ComponentPeer& peer)
     {
-        auto* display = frameworkDisplay();
-        const auto window = xWindowOf (peer);
-        if (display == nullptr || window == 0)
-            return;
-
-        auto& x11 = *juce::X11Symbols::getInstance();
-        const juce::XWindowSystemUtilities::ScopedXLock lock;
-        static const ::Atom wakeType = x11.xInternAtom (display, "ORVO_TORVEN_WAKE", False);
-
-        // A client message of a type the framework does not know: its window ignores it once it is read. Sent with
-        // no event mask, it comes back to the program that made the window.
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = wakeType;
-        event.xclient.format = 32;
-        x11.xSendEvent (display, window, False, NoEventMask, &event);
-        x11.xFlush (display);
+        requestAbout (peer,
+                      [] (::Display* display, ::Window window, juce::X11Symbols& x11)
+                      {
+                          static const ::Atom wakeType = x11.xInternAtom (display, "ORVO_TORVEN_WAKE", False);
+                          // A client message of a type the framework does not know: its window ignores it once it
+                          // is read. Sent with no event mask, it comes back to the program that made the window.
+                          auto event = clientMessage (window, wakeType);
+                          x11.xSendEvent (display, window, False, NoEventMask, &event);
+                          x11.xFlush (display);
+                      });
     }
 #else
     int eventsReadNotHandedOn()

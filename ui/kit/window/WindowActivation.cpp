@@ -47,22 +47,17 @@ namespace
 
     void sendActivationRequest (juce::ComponentPeer& peer)
     {
-        auto* display = frameworkDisplay();
-        const auto window = xWindowOf (peer);
-        if (display == nullptr || window == 0)
-            return;
-
-        auto& x11 = *juce::X11Symbols::getInstance();
-        const juce::XWindowSystemUtilities::ScopedXLock lock;
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = managedWindowAround (display, window);
-        event.xclient.message_type = x11.xInternAtom (display, "_NET_ACTIVE_WINDOW", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = 2; // from a pager, as the framework's own requests say
-        const auto root = x11.xRootWindow (display, x11.xDefaultScreen (display));
-        x11.xSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-        x11.xFlush (display);
+        requestAbout (peer,
+                      [] (::Display* display, ::Window window, juce::X11Symbols& x11)
+                      {
+                          auto event = clientMessage (managedWindowAround (display, window),
+                                                      x11.xInternAtom (display, "_NET_ACTIVE_WINDOW", False));
+                          event.xclient.data.l[0] = 2; // from a pager, as the framework's own requests say
+                          const auto root = x11.xRootWindow (display, x11.xDefaultScreen (display));
+                          x11.xSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                                          &event);
+                          x11.xFlush (display);
+                      });
     }
 #else
     void sendActivationRequest (juce::ComponentPeer&) {}

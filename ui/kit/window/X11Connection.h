@@ -15,10 +15,28 @@ inline ::Display* frameworkDisplay()
     return windowSystem != nullptr && windowSystem->isX11Available() ? windowSystem->getDisplay() : nullptr;
 }
 
-// A peer's own X window, 0 for a peer without one.
-inline ::Window xWindowOf (juce::ComponentPeer& peer)
+// Makes requests about a peer's own X window, under the framework's lock on the display: request (display, window,
+// the framework's X calls). Nothing without a display or for a peer without an X window.
+template <typename Request> void requestAbout (juce::ComponentPeer& peer, Request&& request)
 {
-    return (::Window) (juce::pointer_sized_uint)peer.getNativeHandle();
+    auto* display = frameworkDisplay();
+    const auto window = (::Window) (juce::pointer_sized_uint)peer.getNativeHandle();
+    if (display == nullptr || window == 0)
+        return;
+
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    request (display, window, *juce::X11Symbols::getInstance());
+}
+
+// A client message of a type about a window, its data words empty.
+inline XEvent clientMessage (::Window window, ::Atom type)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    return event;
 }
 } // namespace orvo::torven::ui
 #endif
