@@ -4,11 +4,13 @@
 #pragma once
 
 #include "support/HeadlessWindow.h"
+#include "support/ScopedSeam.h"
 #include "support/TempHome.h"
 
 #include "ui/commands/NameFieldKeyboard.h"
 #include "ui/commands/SaveDialogs.h"
 #include "ui/kit/controls/KeyboardFocus.h"
+#include "ui/kit/window/WindowUnderPointer.h"
 
 #include <algorithm>
 #include <functional>
@@ -106,6 +108,7 @@ protected:
     void pressOn (HeadlessWindow& window, juce::Point<float> where)
     {
         window.move (where);
+        underPointer = &window;
         juce::ModifierKeys::currentModifiers = juce::ModifierKeys::leftButtonModifier;
         std::vector<bool> hadFocus;
         for (auto* w : windows)
@@ -179,6 +182,10 @@ protected:
 
     EditorWindow mainWindow;
     std::vector<HeadlessWindow*> windows;
+    // The window the display has under the pointer: the one pressed last.
+    HeadlessWindow* underPointer = nullptr;
+    const ScopedSeam<juce::ComponentPeer*()> pointer{
+        torven::ui::windowUnderPointer, [this] { return underPointer != nullptr ? underPointer->getPeer() : nullptr; }};
 };
 
 // The framework's own save dialog, as the editor opens it, over a folder that holds the proposed file; the dialog box

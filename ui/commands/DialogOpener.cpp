@@ -2,6 +2,7 @@
 #include "ui/commands/DialogOpener.h"
 
 #include "ui/kit/window/WindowActivation.h"
+#include "ui/kit/window/WindowUnderPointer.h"
 
 namespace orvo::torven::ui
 {
@@ -21,21 +22,14 @@ namespace
         return nullptr;
     }
 
-    // The window of the program, other than the dialog's, that a press is bringing to the front: the framework's X11
-    // window asks for the system's focus as a press reaches it, before it comes to the front.
+    // The window of the program, other than the dialog's, that a press is bringing to the front: the one under the
+    // pointer while a button is down.
     juce::Component* windowBeingPressed (const juce::Component& dialogWindow)
     {
         if (!juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
             return nullptr;
-        for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
-        {
-            auto* peer = juce::ComponentPeer::getPeer (i);
-            // A tooltip or a menu takes no press that brings it to the front.
-            const bool temporary = (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0;
-            if (&peer->getComponent() != &dialogWindow && !temporary && peer->isFocused())
-                return &peer->getComponent();
-        }
-        return nullptr;
+        auto* peer = windowUnderPointer();
+        return peer != nullptr && &peer->getComponent() != &dialogWindow ? &peer->getComponent() : nullptr;
     }
 } // namespace
 

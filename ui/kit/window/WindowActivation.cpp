@@ -26,20 +26,11 @@ namespace
     // when none has it.
     ::Window managedWindowAround (::Display* display, ::Window window)
     {
-        auto& x11 = *juce::X11Symbols::getInstance();
-        const ::Atom wmState = x11.xInternAtom (display, "WM_STATE", True);
+        const ::Atom wmState = juce::X11Symbols::getInstance()->xInternAtom (display, "WM_STATE", True);
         for (auto w = window;;)
         {
-            if (wmState != None && hasProperty (display, w, wmState))
-                return w;
-
-            ::Window root = 0, parent = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (x11.xQueryTree (display, w, &root, &parent, &children, &count) == 0)
-                return w;
-            if (children != nullptr)
-                x11.xFree (children);
-            if (parent == 0 || parent == root)
+            const auto parent = parentOf (display, w);
+            if ((wmState != None && hasProperty (display, w, wmState)) || parent == 0)
                 return w;
             w = parent;
         }

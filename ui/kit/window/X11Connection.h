@@ -28,6 +28,19 @@ template <typename Request> void requestAbout (juce::ComponentPeer& peer, Reques
     request (display, window, *juce::X11Symbols::getInstance());
 }
 
+// The window's parent, or 0 for a window right below the root (or one that is gone).
+inline ::Window parentOf (::Display* display, ::Window window)
+{
+    auto& x11 = *juce::X11Symbols::getInstance();
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (x11.xQueryTree (display, window, &root, &parent, &children, &count) == 0)
+        return 0;
+    if (children != nullptr)
+        x11.xFree (children);
+    return parent == root ? 0 : parent;
+}
+
 // A client message of a type about a window, its data words empty.
 inline XEvent clientMessage (::Window window, ::Atom type)
 {
