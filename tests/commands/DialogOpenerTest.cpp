@@ -5,8 +5,10 @@
 // open, each blocks its own editor and takes the keys typed into it, whichever opened last.
 #include "commands/DialogWindowsRig.h"
 
+#include "support/ScopedSeam.h"
 #include "ui/commands/DialogOpener.h"
 #include "ui/commands/DialogPlacement.h"
+#include "ui/kit/window/WindowActivation.h"
 
 using orvo::test::EditorWindow;
 using orvo::test::HeadlessWindow;
@@ -427,4 +429,35 @@ TEST_F (TwoEditorsTest, KeysTypedWhileTheHostsWindowHasTheFocusGoToTheDialogOfTh
     EXPECT_EQ (b.question->field.getText(), "MY PAD");
     cancels (a);
     cancels (b);
+}
+
+TEST_F (OpenedDialogs, APressOnAnotherInstancesWindowLeavesItTheKeyboard)
+{
+    // Another instance's editor beside this one, with the keyboard until the dialog appeared.
+    EditorWindow otherWindow;
+    otherWindow.setTopLeftPosition (500, 0);
+    known (otherWindow);
+    otherWindow.headlessPeer().shownByWindowManager = true;
+    std::vector<juce::ComponentPeer*> activated;
+    const orvo::test::ScopedSeam spy (orvo::torven::ui::askToActivate,
+                                      [&] (juce::ComponentPeer& peer) { activated.push_back (&peer); });
+
+    orvo::torven::ui::OpenerModal<NameQuestion> question{&mainWindow.editor};
+    known (question);
+    orvo::torven::ui::giveNameFieldTheKeyboard (question, question.field);
+    question.enterModalState (true);
+    windowManagerShows (question, Shows::focusedAfterwards);
+    ASSERT_TRUE (question.field.hasKeyboardFocus (false));
+    const int questionAsked = question.headlessPeer().focusTaken;
+
+    // The framework brings the dialog to the front with the window pressed, and asks for its activation with it.
+    pressOn (otherWindow, {100, 100});
+    ASSERT_EQ (activated.size(), 1u) << "the pressed window asks for the keyboard after the dialog";
+    EXPECT_EQ (activated[0], otherWindow.getPeer());
+    EXPECT_EQ (question.headlessPeer().focusTaken, questionAsked) << "the dialog asks for nothing";
+
+    // A press on the window the dialog blocks brings the dialog forward as before.
+    pressOn (mainWindow, {100, 200});
+    EXPECT_EQ (activated.size(), 1u);
+    forget (question);
 }

@@ -13,6 +13,7 @@
 #include "ui/commands/SaveDialogs.h"
 #include "ui/commands/WindowRaise.h"
 #include "ui/kit/controls/KeyboardFocus.h"
+#include "ui/kit/window/WindowUnderPointer.h"
 
 #include <algorithm>
 #include <functional>
@@ -120,7 +121,30 @@ protected:
     {
         if (&window != &mainWindow)
             window.headlessPeer().shownByWindowManager = window.headlessPeer().focused = false;
+        window.headlessPeer().hearsWhenRaised = true;
         windows.push_back (&window);
+    }
+
+    // A press of the left button at a point of a window (the pointer went there first), as the X11 window takes it:
+    // the window asks for the system's focus and comes to the front, the press reaches what is under the pointer, and
+    // then each window hears of the focus it gained or lost.
+    void pressOn (HeadlessWindow& window, juce::Point<float> where)
+    {
+        window.move (where);
+        underPointer = &window;
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys::leftButtonModifier;
+        std::vector<bool> hadFocus;
+        for (auto* w : windows)
+        {
+            hadFocus.push_back (w->headlessPeer().focused);
+            w->headlessPeer().focused = w == &window;
+        }
+        window.getPeer()->toFront (true);
+        window.press (where);
+        window.release (where);
+        for (size_t i = 0; i < windows.size(); ++i)
+            windows[i]->headlessPeer().focused = hadFocus[i];
+        systemFocusGoesTo (&window);
     }
 
     // The system's focus goes to a window (nullptr: another program's), and each window hears of what it lost or
@@ -188,6 +212,10 @@ protected:
     std::vector<juce::Component*> raised;
     const ScopedSeam<void (juce::Component&)> raising{torven::ui::raiseWindow,
                                                        [this] (juce::Component& window) { raised.push_back (&window); }};
+    // The window the display has under the pointer: the one pressed last.
+    HeadlessWindow* underPointer = nullptr;
+    const ScopedSeam<juce::ComponentPeer*()> pointer{
+        torven::ui::windowUnderPointer, [this] { return underPointer != nullptr ? underPointer->getPeer() : nullptr; }};
 };
 
 // Two instances' editors (in one host), each of which can ask a question for a name, as the program asks it.

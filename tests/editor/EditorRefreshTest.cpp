@@ -335,3 +335,33 @@ TEST_F (EditorRefresh, MidiRandomRequestIsTakenOnce)
     e.timerCallback();
     EXPECT_FALSE (processor->randomRequested);
 }
+
+TEST_F (EditorRefresh, EventsTheDisplayHoldsUnhandedAreHandedOnByTheNextTick)
+{
+    auto& e = openLive();
+    int held = 0;
+    std::vector<juce::ComponentPeer*> woken;
+    e.heldWindowEvents.count = [&] { return held; };
+    e.heldWindowEvents.wake = [&] (juce::ComponentPeer& peer)
+    {
+        woken.push_back (&peer);
+        held = 0;
+    };
+
+    e.timerCallback();
+    EXPECT_TRUE (woken.empty()) << "nothing waits: the tick sends nothing";
+
+    // The area a closed dialog uncovered, read by a call that waited for the display's answer.
+    held = 6;
+    e.timerCallback();
+    ASSERT_EQ (woken.size(), 1u);
+    EXPECT_EQ (woken[0], window->getPeer()) << "the editor's own window is woken";
+    e.timerCallback();
+    EXPECT_EQ (woken.size(), 1u) << "once handed on, nothing waits";
+
+    // An editor not on the screen has no window to wake.
+    window->removeChildComponent (&e);
+    held = 2;
+    e.timerCallback();
+    EXPECT_EQ (woken.size(), 1u);
+}

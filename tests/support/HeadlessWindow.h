@@ -32,7 +32,12 @@ public:
     OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
     juce::BorderSize<int> getFrameSize() const override { return {}; }
     bool setAlwaysOnTop (bool) override { return false; }
-    void toFront (bool) override {}
+    // Like an X11 window, one raised by the program hears that it came to the front, when asked to.
+    void toFront (bool) override
+    {
+        if (hearsWhenRaised)
+            handleBroughtToFront();
+    }
     void toBehind (juce::ComponentPeer*) override {}
     // The window manager's part: a window it has not shown yet cannot take the keyboard focus.
     bool isFocused() const override { return focused; }
@@ -54,7 +59,7 @@ public:
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
 
     std::vector<juce::Rectangle<int>>* repainted = nullptr; // where repaint requests are recorded, when set
-    bool shownByWindowManager = true, focused = true;
+    bool shownByWindowManager = true, focused = true, hearsWhenRaised = false;
     int focusTaken = 0; // how often the window took the system's focus by asking for it
 
 private:

@@ -3,6 +3,8 @@
 #include "ui/commands/DialogOpener.h"
 
 #include "ui/commands/WindowRaise.h"
+#include "ui/kit/window/WindowActivation.h"
+#include "ui/kit/window/WindowUnderPointer.h"
 
 namespace orvo::torven::ui
 {
@@ -76,6 +78,16 @@ namespace
                 return inside;
         }
         return nullptr;
+    }
+
+    // The window of the program, other than the dialog's, that a press is bringing to the front: the one under the
+    // pointer while a button is down.
+    juce::Component* windowBeingPressed (const juce::Component& dialogWindow)
+    {
+        if (!juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+            return nullptr;
+        auto* peer = windowUnderPointer();
+        return peer != nullptr && &peer->getComponent() != &dialogWindow ? &peer->getComponent() : nullptr;
     }
 } // namespace
 
@@ -165,6 +177,16 @@ bool FocusWhenShown::dialogHadTheKeyboard()
 
 void FocusWhenShown::componentBroughtToFront (juce::Component&)
 {
+    // The framework brings every dialog to the front with any window a press brings there, and on X11 that asks the
+    // window manager to activate the dialog: a window the dialog does not block (another instance's editor) keeps the
+    // keyboard the press gave it, asked for after the dialog's request.
+    if (auto* pressed = windowBeingPressed (*window);
+        pressed != nullptr && !pressed->isCurrentlyBlockedByAnotherModalComponent())
+    {
+        askToActivate (*pressed->getPeer());
+        return;
+    }
+
     if (!dialogHadTheKeyboard())
         dialog.grabKeyboardFocus();
 }

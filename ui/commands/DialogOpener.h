@@ -44,7 +44,9 @@ void giveKeyboardBackWhenClosed (juce::Component& dialog, const DialogOpener& op
 // Asks once for the system's focus for a dialog's window: when the window appears (the window manager mapped it)
 // or is raised, until something in the dialog has had the keyboard. A window manager may leave the focus where the
 // pointer is when a new window appears (twm does). An event, never a poll: asked again and again, the window would
-// take the focus from any other program each time.
+// take the focus from any other program each time. Raised with a window a press brings to the front that it does not
+// block (another instance's editor), it asks for nothing, and that window asks the window manager for the keyboard
+// after the framework asked for the dialog.
 class FocusWhenShown final : private juce::ComponentListener
 {
 public:

@@ -78,6 +78,9 @@ void OrvoTorvenEditor::timerCallback()
     refreshMarks();
     refreshPatternStamp();
     expireStatus();
+
+    // An area a closed dialog uncovered waits unpainted when a call that waited for the display read its news.
+    heldWindowEvents.handOn (*this);
 }
 
 void OrvoTorvenEditor::copySnapshot()

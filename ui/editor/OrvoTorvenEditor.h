@@ -38,6 +38,7 @@
 #include "ui/kit/views/ScopeBank.h"
 #include "ui/kit/views/SongView.h"
 #include "ui/kit/views/StepGrid.h"
+#include "ui/kit/window/HeldWindowEvents.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -316,6 +317,9 @@ public:
     // Where a key the window does not use goes inside a host: the host's window. True when it went. Tests replace it.
     std::function<bool (const juce::KeyPress&)> handKeyToHost = [this] (const juce::KeyPress& key)
     { return orvo::torven::ui::handKeyToHostWindow (*this, key); };
+    // The display's events read but not yet handed to the windows (a closed dialog's area to paint), which the tick
+    // has the framework hand on. Tests replace both of its calls.
+    orvo::torven::ui::HeldWindowEvents heldWindowEvents;
     // Seam: how a save dialog reaches the screen (the dialog it opens lives in saveDialog). Tests replace it.
     orvo::torven::ui::AskForSaveFile askForSaveFile = [this] (const auto& dialog, auto answer)
     { orvo::torven::ui::askForSaveFileOnScreen (saveDialog, *this, dialog, std::move (answer)); };

@@ -1,0 +1,55 @@
+// The framework's own connection to the X display, for the few window requests it has no call for. A source file
+// includes this first: the framework declares its X calls only where the first inclusion of its module asks for them.
+#pragma once
+
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#if JUCE_LINUX || JUCE_BSD
+namespace orvo::torven::ui
+{
+// The display the framework's windows are on, or nullptr without one.
+inline ::Display* frameworkDisplay()
+{
+    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+    return windowSystem != nullptr && windowSystem->isX11Available() ? windowSystem->getDisplay() : nullptr;
+}
+
+// Makes requests about a peer's own X window, under the framework's lock on the display: request (display, window,
+// the framework's X calls). Nothing without a display or for a peer without an X window.
+template <typename Request> void requestAbout (juce::ComponentPeer& peer, Request&& request)
+{
+    auto* display = frameworkDisplay();
+    const auto window = (::Window) (juce::pointer_sized_uint)peer.getNativeHandle();
+    if (display == nullptr || window == 0)
+        return;
+
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    request (display, window, *juce::X11Symbols::getInstance());
+}
+
+// The window's parent, or 0 for a window right below the root (or one that is gone).
+inline ::Window parentOf (::Display* display, ::Window window)
+{
+    auto& x11 = *juce::X11Symbols::getInstance();
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (x11.xQueryTree (display, window, &root, &parent, &children, &count) == 0)
+        return 0;
+    if (children != nullptr)
+        x11.xFree (children);
+    return parent == root ? 0 : parent;
+}
+
+// A client message of a type about a window, its data words empty.
+inline XEvent clientMessage (::Window window, ::Atom type)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    return event;
+}
+} // namespace orvo::torven::ui
+#endif
