@@ -1,6 +1,9 @@
-// The one place that reaches the display's own windows: the framework keeps its window calls to itself.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+// The one place that raises the program's own windows on the display: the framework keeps its window calls to itself.
+#include "ui/kit/window/X11Connection.h"
+
 #include "ui/commands/WindowRaise.h"
+
+#include <optional>
 
 namespace orvo::torven::ui
 {
@@ -12,31 +15,31 @@ namespace
         auto* peer = window.getPeer();
         if (peer == nullptr || !window.isVisible())
             return;
-        const auto handle = (::Window) (juce::pointer_sized_uint) peer->getNativeHandle();
-        auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
-        auto* display = system != nullptr ? system->getDisplay() : nullptr;
-        if (handle == 0 || display == nullptr)
-            return;
         // Mapping a window that is mapped only raises it, through the window manager where there is one.
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        juce::X11Symbols::getInstance()->xMapRaised (display, handle);
-        juce::X11Symbols::getInstance()->xFlush (display);
+        requestAbout (*peer,
+                      [] (::Display* display, ::Window handle, juce::X11Symbols& x11)
+                      {
+                          x11.xMapRaised (display, handle);
+                          x11.xFlush (display);
+                      });
 #endif
     }
 
     bool viewableOnDisplay (juce::Component& window)
     {
 #if JUCE_LINUX || JUCE_BSD
-        auto* peer = window.getPeer();
-        auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
-        auto* display = system != nullptr ? system->getDisplay() : nullptr;
-        const auto handle = peer != nullptr ? (::Window) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
-        if (handle != 0 && display != nullptr)
+        if (auto* peer = window.getPeer(); peer != nullptr && frameworkDisplay() != nullptr)
         {
-            juce::XWindowSystemUtilities::ScopedXLock lock;
-            XWindowAttributes attributes{};
-            if (juce::X11Symbols::getInstance()->xGetWindowAttributes (display, handle, &attributes) != 0)
-                return attributes.map_state == IsViewable;
+            std::optional<bool> viewable;
+            requestAbout (*peer,
+                          [&viewable] (::Display* display, ::Window handle, juce::X11Symbols& x11)
+                          {
+                              XWindowAttributes attributes{};
+                              if (x11.xGetWindowAttributes (display, handle, &attributes) != 0)
+                                  viewable = attributes.map_state == IsViewable;
+                          });
+            if (viewable.has_value())
+                return *viewable;
         }
 #endif
         return window.isShowing();
