@@ -1,14 +1,17 @@
-// orvo_editor_bench: what the window's 33 ms refresh costs while the default pattern plays, at the design scale
-// and the largest. Prints the tick alone, the painting of what the tick marked dirty, and the painting of the
-// whole content and of each region the tick can repaint, offscreen on one core; and how many areas a stopped,
-// unchanged window asks to repaint. Then the same for THE BOXES and the thanks page open on a stopped window: a
-// tick and its painting at rest, the mouse moving over the page, and the window's repaint requests at rest; the
-// thanks page's fade-in and its light drifting (the page's own clock, what each step repaints and what a second of
-// drift costs); THE BOXES while the pattern plays; the RANDOM dock after a roll and the RESET panel after a reset,
-// their paint and at rest.
+// orvo_editor_bench: what the window's 33 ms refresh costs while the default pattern plays, at every size the VIEW
+// menu offers. Prints the tick alone, the painting of what the tick marked dirty, the drawing calls that painting
+// hands the renderer, and the painting of the whole content and of each region the tick can repaint, offscreen on
+// one core; how many areas a stopped, unchanged window asks to repaint; and each size's cost beside the design
+// size's. Then, at the design size and the largest, the same for THE BOXES and the thanks page open on a stopped
+// window: a tick and its painting at rest, the mouse moving over the page, and the window's repaint requests at
+// rest; the thanks page's fade-in and its light drifting (the page's own clock, what each step repaints and what a
+// second of drift costs); THE BOXES while the pattern plays; the RANDOM dock after a roll and the RESET panel after
+// a reset, their paint and at rest.
 // Last, the pad panel open at rest, its trail faded: the same tick and painting, and its repaint requests.
 // Needs no display: the window is a desktop window of its own making.
+#include "support/CountingRenderer.h"
 #include "support/HeadlessWindow.h"
+#include "ui/commands/ViewMenu.h"
 #include "ui/editor/EditorGeometry.h"
 #include "ui/editor/OrvoTorvenEditor.h"
 
@@ -126,7 +129,15 @@ struct OpenWindow
     juce::MidiBuffer midi;
 };
 
-void measureAt (float scale, int ticks)
+// What the playing window costs at one size, a tick at a time: CPU time, the drawing calls that reach the renderer
+// (the same on every machine) and the window's share repainted.
+struct PlayingCost
+{
+    float scale = 1.0f;
+    double ms = 0, glyphs = 0, shapes = 0, share = 0;
+};
+
+PlayingCost measureAt (float scale, int ticks)
 {
     OpenWindow open (scale);
     auto& processor = *open.processor;
@@ -173,6 +184,20 @@ void measureAt (float scale, int ticks)
     const auto area = statsOf (dirtyArea);
     std::printf ("  %-34s mean %6.1f %%     median %6.1f  p95 %6.1f  max %6.1f\n", "dirty share of the window",
                  area.mean, area.median, area.p95, area.max);
+
+    // The drawing calls of the same painting, over as many ticks again.
+    orvo::test::DrawCounts draws;
+    for (int i = 0; i < ticks; ++i)
+    {
+        open.play();
+        editor->timerCallback();
+        const auto dirty = takeRepainted (window);
+        if (!dirty.isEmpty())
+            draws += orvo::test::paintCounted (*editor, image, dirty);
+    }
+    const PlayingCost cost{scale, statsOf (totalMs).mean, (double)draws.glyphs / ticks, (double)draws.shapes / ticks,
+                           area.mean};
+    std::printf ("  %-34s glyphs %6.1f  shapes %6.1f\n", "drawing calls a tick (mean)", cost.glyphs, cost.shapes);
 
     // Each region on its own, and the whole content, painted 40 times.
     const auto regionMs = [&] (juce::Rectangle<int> design)
@@ -226,6 +251,22 @@ void measureAt (float scale, int ticks)
         window.repainted.clear();
     }
     std::printf ("  stopped and unchanged: %zu repaint requests in 100 ticks\n", requests);
+    return cost;
+}
+
+// Each size beside the design size: no size should cost more than it.
+void printSizes (const std::vector<PlayingCost>& costs)
+{
+    const auto design = std::find_if (costs.begin(), costs.end(), [] (const auto& c) { return c.scale == 1.0f; });
+    if (design == costs.end())
+        return;
+    const auto ratio = [] (double v, double of) { return of > 0.0 ? v / of : 0.0; };
+    std::printf ("\nPlaying at every size, a tick and its painting (mean), beside the design size:\n");
+    std::printf ("  size      CPU ms  of a core   x 100 %%   glyphs  shapes  x 100 %%   repainted\n");
+    for (const auto& c : costs)
+        std::printf ("  %4d %%  %8.3f  %7.1f %%  %7.2f  %7.1f %7.1f  %7.3f  %7.1f %%\n",
+                     juce::roundToInt (100.0f * c.scale), c.ms, 100.0 * c.ms / 33.0, ratio (c.ms, design->ms), c.glyphs,
+                     c.shapes, ratio (c.glyphs + c.shapes, design->glyphs + design->shapes), c.share);
 }
 // A tick and the painting it asked for, over ticks of a stopped window; the repaint requests they made.
 struct RestCost
@@ -460,8 +501,10 @@ int main (int argc, char** argv)
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
     std::printf ("Editor refresh cost (CPU time of this thread; figures are this machine's own)\n");
-    for (const float scale : {1.0f, 1.75f})
-        measureAt (scale, ticks);
+    std::vector<PlayingCost> playing;
+    for (const double scale : ui::viewScales)
+        playing.push_back (measureAt ((float)scale, ticks));
+    printSizes (playing);
     for (const float scale : {1.0f, 1.75f})
         measurePagesAt (scale);
     for (const float scale : {1.0f, 1.75f})

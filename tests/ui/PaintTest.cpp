@@ -185,6 +185,40 @@ TEST_P (Paint, TooltipAndMenuFaces)
     EXPECT_TRUE (sameColour (menu.getPixelAt (50, 25), p->c3)) << "menu face";
 }
 
+// Whether drawing over an area can show, against a clip of two far-apart areas of pixels, as a window's paint of
+// two small repaints has it: the same answer at every scale of the context.
+TEST (ClipTouches, OnlyWhatMeetsTheClippedPixelsAtEveryScale)
+{
+    juce::RectangleList<int> twoAreas;
+    twoAreas.add ({10, 10, 20, 20});
+    twoAreas.add ({150, 60, 20, 20});
+
+    const struct
+    {
+        const char* area;
+        juce::Rectangle<float> pixels; // in the window's pixels
+        bool touches;
+    } cases[] = {
+        {"inside the first", {15.0f, 15.0f, 5.0f, 5.0f}, true},
+        {"between the two, inside their bounds", {60.0f, 35.0f, 40.0f, 10.0f}, false},
+        {"reaching into the second", {100.0f, 62.0f, 53.0f, 4.0f}, true},
+        {"beside the first, a few pixels apart", {33.0f, 12.0f, 10.0f, 10.0f}, false},
+        {"outside both", {190.0f, 5.0f, 5.0f, 5.0f}, false},
+    };
+
+    for (const float scale : {1.0f, 0.7f, 0.85f, 1.5f})
+        for (const auto& c : cases)
+        {
+            juce::Image image (juce::Image::RGB, 200, 100, true);
+            juce::LowLevelGraphicsSoftwareRenderer renderer (image, {}, twoAreas);
+            juce::Graphics g (renderer);
+            g.addTransform (juce::AffineTransform::scale (scale));
+            // The area in the context's units, kept within its pixels.
+            const auto area = (c.pixels / scale).reduced (0.5f / scale);
+            EXPECT_EQ (clipTouches (g, area.getSmallestIntegerContainer()), c.touches) << c.area << " at " << scale;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P (Looks, Paint, ::testing::ValuesIn (orvo::test::allLooks()),
                           [] (const auto& look)
                           { return juce::String (look.param.name).removeCharacters (" ").toStdString(); });

@@ -58,7 +58,7 @@ const PerPalette<ContentTexts> contentTexts{contentTextsFor};
 // A module's panel, when any of it is to be painted.
 void drawPanelWhereShown (juce::Graphics& g, juce::Rectangle<int> area, const juce::String& title, bool active)
 {
-    if (g.clipRegionIntersects (area))
+    if (clipTouches (g, area))
         drawPanel (g, area.toFloat(), title, active);
 }
 
@@ -110,6 +110,8 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
     const auto& texts = contentTexts (p);
     const auto raw = [this] (int index) { return processorRef.rawValues[(size_t)index]->load(); };
     const bool sequencerOn = raw (index::seqOn) > 0.5f;
+    // Texts, panels and shapes outside what is being repainted are passed over.
+    const auto shows = [&g] (juce::Rectangle<int> area) { return clipTouches (g, area); };
 
     paintSkinBackground (g, content.getLocalBounds());
 
@@ -117,16 +119,24 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
     {
         const auto font = titleFont (24.0f);
         g.setFont (font);
-        g.setColour (texts.firstWord);
-        g.drawText ("ORVO", juce::Rectangle<int> (24, 12, 120, 32), juce::Justification::centredLeft, true);
+        const juce::Rectangle<int> firstWord (24, 12, 120, 32);
+        if (shows (firstWord))
+        {
+            g.setColour (texts.firstWord);
+            g.drawText ("ORVO", firstWord, juce::Justification::centredLeft, true);
+        }
 
-        const auto glow = juce::jmax (0.0f, juce::jmin (0.6f, 0.8f * snapshot.masterLevel));
-        g.setColour (
-            readableText (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow), texts.header, font.getHeight()));
-        g.drawText ("TORVEN", glowingWordArea().withWidth (260), juce::Justification::centredLeft, true);
+        const auto secondWord = glowingWordArea().withWidth (260);
+        if (shows (secondWord))
+        {
+            const auto glow = juce::jmax (0.0f, juce::jmin (0.6f, 0.8f * snapshot.masterLevel));
+            g.setColour (readableText (p.lightSkin ? p.c9 : p.c8.interpolatedWith (p.c10, glow), texts.header,
+                                       font.getHeight()));
+            g.drawText ("TORVEN", secondWord, juce::Justification::centredLeft, true);
+        }
     }
 
-    if (statusText.isNotEmpty())
+    if (statusText.isNotEmpty() && shows (geometry::statusStrip()))
     {
         g.setFont (sansFont (14.0f, 0.06f));
         g.setColour (texts.status);
@@ -136,19 +146,22 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
     // The frame the PRESET key and its "<" and ">" keys sit in.
     {
         const auto key = presetKey.getBounds();
-        const auto frame = juce::Rectangle<int> (key.getX() - 26, key.getY(), juce::jmax (0, key.getWidth() + 52),
-                                                 juce::jmax (0, key.getHeight()))
-                               .toFloat();
-        g.setColour (p.c3);
-        g.fillRoundedRectangle (frame, 3.0f);
-        g.setColour (p.c2);
-        g.drawRoundedRectangle (frame, 3.0f, 1.0f);
+        const auto frameArea = juce::Rectangle<int> (key.getX() - 26, key.getY(), juce::jmax (0, key.getWidth() + 52),
+                                                     juce::jmax (0, key.getHeight()));
+        const auto frame = frameArea.toFloat();
+        if (shows (frameArea.expanded (1)))
+        {
+            g.setColour (p.c3);
+            g.fillRoundedRectangle (frame, 3.0f);
+            g.setColour (p.c2);
+            g.drawRoundedRectangle (frame, 3.0f, 1.0f);
+        }
     }
 
     drawPanelWhereShown (g, scopesArea, "01  THE SCOPES", true);
 
     const juce::Rectangle<int> titleRow (scopesArea.getX(), scopesArea.getY() + 9, scopesArea.getWidth(), 14);
-    if (hintText.isEmpty())
+    if (hintText.isEmpty() && shows (geometry::readoutArea()))
     {
         g.setFont (sansFont (smallLabelHeight, 0.04f));
         g.setColour (texts.smallLabels);
@@ -180,12 +193,12 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
             }
     }
 
-    if (hintText.isNotEmpty())
+    const auto hintRow = titleRow.withTrimmedLeft (160).withTrimmedRight (14);
+    if (hintText.isNotEmpty() && shows (hintRow))
     {
         g.setFont (sansFont (14.0f, 0.06f));
         g.setColour (texts.hint);
-        g.drawText (hintText, titleRow.withTrimmedLeft (160).withTrimmedRight (14), juce::Justification::centredRight,
-                    true);
+        g.drawText (hintText, hintRow, juce::Justification::centredRight, true);
     }
 
     g.setFont (sansFont (captionHeight, 0.06f));
@@ -194,15 +207,22 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
         if (control->isVisible())
         {
             const auto b = control->getBounds();
-            g.drawFittedText (caption, {b.getX() - 18, b.getBottom() + 1, b.getWidth() + 36, 15},
-                              juce::Justification::centredTop, 1, 0.8f);
+            const juce::Rectangle<int> area (b.getX() - 18, b.getBottom() + 1, b.getWidth() + 36, 15);
+            if (shows (area))
+                g.drawFittedText (caption, area, juce::Justification::centredTop, 1, 0.8f);
         }
 
     // Small labels.
     g.setFont (sansFont (smallLabelHeight, 0.04f));
     g.setColour (texts.smallLabels);
-    const auto labelUnder = [&g] (const juce::String& text, juce::Rectangle<int> b)
-    { g.drawText (text, b.getX(), b.getBottom() - 1, b.getWidth(), 13, juce::Justification::centred, true); };
+    const auto label = [&g, &shows] (const juce::String& text, juce::Rectangle<int> area, juce::Justification where)
+    {
+        if (shows (area))
+            g.drawText (text, area, where, true);
+    };
+    const auto labelUnder = [&label] (const juce::String& text, juce::Rectangle<int> b) {
+        label (text, {b.getX(), b.getBottom() - 1, b.getWidth(), 13}, juce::Justification::centred);
+    };
 
     for (auto& strip : strips)
         labelUnder ("LEVEL", strip.knobs[7].getBounds());
@@ -211,12 +231,12 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
 
     {
         const auto a = patternKeys[0].getBounds(), d = patternKeys[3].getBounds();
-        g.drawText ("EDIT", a.getX(), a.getY() - 14, d.getRight() - a.getX(), 13, juce::Justification::centred, true);
+        label ("EDIT", {a.getX(), a.getY() - 14, d.getRight() - a.getX(), 13}, juce::Justification::centred);
     }
     {
         const auto t = tempoKnob.getBounds();
-        g.drawText (isStandalone() ? "THE APP'S OWN CLOCK" : "TEMPO: THE SONG'S", t.getRight() + 10, t.getY() + 14, 140,
-                    12, juce::Justification::centredLeft, true);
+        label (isStandalone() ? "THE APP'S OWN CLOCK" : "TEMPO: THE SONG'S",
+               {t.getRight() + 10, t.getY() + 14, 140, 12}, juce::Justification::centredLeft);
     }
 
     if (snapshot.running)
@@ -234,8 +254,11 @@ void OrvoTorvenEditor::paintContent (juce::Graphics& g)
         g.fillRect (x + 14.0f, y + 34.0f, 110.0f, 3.0f);
         g.setColour (level > 0.98f ? p.c11 : p.c10.withAlpha ((juce::uint8)0xcc));
         g.fillRect (x + 14.0f, y + 34.0f, level < 0.0f ? 0.0f : 110.0f * juce::jmin (level, 1.0f), 3.0f);
-        g.setColour (texts.smallLabels);
-        g.drawText ("OUT", juce::Rectangle<float> (x + 14.0f, y + 40.0f, 110.0f, 10.0f),
-                    juce::Justification::centredLeft, true);
+        const juce::Rectangle<float> outLabel (x + 14.0f, y + 40.0f, 110.0f, 10.0f);
+        if (shows (outLabel.getSmallestIntegerContainer()))
+        {
+            g.setColour (texts.smallLabels);
+            g.drawText ("OUT", outLabel, juce::Justification::centredLeft, true);
+        }
     }
 }

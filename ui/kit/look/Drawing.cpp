@@ -53,6 +53,8 @@ namespace
                           const juce::String& number, bool active)
     {
         const juce::Rectangle<float> badge (area.getX() + 12.0f, area.getY() + 10.0f, 20.0f, 13.0f);
+        if (!clipTouches (g, badge.getSmallestIntegerContainer()))
+            return;
         g.setColour (panelTexts (p).badge[(size_t)active]);
         g.fillRoundedRectangle (badge, 2.0f);
         g.setColour (panelTexts (p).number[(size_t)active]);
@@ -66,10 +68,11 @@ namespace
     {
         const float x0 = titleX + glyphWidth (titleFont (10.5f), rest) + 10.0f;
         const float x1 = std::min (x0 + area.getWidth() / 2.0f, area.getRight() - 12.0f);
-        if (x1 <= x0)
+        const juce::Rectangle<float> rule (x0, area.getY() + 16.0f, x1 - x0, 1.5f);
+        if (x1 <= x0 || !clipTouches (g, rule.getSmallestIntegerContainer()))
             return;
         g.setColour (p.c9.withAlpha ((juce::uint8) (active ? 0xe6 : 0x66)));
-        g.fillRect (juce::Rectangle<float> (x0, area.getY() + 16.0f, x1 - x0, 1.5f));
+        g.fillRect (rule);
     }
 } // namespace
 
@@ -111,10 +114,14 @@ void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, const juce::Stri
         titleX += 26.0f;
     }
 
-    g.setColour (panelTexts (p).title[(size_t)active]);
-    g.setFont (titleFont (10.5f));
-    g.drawText (parts.rest, juce::Rectangle<float> (titleX, area.getY() + 9.0f, 300.0f, 15.0f),
-                juce::Justification::centredLeft, true);
+    // A repaint inside the panel seldom reaches its title.
+    const juce::Rectangle<float> titleArea (titleX, area.getY() + 9.0f, 300.0f, 15.0f);
+    if (clipTouches (g, titleArea.getSmallestIntegerContainer()))
+    {
+        g.setColour (panelTexts (p).title[(size_t)active]);
+        g.setFont (titleFont (10.5f));
+        g.drawText (parts.rest, titleArea, juce::Justification::centredLeft, true);
+    }
 
     if (p.lightSkin && area.getHeight() > 90.0f)
         drawTitleRule (g, p, area, titleX, parts.rest, active);
@@ -127,6 +134,17 @@ void drawKeyFace (juce::Graphics& g, juce::Rectangle<float> area, bool lit)
     g.fillRoundedRectangle (area, keyCorner);
     g.setColour (lit ? p.c8.withAlpha ((juce::uint8)0x73) : p.c2);
     g.drawRoundedRectangle (area, keyCorner, 1.0f);
+}
+
+bool clipTouches (juce::Graphics& g, juce::Rectangle<int> area)
+{
+    if (!g.clipRegionIntersects (area))
+        return false;
+    // Unscaled, the test above was exact.
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+        return true;
+    const juce::Graphics::ScopedSaveState state (g);
+    return g.reduceClipRegion (area);
 }
 
 juce::TextLayout tooltipLayout (const juce::String& text, float maximumWidth)

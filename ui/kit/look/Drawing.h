@@ -19,6 +19,11 @@ void drawPanel (juce::Graphics& g, juce::Rectangle<float> area, const juce::Stri
 // The face of a key or a choice box; lit faces take the button colour and a bright outline.
 void drawKeyFace (juce::Graphics& g, juce::Rectangle<float> area, bool lit);
 
+// Whether drawing over the area can change a pixel: whether the area meets the region the context paints. Exact at
+// every scale: once the context scales (the window at any size but its design size) the framework tests only the
+// region's bounds, which would let through everything lying between two small repaints.
+bool clipTouches (juce::Graphics& g, juce::Rectangle<int> area);
+
 // Tooltip text laid out in the default sans to a maximum width, word-wrapped.
 juce::TextLayout tooltipLayout (const juce::String& text, float maximumWidth);
 

@@ -3,6 +3,7 @@
 // Every generator is seeded anew on each call, so the texture repeats exactly from paint to paint.
 #include "ui/kit/look/SkinBackground.h"
 
+#include "ui/kit/look/Drawing.h"
 #include "ui/kit/palette/PaletteInForce.h"
 #include "ui/kit/views/ViewGeometry.h"
 
@@ -21,7 +22,7 @@ namespace
     void paintWoodCheek (juce::Graphics& g, float cx, float y, float h)
     {
         // Stroking the grain costs even where nothing of it shows: most repaints lie elsewhere.
-        if (!g.clipRegionIntersects (juce::Rectangle<float> (cx - 2.0f, y, 16.0f, h).getSmallestIntegerContainer()))
+        if (!clipTouches (g, juce::Rectangle<float> (cx - 2.0f, y, 16.0f, h).getSmallestIntegerContainer()))
             return;
 
         g.setGradientFill ({juce::Colour (0xffb5763f), cx, 0.0f, juce::Colour (0xff8a5228), cx + 12.0f, 0.0f, false});
@@ -81,8 +82,8 @@ void drawSkinBackground (juce::Graphics& g, juce::Rectangle<int> area)
             const auto u1 = random.nextFloat(), u2 = random.nextFloat(), u3 = random.nextFloat(),
                        u4 = random.nextFloat();
             const auto diameter = 0.6f + 1.3f * u3;
-            if (!g.clipRegionIntersects (
-                    juce::Rectangle<float> (u1 * w, u2 * h, diameter, diameter).getSmallestIntegerContainer()))
+            if (!clipTouches (
+                    g, juce::Rectangle<float> (u1 * w, u2 * h, diameter, diameter).getSmallestIntegerContainer()))
                 continue;
             g.setColour (p.c8.withAlpha (alphaByte (0.03f + 0.05f * u4)));
             g.fillEllipse (u1 * w, u2 * h, diameter, diameter);

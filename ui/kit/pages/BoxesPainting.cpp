@@ -93,7 +93,7 @@ void BoxesView::paint (juce::Graphics& g)
         const bool hovered = hover == box;
         // A view too narrow for its cards shows none; a card outside what is being painted (the one the mouse left,
         // a glow) is passed over whole.
-        if (cw <= 0.0f || !g.clipRegionIntersects (card.expanded (2.0f).getSmallestIntegerContainer()))
+        if (cw <= 0.0f || !clipTouches (g, card.expanded (2.0f).getSmallestIntegerContainer()))
             continue;
 
         g.setColour (p.c3);
@@ -180,7 +180,7 @@ void BoxesView::paint (juce::Graphics& g)
         const auto bounds = areaBounds (w, h, key);
         const float x = bounds.getX(), y = bounds.getY(), kw = bounds.getWidth();
         const bool lit = (key == oneOfEach && page.mixLit) || (key == keepMyKnobs && keepKnobs);
-        if (kw <= 0.0f || !g.clipRegionIntersects (bounds.expanded (2.0f).getSmallestIntegerContainer()))
+        if (kw <= 0.0f || !clipTouches (g, bounds.expanded (2.0f).getSmallestIntegerContainer()))
             continue;
 
         g.setColour (p.c3);

@@ -2,6 +2,7 @@
 #include "ui/kit/pages/ThanksPage.h"
 
 #include "model/UpperCase.h"
+#include "ui/kit/look/Drawing.h"
 #include "ui/kit/look/Fonts.h"
 #include "ui/kit/look/PictureCache.h"
 #include "ui/kit/pages/ThanksCredits.h"
@@ -474,7 +475,7 @@ void Page::paint (juce::Graphics& g)
             continue;
 
         const float t = juce::jlimit (0.0f, 1.0f, (age - firstLineAt - lineAfterLine * spot.order) / lineFade);
-        if (t <= 0.0f || !g.clipRegionIntersects (spotArea (i)))
+        if (t <= 0.0f || !orvo::torven::clipTouches (g, spotArea (i)))
             continue;
 
         const float centreX = spot.x + spot.w / 2.0f;

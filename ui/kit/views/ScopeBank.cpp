@@ -1,6 +1,7 @@
 // The scope bank's layout, drawing and standard fill.
 #include "ui/kit/views/ScopeBank.h"
 
+#include "ui/kit/look/Drawing.h"
 #include "ui/kit/views/ViewGeometry.h"
 
 #include <cmath>
@@ -145,7 +146,7 @@ void Bank::paint (juce::Graphics& g)
         const auto bounds = cellBounds (i);
 
         // The owner repaints single cells: stroking the others' traces would only be thrown away.
-        if (!g.clipRegionIntersects (bounds.getSmallestIntegerContainer()))
+        if (!orvo::torven::clipTouches (g, bounds.getSmallestIntegerContainer()))
             continue;
 
         const float x = bounds.getX();

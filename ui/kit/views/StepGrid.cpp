@@ -263,6 +263,10 @@ void StepGrid::paintNumbers (juce::Graphics& g, int length, bool playingHere) co
     {
         const float x0 = (float)namesWidth + (float)step * cellW;
         const bool beat = isBeatStart (step);
+        const auto area = beat ? nonNegative (x0 + 4.0f, 0.0f, cellW - 6.0f, 12.0f)
+                               : nonNegative (x0 + 2.0f, 0.0f, cellW - 4.0f, 12.0f);
+        if (!clipTouches (g, area.getSmallestIntegerContainer()))
+            continue;
 
         if (playingHere && step == snapshot.step)
             g.setColour (colours.playingStep);
@@ -271,8 +275,6 @@ void StepGrid::paintNumbers (juce::Graphics& g, int length, bool playingHere) co
         else
             g.setColour (colours.pastLength);
 
-        const auto area = beat ? nonNegative (x0 + 4.0f, 0.0f, cellW - 6.0f, 12.0f)
-                               : nonNegative (x0 + 2.0f, 0.0f, cellW - 4.0f, 12.0f);
         g.drawText (juce::String (step + 1), area, juce::Justification::centred, true);
     }
 }
@@ -284,7 +286,7 @@ void StepGrid::paintNameKey (juce::Graphics& g, int drum, bool muted) const
     const float y = 16.0f + (float)drum * rowH;
     const float keyH = std::max (0.0f, rowH - 4.0f);
 
-    if (!g.clipRegionIntersects (juce::Rectangle<float> (0.0f, y, 58.0f, keyH).getSmallestIntegerContainer()))
+    if (!clipTouches (g, juce::Rectangle<float> (0.0f, y, 58.0f, keyH).getSmallestIntegerContainer()))
         return;
 
     const bool lit = pressedRow == drum || (hoverStep < 0 && hoverRow == drum);
@@ -333,7 +335,7 @@ void StepGrid::paintCells (juce::Graphics& g, const Values& values, int drum, bo
         const auto face = cellFace (step, (float)namesWidth + (float)step * cellW,
                                     (float)numbersHeight + (float)drum * cellH, cellW, cellH);
         // A repaint of a step's column or a name key leaves the other cells as they are.
-        if (!g.clipRegionIntersects (face.expanded (1.0f).getSmallestIntegerContainer()))
+        if (!clipTouches (g, face.expanded (1.0f).getSmallestIntegerContainer()))
             continue;
 
         const bool playing = playingHere && step == snapshot.step;
