@@ -1,7 +1,7 @@
 // From the framework's key press back to the X key, and on to the host's window.
 #include "ui/kit/controls/HostKeys.h"
 
-#include "ui/kit/controls/X11KeySend.h"
+#include "ui/kit/window/KeyToParent.h"
 
 namespace orvo::torven::ui
 {
@@ -52,7 +52,6 @@ bool handKeyToHostWindow (const juce::Component& embedded, const juce::KeyPress&
     if (!stroke || peer == nullptr || peer->getNativeHandle() == nullptr)
         return false;
 
-    return x11::sendKeyToParent ((unsigned long)(juce::pointer_sized_uint)peer->getNativeHandle(), stroke->keysym,
-                                 stroke->shift, stroke->ctrl, stroke->alt);
+    return sendKeyToParent (*peer, stroke->keysym, stroke->shift, stroke->ctrl, stroke->alt);
 }
 } // namespace orvo::torven::ui
