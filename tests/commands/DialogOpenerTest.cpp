@@ -8,7 +8,8 @@
 #include "support/ScopedSeam.h"
 #include "ui/commands/DialogOpener.h"
 #include "ui/commands/DialogPlacement.h"
-#include "ui/kit/window/WindowActivation.h"
+
+#include <set>
 
 using orvo::test::EditorWindow;
 using orvo::test::HeadlessWindow;
@@ -433,14 +434,12 @@ TEST_F (TwoEditorsTest, KeysTypedWhileTheHostsWindowHasTheFocusGoToTheDialogOfTh
 
 TEST_F (OpenedDialogs, APressOnAnotherInstancesWindowLeavesItTheKeyboard)
 {
-    // Another instance's editor beside this one, with the keyboard until the dialog appeared.
+    // Another instance's editor beside this one; the window manager activates what the framework asks it to.
     EditorWindow otherWindow;
     otherWindow.setTopLeftPosition (500, 0);
     known (otherWindow);
     otherWindow.headlessPeer().shownByWindowManager = true;
-    std::vector<juce::ComponentPeer*> activated;
-    const orvo::test::ScopedSeam spy (orvo::torven::ui::askToActivate,
-                                      [&] (juce::ComponentPeer& peer) { activated.push_back (&peer); });
+    activatesOnRequest = true;
 
     orvo::torven::ui::OpenerModal<NameQuestion> question{&mainWindow.editor};
     known (question);
@@ -450,14 +449,48 @@ TEST_F (OpenedDialogs, APressOnAnotherInstancesWindowLeavesItTheKeyboard)
     ASSERT_TRUE (question.field.hasKeyboardFocus (false));
     const int questionAsked = question.headlessPeer().focusTaken;
 
-    // The framework brings the dialog to the front with the window pressed, and asks for its activation with it.
+    // The framework brings the dialog to the front with the window pressed: the window manager hears nothing of it.
     pressOn (otherWindow, {100, 100});
-    ASSERT_EQ (activated.size(), 1u) << "the pressed window asks for the keyboard after the dialog";
-    EXPECT_EQ (activated[0], otherWindow.getPeer());
-    EXPECT_EQ (question.headlessPeer().focusTaken, questionAsked) << "the dialog asks for nothing";
+    EXPECT_FALSE (requestedAbout (question)) << "the framework asked to activate the dialog";
+    EXPECT_TRUE (otherWindow.headlessPeer().focused);
+    EXPECT_FALSE (question.headlessPeer().focused);
+    EXPECT_EQ (question.headlessPeer().focusTaken, questionAsked) << "the dialog asked for the focus";
+    otherWindow.type (juce::KeyPress ('z', {}, 'z'));
+    EXPECT_EQ (otherWindow.editor.typed, "z");
+    EXPECT_EQ (question.field.getText(), "MY PAD");
 
-    // A press on the window the dialog blocks brings the dialog forward as before.
+    // A press on the window the dialog blocks brings the dialog forward, and the framework may ask for it.
+    raised.clear();
     pressOn (mainWindow, {100, 200});
-    EXPECT_EQ (activated.size(), 1u);
+    EXPECT_TRUE (requestedAbout (question));
+    EXPECT_TRUE (question.headlessPeer().focused);
+    EXPECT_EQ (std::set<juce::Component*> (raised.begin(), raised.end()), std::set<juce::Component*>{&question});
     forget (question);
+}
+
+TEST_F (TwoEditorsTest, APressOnAnEditorMovesNoOtherEditorsDialog)
+{
+    // Both editors' dialogs open, in either order; a press on either editor.
+    activatesOnRequest = true;
+    for (const bool firstOpensLast : {false, true})
+        for (Instance* pressed : {&a, &b})
+        {
+            SCOPED_TRACE (juce::String (firstOpensLast ? "first opened last, " : "second opened last, ") +
+                          (pressed == &a ? "first pressed" : "second pressed"));
+            opens (firstOpensLast ? b : a);
+            opens (firstOpensLast ? a : b);
+            auto& other = pressed == &a ? b : a;
+
+            raised.clear();
+            pressOn (pressed->window, {100, 100});
+            EXPECT_FALSE (requestedAbout (*other.question)) << "the other editor's dialog was activated or restacked";
+            EXPECT_EQ (std::set<juce::Component*> (raised.begin(), raised.end()),
+                       std::set<juce::Component*>{&*pressed->question});
+            EXPECT_TRUE (pressed->question->headlessPeer().focused);
+            EXPECT_FALSE (other.question->headlessPeer().focused);
+            EXPECT_EQ (pressed->window.editor.presses, 0);
+
+            cancels (a);
+            cancels (b);
+        }
 }

@@ -1,7 +1,9 @@
 // Headless windows for the dialogs an editor opens: the editor's window, whose editor has the keyboard, and the
 // windows the test adds (a dialog's, another editor's). The test plays the window manager and the display: which
 // window the system's focus is in, a new window appearing, a window raised, the close key of a window's title bar.
-// Like twm, the window manager raises a window only when the program asks it directly (see raiseWindow).
+// Like twm, the window manager raises a window only when the program asks it directly (see raiseWindow), and ignores
+// the framework's requests to activate a window unless told to act on them, as a click-to-focus manager does
+// (openbox); the requests the program lets through are noted either way.
 #pragma once
 
 #include "support/HeadlessWindow.h"
@@ -122,14 +124,18 @@ protected:
         if (&window != &mainWindow)
             window.headlessPeer().shownByWindowManager = window.headlessPeer().focused = false;
         window.headlessPeer().hearsWhenRaised = true;
+        window.headlessPeer().requests = &requests;
         windows.push_back (&window);
     }
 
     // A press of the left button at a point of a window (the pointer went there first), as the X11 window takes it:
     // the window asks for the system's focus and comes to the front, the press reaches what is under the pointer, and
-    // then each window hears of the focus it gained or lost.
+    // then each window hears of the focus it gained or lost: the window pressed has it, unless the program gave it to
+    // another as it took the press, or the window manager acts on the activation requests (see activatesOnRequest)
+    // that reached it since.
     void pressOn (HeadlessWindow& window, juce::Point<float> where)
     {
+        requests.clear();
         window.move (where);
         underPointer = &window;
         juce::ModifierKeys::currentModifiers = juce::ModifierKeys::leftButtonModifier;
@@ -142,9 +148,30 @@ protected:
         window.getPeer()->toFront (true);
         window.press (where);
         window.release (where);
+        // A window that asked for the focus as the press reached the program has it after the window pressed.
+        HeadlessWindow* focusedLast = &window;
+        for (auto* w : windows)
+            if (w != &window && w->headlessPeer().focused)
+                focusedLast = w;
         for (size_t i = 0; i < windows.size(); ++i)
             windows[i]->headlessPeer().focused = hadFocus[i];
-        systemFocusGoesTo (&window);
+        systemFocusGoesTo (focusedLast);
+        // The window pressed has the focus already (inside a host, the manager does not manage it).
+        for (const auto& request : requests)
+            if (activatesOnRequest && request.behind == nullptr && &request.window->getComponent() != &window)
+                systemFocusGoesTo (static_cast<HeadlessWindow*> (&request.window->getComponent()));
+    }
+
+    // Whether a request about a window reached the window manager since the last press: to activate it, or to
+    // restack it with another.
+    bool requestedAbout (const juce::Component& window) const
+    {
+        return std::any_of (requests.begin(), requests.end(),
+                            [&window] (const orvo::test::HeadlessPeer::Request& request)
+                            {
+                                return &request.window->getComponent() == &window ||
+                                       (request.behind != nullptr && &request.behind->getComponent() == &window);
+                            });
     }
 
     // The system's focus goes to a window (nullptr: another program's), and each window hears of what it lost or
@@ -206,6 +233,9 @@ protected:
     static inline const juce::KeyPress returnKey{juce::KeyPress::returnKey};
     static inline const juce::KeyPress escapeKey{juce::KeyPress::escapeKey};
 
+    // The framework's requests to the window manager that the program let through, since the last press.
+    std::vector<HeadlessPeer::Request> requests;
+    bool activatesOnRequest = false;
     EditorWindow mainWindow;
     std::vector<HeadlessWindow*> windows;
     // The windows the program raised, in order.

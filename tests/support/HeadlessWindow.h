@@ -2,6 +2,8 @@
 // (the component's handler first, then its mouse listeners), exactly as a real window delivers them.
 #pragma once
 
+#include "ui/kit/window/FrameworkWindowRequests.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -32,13 +34,22 @@ public:
     OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
     juce::BorderSize<int> getFrameSize() const override { return {}; }
     bool setAlwaysOnTop (bool) override { return false; }
-    // Like an X11 window, one raised by the program hears that it came to the front, when asked to.
+    // Like an X11 window, one raised by the program asks the window manager to activate it, whatever it is told, and
+    // hears that it came to the front, when asked to; one put behind another restacks both windows' frames. The
+    // requests the program lets through (see screenFrameworkWindowRequests) are noted, when asked to.
     void toFront (bool) override
     {
+        if (requests != nullptr && orvo::torven::ui::frameworkMayBringForward (*this))
+            requests->push_back ({this, nullptr});
         if (hearsWhenRaised)
             handleBroughtToFront();
     }
-    void toBehind (juce::ComponentPeer*) override {}
+    void toBehind (juce::ComponentPeer* other) override
+    {
+        if (requests != nullptr && other != nullptr && orvo::torven::ui::frameworkMayBringForward (*this) &&
+            orvo::torven::ui::frameworkMayBringForward (*other))
+            requests->push_back ({this, other});
+    }
     // The window manager's part: a window it has not shown yet cannot take the keyboard focus.
     bool isFocused() const override { return focused; }
     void grabFocus() override
@@ -59,6 +70,14 @@ public:
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
 
     std::vector<juce::Rectangle<int>>* repainted = nullptr; // where repaint requests are recorded, when set
+
+    // A request to the window manager: to activate a window (behind: nullptr) or to stack it behind another.
+    struct Request
+    {
+        juce::ComponentPeer* window;
+        juce::ComponentPeer* behind;
+    };
+    std::vector<Request>* requests = nullptr; // where the requests let through are noted, when set
     bool shownByWindowManager = true, focused = true, hearsWhenRaised = false;
     int focusTaken = 0; // how often the window took the system's focus by asking for it
 

@@ -3,7 +3,7 @@
 #include "ui/commands/DialogOpener.h"
 
 #include "ui/commands/WindowRaise.h"
-#include "ui/kit/window/WindowActivation.h"
+#include "ui/kit/window/FrameworkWindowRequests.h"
 #include "ui/kit/window/WindowUnderPointer.h"
 
 namespace orvo::torven::ui
@@ -101,6 +101,19 @@ bool blockedByAnOpenDialog (const juce::Component* target)
     return false;
 }
 
+bool dialogMayComeForward (juce::ComponentPeer& window)
+{
+    for (int i = 0; i < juce::Component::getNumCurrentlyModalComponents(); ++i)
+        if (auto* modal = juce::Component::getCurrentlyModalComponent (i);
+            modal != nullptr && dynamic_cast<const OpenedDialog*> (modal) != nullptr &&
+            modal->getTopLevelComponent() == &window.getComponent())
+        {
+            const auto* pressed = windowBeingPressed (window.getComponent());
+            return pressed == nullptr || modalBlocks (*modal, *pressed);
+        }
+    return true;
+}
+
 juce::Component& dialogForKeysSentTo (juce::Component& dialog)
 {
     const auto* window = keyboardWindow();
@@ -154,6 +167,7 @@ void giveKeyboardBackWhenClosed (juce::Component& dialog, const DialogOpener& op
 FocusWhenShown::FocusWhenShown (juce::Component& dialogToShow)
     : dialog (dialogToShow), window (dialogToShow.getTopLevelComponent())
 {
+    screenFrameworkWindowRequests (dialogMayComeForward);
     window->addComponentListener (this);
 }
 
@@ -177,15 +191,9 @@ bool FocusWhenShown::dialogHadTheKeyboard()
 
 void FocusWhenShown::componentBroughtToFront (juce::Component&)
 {
-    // The framework brings every dialog to the front with any window a press brings there, and on X11 that asks the
-    // window manager to activate the dialog: a window the dialog does not block (another instance's editor) keeps the
-    // keyboard the press gave it, asked for after the dialog's request.
-    if (auto* pressed = windowBeingPressed (*window);
-        pressed != nullptr && !pressed->isCurrentlyBlockedByAnotherModalComponent())
-    {
-        askToActivate (*pressed->getPeer());
+    // Brought to the front with a window it may not come forward with (see dialogMayComeForward), it asks for nothing.
+    if (auto* peer = window != nullptr ? window->getPeer() : nullptr; peer != nullptr && !dialogMayComeForward (*peer))
         return;
-    }
 
     if (!dialogHadTheKeyboard())
         dialog.grabKeyboardFocus();

@@ -45,8 +45,7 @@ void giveKeyboardBackWhenClosed (juce::Component& dialog, const DialogOpener& op
 // or is raised, until something in the dialog has had the keyboard. A window manager may leave the focus where the
 // pointer is when a new window appears (twm does). An event, never a poll: asked again and again, the window would
 // take the focus from any other program each time. Raised with a window a press brings to the front that it does not
-// block (another instance's editor), it asks for nothing, and that window asks the window manager for the keyboard
-// after the framework asked for the dialog.
+// block (another instance's editor), it asks for nothing (see dialogMayComeForward).
 class FocusWhenShown final : private juce::ComponentListener
 {
 public:
@@ -85,6 +84,15 @@ public:
 // modal component that opened last, and a dialog of ours lets through what is not in its opener's window: another
 // instance's editor would take clicks and keys under its own dialog while a later dialog is open.
 bool blockedByAnOpenDialog (const juce::Component* target);
+
+// Whether the framework may bring a window forward now (see screenFrameworkWindowRequests): a window with an open
+// dialog of ours, not while a press on another window of the program that the dialog does not block. The framework
+// brings every modal window forward with any window a press brings there: on X11 it asks the window manager to
+// activate the modal window that opened last, which would take the keyboard from the window pressed (another
+// instance's editor), and restacks each other modal window with the one before it (on X11 the one before goes under
+// it), which would put another instance's dialog under its own editor. The dialog that blocks the window pressed comes forward as the press
+// reaches it (see KeptOverOpener::bringBlockingDialogForward).
+bool dialogMayComeForward (juce::ComponentPeer& window);
 
 // The framework sends every key typed into a blocked window to the modal component that opened last. The dialog that
 // should take a key sent to a dialog: the one that blocks the window the keyboard is in (the dialog opened last

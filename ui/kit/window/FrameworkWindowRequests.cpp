@@ -1,0 +1,93 @@
+// Holds back the framework's activation requests (_NET_ACTIVE_WINDOW) and restacking of the program's windows that
+// the program's screen refuses, by standing in for the two X calls the framework makes them with.
+#include "ui/kit/window/X11Connection.h"
+
+#include "ui/kit/window/FrameworkWindowRequests.h"
+
+namespace orvo::torven::ui
+{
+namespace
+{
+    bool (*screen) (juce::ComponentPeer&) = nullptr;
+
+#if JUCE_LINUX || JUCE_BSD
+    juce::X11Symbols::XSendEvent frameworkSendEvent = nullptr;
+    juce::X11Symbols::XRestackWindows frameworkRestackWindows = nullptr;
+
+    ::Window handleOf (juce::ComponentPeer& peer) { return (::Window) (juce::pointer_sized_uint)peer.getNativeHandle(); }
+
+    juce::ComponentPeer* peerWithWindow (::Window window)
+    {
+        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+            if (auto* peer = juce::ComponentPeer::getPeer (i); handleOf (*peer) == window)
+                return peer;
+        return nullptr;
+    }
+
+    // The peer whose window sits in a window right below the root (the window manager's frame around it): what the
+    // framework restacks.
+    juce::ComponentPeer* peerInFrame (::Display* display, ::Window frame)
+    {
+        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        {
+            auto* peer = juce::ComponentPeer::getPeer (i);
+            auto window = handleOf (*peer);
+            while (window != 0 && window != frame)
+                window = parentOf (display, window);
+            if (window == frame)
+                return peer;
+        }
+        return nullptr;
+    }
+
+    Status screenedSendEvent (::Display* display, ::Window destination, Bool propagate, long mask, XEvent* event)
+    {
+        if (event != nullptr && event->type == ClientMessage &&
+            event->xclient.message_type ==
+                juce::X11Symbols::getInstance()->xInternAtom (display, "_NET_ACTIVE_WINDOW", True))
+            if (auto* peer = peerWithWindow (event->xclient.window); peer != nullptr && !frameworkMayBringForward (*peer))
+                return 1; // as if sent: the framework never looks
+        return frameworkSendEvent (display, destination, propagate, mask, event);
+    }
+
+    void screenedRestackWindows (::Display* display, ::Window windows[], int count)
+    {
+        for (int i = 0; i < count; ++i)
+            if (auto* peer = peerInFrame (display, windows[i]); peer != nullptr && !frameworkMayBringForward (*peer))
+                return;
+        frameworkRestackWindows (display, windows, count);
+    }
+
+    void standInForFrameworkCalls()
+    {
+        if (frameworkDisplay() == nullptr)
+            return;
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        auto& x11 = *juce::X11Symbols::getInstance();
+        if (x11.xSendEvent != screenedSendEvent)
+        {
+            frameworkSendEvent = x11.xSendEvent;
+            x11.xSendEvent = screenedSendEvent;
+        }
+        if (x11.xRestackWindows != screenedRestackWindows)
+        {
+            frameworkRestackWindows = x11.xRestackWindows;
+            x11.xRestackWindows = screenedRestackWindows;
+        }
+    }
+#else
+    void standInForFrameworkCalls() {}
+#endif
+} // namespace
+
+void screenFrameworkWindowRequests (bool (*mayBringForward) (juce::ComponentPeer&))
+{
+    screen = mayBringForward;
+    standInForFrameworkCalls();
+}
+
+bool frameworkMayBringForward (juce::ComponentPeer& window)
+{
+    return screen == nullptr || screen (window);
+}
+} // namespace orvo::torven::ui
