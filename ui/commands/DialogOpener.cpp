@@ -71,8 +71,9 @@ namespace
     {
         for (auto* child : parent.getChildren())
         {
-            if (auto* button = dynamic_cast<juce::Button*> (child);
-                button != nullptr && button->isRegisteredForShortcut (key) && button->isEnabled() && button->isShowing())
+            auto* button = dynamic_cast<juce::Button*> (child);
+            if (button != nullptr && button->isRegisteredForShortcut (key) && button->isEnabled() &&
+                button->isShowing())
                 return button;
             if (auto* inside = shortcutButton (*child, key))
                 return inside;
@@ -96,7 +97,8 @@ bool blockedByAnOpenDialog (const juce::Component* target)
     if (target == nullptr)
         return false;
     for (int i = 0; i < juce::Component::getNumCurrentlyModalComponents(); ++i)
-        if (auto* modal = juce::Component::getCurrentlyModalComponent (i); modal != nullptr && modalBlocks (*modal, *target))
+        if (auto* modal = juce::Component::getCurrentlyModalComponent (i);
+            modal != nullptr && modalBlocks (*modal, *target))
             return true;
     return false;
 }

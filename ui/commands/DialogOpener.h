@@ -90,8 +90,8 @@ bool blockedByAnOpenDialog (const juce::Component* target);
 // brings every modal window forward with any window a press brings there: on X11 it asks the window manager to
 // activate the modal window that opened last, which would take the keyboard from the window pressed (another
 // instance's editor), and restacks each other modal window with the one before it (on X11 the one before goes under
-// it), which would put another instance's dialog under its own editor. The dialog that blocks the window pressed comes forward as the press
-// reaches it (see KeptOverOpener::bringBlockingDialogForward).
+// it), which would put another instance's dialog under its own editor. The dialog that blocks the window pressed comes
+// forward as the press reaches it (see KeptOverOpener::bringBlockingDialogForward).
 bool dialogMayComeForward (juce::ComponentPeer& window);
 
 // The framework sends every key typed into a blocked window to the modal component that opened last. The dialog that

@@ -71,7 +71,7 @@ bool OutputKeeper::outputRuns (juce::uint32 nowMs)
         takeAnswer (nowMs);
 
     // Unsigned differences stay right across the counter's wrap.
-    if (trying && answer == nullptr && (juce::int32)(nowMs - nextTryAt) >= 0)
+    if (trying && answer == nullptr && (juce::int32) (nowMs - nextTryAt) >= 0)
     {
         trying = !musicianChoseNoOutput() && manager->getCurrentAudioDeviceType() == lastRunningType;
         if (trying)
@@ -98,8 +98,8 @@ void OutputKeeper::startTry (juce::uint32 nowMs)
     auto* type = manager->getCurrentDeviceTypeObject();
     auto said = std::make_shared<std::atomic<int>> (waiting);
     answer = said;
-    if (type == nullptr ||
-        !runAside ([said, type, setup = *lastRunning] { said->store (outputOpensNow (*type, setup) ? opens : closed); }))
+    if (type == nullptr || !runAside ([said, type, setup = *lastRunning]
+                                      { said->store (outputOpensNow (*type, setup) ? opens : closed); }))
         said->store (closed);
 }
 

@@ -14,16 +14,6 @@ namespace
     juce::X11Symbols::XSendEvent frameworkSendEvent = nullptr;
     juce::X11Symbols::XRestackWindows frameworkRestackWindows = nullptr;
 
-    ::Window handleOf (juce::ComponentPeer& peer) { return (::Window) (juce::pointer_sized_uint)peer.getNativeHandle(); }
-
-    juce::ComponentPeer* peerWithWindow (::Window window)
-    {
-        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
-            if (auto* peer = juce::ComponentPeer::getPeer (i); handleOf (*peer) == window)
-                return peer;
-        return nullptr;
-    }
-
     // The peer whose window sits in a window right below the root (the window manager's frame around it): what the
     // framework restacks.
     juce::ComponentPeer* peerInFrame (::Display* display, ::Window frame)
@@ -31,7 +21,7 @@ namespace
         for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
         {
             auto* peer = juce::ComponentPeer::getPeer (i);
-            auto window = handleOf (*peer);
+            auto window = windowOf (*peer);
             while (window != 0 && window != frame)
                 window = parentOf (display, window);
             if (window == frame)
@@ -42,10 +32,11 @@ namespace
 
     Status screenedSendEvent (::Display* display, ::Window destination, Bool propagate, long mask, XEvent* event)
     {
-        if (event != nullptr && event->type == ClientMessage &&
-            event->xclient.message_type ==
-                juce::X11Symbols::getInstance()->xInternAtom (display, "_NET_ACTIVE_WINDOW", True))
-            if (auto* peer = peerWithWindow (event->xclient.window); peer != nullptr && !frameworkMayBringForward (*peer))
+        const auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+        if (event != nullptr && event->type == ClientMessage && windowSystem != nullptr &&
+            event->xclient.message_type == windowSystem->getAtoms().activeWin)
+            if (auto* peer = peerWithWindow (event->xclient.window);
+                peer != nullptr && !frameworkMayBringForward (*peer))
                 return 1; // as if sent: the framework never looks
         return frameworkSendEvent (display, destination, propagate, mask, event);
     }

@@ -11,12 +11,10 @@ namespace
     // A window of the program that takes presses: not a tooltip or a menu.
     juce::ComponentPeer* pressableWindowWith (::Window window)
     {
-        for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
-            if (auto* peer = juce::ComponentPeer::getPeer (i);
-                (::Window) (juce::pointer_sized_uint)peer->getNativeHandle() == window &&
-                (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) == 0)
-                return peer;
-        return nullptr;
+        auto* peer = peerWithWindow (window);
+        if (peer == nullptr || (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0)
+            return nullptr;
+        return peer;
     }
 
     juce::ComponentPeer* findWindowUnderPointer()

@@ -15,12 +15,27 @@ inline ::Display* frameworkDisplay()
     return windowSystem != nullptr && windowSystem->isX11Available() ? windowSystem->getDisplay() : nullptr;
 }
 
+// A peer's own X window, or 0.
+inline ::Window windowOf (const juce::ComponentPeer& peer)
+{
+    return (::Window) (juce::pointer_sized_uint)peer.getNativeHandle();
+}
+
+// The program's peer whose own X window this is, or nullptr.
+inline juce::ComponentPeer* peerWithWindow (::Window window)
+{
+    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        if (auto* peer = juce::ComponentPeer::getPeer (i); windowOf (*peer) == window)
+            return peer;
+    return nullptr;
+}
+
 // Makes requests about a peer's own X window, under the framework's lock on the display: request (display, window,
 // the framework's X calls). Nothing without a display or for a peer without an X window.
 template <typename Request> void requestAbout (juce::ComponentPeer& peer, Request&& request)
 {
     auto* display = frameworkDisplay();
-    const auto window = (::Window) (juce::pointer_sized_uint)peer.getNativeHandle();
+    const auto window = windowOf (peer);
     if (display == nullptr || window == 0)
         return;
 
