@@ -130,6 +130,7 @@ TEST_F (SharedMidiMap, TwoInstancesLearningThroughARelativeLinkKeepEachOthersLea
     EXPECT_EQ (b.targetOf (20), index::heat);
     EXPECT_TRUE (shared.loadFileAsString().contains ("kickTune"));
     EXPECT_FALSE (home().getChildFile ("Music/shared/map.xml").exists());
+    EXPECT_TRUE (file().isSymbolicLink()) << "the writes replaced the link";
 }
 
 // Where the system gives no lock (NFS refuses one on a folder opened to read), learns are written without one, each
