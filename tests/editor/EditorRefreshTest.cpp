@@ -342,7 +342,7 @@ TEST_F (EditorRefresh, EventsTheDisplayHoldsUnhandedAreHandedOnByTheNextTick)
     int held = 0;
     std::vector<juce::ComponentPeer*> woken;
     e.heldWindowEvents.count = [&] { return held; };
-    e.heldWindowEvents.wake = [&] (juce::ComponentPeer& peer)
+    e.heldWindowEvents.handOnNow = [&] (juce::ComponentPeer& peer)
     {
         woken.push_back (&peer);
         held = 0;

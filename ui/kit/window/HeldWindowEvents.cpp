@@ -1,7 +1,12 @@
-// The X display's events read by a call that waited for an answer, handed on through the framework's own reader.
+// The X display's events read by a call that waited for an answer, handed on by the framework's own reader.
 #include "ui/kit/window/X11Connection.h"
 
 #include "ui/kit/window/HeldWindowEvents.h"
+
+#if JUCE_LINUX || JUCE_BSD
+    // The framework keeps its run loop's dispatch internal; its own plug-in wrappers reach it the same way.
+    #include <juce_events/native/juce_linux_EventLoopInternal.h>
+#endif
 
 namespace orvo::torven::ui
 {
@@ -17,33 +22,31 @@ namespace
         return juce::X11Symbols::getInstance()->xEventsQueued (display, QueuedAlready);
     }
 
-    void sendWakeEvent (juce::ComponentPeer& peer)
+    void runFrameworkReader (juce::ComponentPeer& peer)
     {
-        requestAbout (peer,
-                      [] (::Display* display, ::Window window, juce::X11Symbols& x11)
-                      {
-                          static const ::Atom wakeType = x11.xInternAtom (display, "ORVO_TORVEN_WAKE", False);
-                          // A client message of a type the framework does not know: its window ignores it once it
-                          // is read. Sent with no event mask, it comes back to the program that made the window.
-                          auto event = clientMessage (window, wakeType);
-                          x11.xSendEvent (display, window, False, NoEventMask, &event);
-                          x11.xFlush (display);
-                      });
+        int connection = -1;
+        requestAbout (peer, [&connection] (::Display* display, ::Window, juce::X11Symbols& x11)
+                      { connection = x11.xConnectionNumber (display); });
+        // Called as if the connection had something to read: the reader hands on all that waits. Not woken through
+        // the connection itself, as a message sent to the window would be read by the next call that waits for an
+        // answer (the framework checks the focus every few milliseconds while it changes) and wait in turn.
+        if (connection >= 0)
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (connection);
     }
 #else
     int eventsReadNotHandedOn()
     {
         return 0;
     }
-    void sendWakeEvent (juce::ComponentPeer&) {}
+    void runFrameworkReader (juce::ComponentPeer&) {}
 #endif
 } // namespace
 
-HeldWindowEvents::HeldWindowEvents() : count (eventsReadNotHandedOn), wake (sendWakeEvent) {}
+HeldWindowEvents::HeldWindowEvents() : count (eventsReadNotHandedOn), handOnNow (runFrameworkReader) {}
 
 void HeldWindowEvents::handOn (const juce::Component& window) const
 {
     if (auto* peer = window.getPeer(); peer != nullptr && count() > 0)
-        wake (*peer);
+        handOnNow (*peer);
 }
 } // namespace orvo::torven::ui
