@@ -4,6 +4,7 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/editor/EditorGeometry.h"
+#include "ui/kit/window/FrameworkWindowQueries.h"
 
 using namespace orvo::torven;
 
@@ -50,6 +51,11 @@ std::optional<ScreenRoom> OrvoTorvenEditor::screenRoom()
 
 void OrvoTorvenEditor::parentHierarchyChanged()
 {
+    // Before the display's first event reaches the window: the framework's questions about other programs' windows,
+    // which may be gone.
+    if (getPeer() != nullptr)
+        orvo::torven::ui::trapFrameworkWindowQueries();
+
     // Once the window is on a display, after its owner has placed it: the size saved may be too large there.
     if (screenFitAsked || getPeer() == nullptr)
         return;

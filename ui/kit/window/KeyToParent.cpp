@@ -29,6 +29,8 @@ bool sendKeyToParent (juce::ComponentPeer& peer, unsigned long keysym, bool shif
     requestAbout (peer,
                   [&] (::Display* display, ::Window window, juce::X11Symbols& x11)
                   {
+                      // The host's windows may go at any moment.
+                      TrappedDisplayErrors trap (display);
                       const auto parent = parentOf (display, window);
                       const auto keycode = x11.xKeysymToKeycode (display, (KeySym)keysym);
                       if (parent == 0 || keycode == 0 || !holdsFocus (display, window, x11))
@@ -48,7 +50,7 @@ bool sendKeyToParent (juce::ComponentPeer& peer, unsigned long keysym, bool shif
                       sent = x11.xSendEvent (display, parent, True, KeyPressMask, (XEvent*)&event) != 0;
                       event.type = KeyRelease;
                       sent = x11.xSendEvent (display, parent, True, KeyReleaseMask, (XEvent*)&event) != 0 && sent;
-                      x11.xFlush (display);
+                      sent = trap.settle() && sent;
                   });
     return sent;
 }
