@@ -5,6 +5,7 @@
 
 #include "ui/editor/EditorGeometry.h"
 #include "ui/kit/window/FrameworkWindowQueries.h"
+#include "ui/kit/window/KeyBeingHandled.h"
 
 using namespace orvo::torven;
 
@@ -51,10 +52,13 @@ std::optional<ScreenRoom> OrvoTorvenEditor::screenRoom()
 
 void OrvoTorvenEditor::parentHierarchyChanged()
 {
-    // Before the display's first event reaches the window: the framework's questions about other programs' windows,
-    // which may be gone.
     if (getPeer() != nullptr)
+    {
+        // Before the display's first event reaches the window: the keys typed as they came, and the framework's
+        // questions about other programs' windows that may be gone.
+        orvo::torven::ui::noteKeysTheFrameworkReads();
         orvo::torven::ui::trapFrameworkWindowQueries();
+    }
 
     // Once the window is on a display, after its owner has placed it: the size saved may be too large there.
     if (screenFitAsked || getPeer() == nullptr)
