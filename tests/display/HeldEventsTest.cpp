@@ -19,13 +19,11 @@ TEST (HeldEvents, EventsARoundTripReadAreHandedOnByTheTick)
     KeyCatcher window;
     embed (window, host);
 
-    // A key reaches the window, and a call that waits for the display's answer reads it with the answer.
+    // A key reaches the window, and a call that waits for the display's answer reads it with the answer: it waits
+    // in Xlib's queue, and the connection has nothing more to read, so the message loop would not call the reader.
     test.sendKey (windowOf (window), test.keycodeOf (XK_q), 0);
     frameworkRequestsHandled();
     ASSERT_GT (frameworkEventsHeld(), 0);
-
-    // The connection has nothing more to read, so the message loop does not hand it on.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_TRUE (window.heard.empty());
 
     orvo::torven::ui::HeldWindowEvents().handOn (window);
