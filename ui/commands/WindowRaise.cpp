@@ -34,9 +34,12 @@ namespace
             requestAbout (*peer,
                           [&viewable] (::Display* display, ::Window handle, juce::X11Symbols& x11)
                           {
+                              // A window inside a host's goes with the host's window, which the host may destroy
+                              // before it tells the plug-in: a window that is gone is not on the screen.
+                              TrappedDisplayErrors trap (display);
                               XWindowAttributes attributes{};
-                              if (x11.xGetWindowAttributes (display, handle, &attributes) != 0)
-                                  viewable = attributes.map_state == IsViewable;
+                              const bool answered = x11.xGetWindowAttributes (display, handle, &attributes) != 0;
+                              viewable = trap.settle() && answered && attributes.map_state == IsViewable;
                           });
             if (viewable.has_value())
                 return *viewable;

@@ -4,6 +4,8 @@
 #include "ui/editor/OrvoTorvenEditor.h"
 
 #include "ui/editor/EditorGeometry.h"
+#include "ui/kit/window/FrameworkWindowQueries.h"
+#include "ui/kit/window/KeyBeingHandled.h"
 
 using namespace orvo::torven;
 
@@ -50,6 +52,14 @@ std::optional<ScreenRoom> OrvoTorvenEditor::screenRoom()
 
 void OrvoTorvenEditor::parentHierarchyChanged()
 {
+    if (getPeer() != nullptr)
+    {
+        // Before the display's first event reaches the window: the keys typed as they came, and the framework's
+        // questions about other programs' windows that may be gone.
+        orvo::torven::ui::noteKeysTheFrameworkReads();
+        orvo::torven::ui::trapFrameworkWindowQueries();
+    }
+
     // Once the window is on a display, after its owner has placed it: the size saved may be too large there.
     if (screenFitAsked || getPeer() == nullptr)
         return;

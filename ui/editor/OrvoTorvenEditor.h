@@ -24,7 +24,6 @@
 #include "ui/kit/pages/BoxesView.h"
 #include "ui/kit/look/DefaultLookAndFeel.h"
 #include "ui/kit/controls/ChoiceBox.h"
-#include "ui/kit/controls/HostKeys.h"
 #include "ui/kit/controls/IconKey.h"
 #include "ui/kit/controls/KeyboardFocus.h"
 #include "ui/kit/controls/Learnable.h"
@@ -39,6 +38,7 @@
 #include "ui/kit/views/SongView.h"
 #include "ui/kit/views/StepGrid.h"
 #include "ui/kit/window/HeldWindowEvents.h"
+#include "ui/kit/window/KeyToParent.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -315,8 +315,8 @@ public:
     orvo::torven::ui::ShowAlert showAlert = orvo::torven::ui::showAlertOnScreen;
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
     // Where a key the window does not use goes inside a host: the host's window. True when it went. Tests replace it.
-    std::function<bool (const juce::KeyPress&)> handKeyToHost = [this] (const juce::KeyPress& key)
-    { return orvo::torven::ui::handKeyToHostWindow (*this, key); };
+    std::function<bool (const juce::KeyPress&)> handKeyToHost = [this] (const juce::KeyPress&)
+    { return orvo::torven::ui::handKeyToHostWindow (*this); };
     // The display's events read but not yet handed to the windows (a closed dialog's area to paint), which the tick
     // has the framework hand on. Tests replace both of its calls.
     orvo::torven::ui::HeldWindowEvents heldWindowEvents;

@@ -43,6 +43,8 @@ namespace
 
     void screenedRestackWindows (::Display* display, ::Window windows[], int count)
     {
+        // The frames are the window manager's and a host's windows, which may be gone by now.
+        const TrappedDisplayErrors trap (display);
         for (int i = 0; i < count; ++i)
             if (auto* peer = peerInFrame (display, windows[i]); peer != nullptr && !frameworkMayBringForward (*peer))
                 return;

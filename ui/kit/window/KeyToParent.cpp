@@ -1,7 +1,9 @@
-// A key sent on through the framework's own connection to the display.
+// A key typed into one of our windows sent on through the framework's own connection to the display.
 #include "ui/kit/window/X11Connection.h"
 
 #include "ui/kit/window/KeyToParent.h"
+
+#include "ui/kit/window/KeyBeingHandled.h"
 
 namespace orvo::torven::ui
 {
@@ -23,37 +25,41 @@ namespace
     }
 } // namespace
 
-bool sendKeyToParent (juce::ComponentPeer& peer, unsigned long keysym, bool shift, bool ctrl, bool alt)
+bool handKeyToHostWindow (const juce::Component& embedded)
 {
+    auto* peer = embedded.getPeer();
+    if (peer == nullptr)
+        return false;
+
     bool sent = false;
-    requestAbout (peer,
+    requestAbout (*peer,
                   [&] (::Display* display, ::Window window, juce::X11Symbols& x11)
                   {
-                      const auto parent = parentOf (display, window);
-                      const auto keycode = x11.xKeysymToKeycode (display, (KeySym)keysym);
-                      if (parent == 0 || keycode == 0 || !holdsFocus (display, window, x11))
+                      XKeyEvent typed{};
+                      if (!keyBeingHandledIn (window, typed))
                           return;
 
-                      XKeyEvent event{};
-                      event.display = display;
-                      event.window = parent;
-                      event.root = x11.xRootWindow (display, x11.xDefaultScreen (display));
-                      event.time = CurrentTime;
-                      event.same_screen = True;
-                      event.keycode = keycode;
-                      event.state = (shift ? ShiftMask : 0u) | (ctrl ? ControlMask : 0u) | (alt ? Mod1Mask : 0u);
+                      // The host's windows may go at any moment.
+                      TrappedDisplayErrors trap (display);
+                      const auto parent = parentOf (display, window);
+                      if (parent == 0 || !holdsFocus (display, window, x11))
+                          return;
 
-                      // Sent up the tree: the host's window may leave its keys to a window above it.
+                      // The key as typed, as the display would have reported it to the parent; sent up the tree, as
+                      // the host's window may leave its keys to a window above it.
+                      auto event = typed;
+                      event.window = parent;
+                      event.subwindow = None;
                       event.type = keyPressEvent;
                       sent = x11.xSendEvent (display, parent, True, KeyPressMask, (XEvent*)&event) != 0;
                       event.type = KeyRelease;
                       sent = x11.xSendEvent (display, parent, True, KeyReleaseMask, (XEvent*)&event) != 0 && sent;
-                      x11.xFlush (display);
+                      sent = trap.settle() && sent;
                   });
     return sent;
 }
 #else
-bool sendKeyToParent (juce::ComponentPeer&, unsigned long, bool, bool, bool)
+bool handKeyToHostWindow (const juce::Component&)
 {
     return false;
 }

@@ -25,6 +25,8 @@ namespace
 
         auto& x11 = *juce::X11Symbols::getInstance();
         const juce::XWindowSystemUtilities::ScopedXLock lock;
+        // The windows under the pointer are mostly other programs', which may go while they are asked about.
+        const TrappedDisplayErrors trap (display);
         auto under = x11.xRootWindow (display, x11.xDefaultScreen (display));
         for (;;)
         {

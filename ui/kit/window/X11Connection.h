@@ -5,6 +5,8 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ui/kit/window/TrappedDisplayErrors.h"
+
 #if JUCE_LINUX || JUCE_BSD
 namespace orvo::torven::ui
 {
@@ -43,10 +45,12 @@ template <typename Request> void requestAbout (juce::ComponentPeer& peer, Reques
     request (display, window, *juce::X11Symbols::getInstance());
 }
 
-// The window's parent, or 0 for a window right below the root (or one that is gone).
+// The window's parent, or 0 for a window right below the root (or one that is gone: another program's window may
+// go at any moment).
 inline ::Window parentOf (::Display* display, ::Window window)
 {
     auto& x11 = *juce::X11Symbols::getInstance();
+    const TrappedDisplayErrors trap (display);
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
     if (x11.xQueryTree (display, window, &root, &parent, &children, &count) == 0)
