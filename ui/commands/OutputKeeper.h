@@ -35,9 +35,9 @@ public:
     static constexpr juce::uint32 firstWaitMs = 1000, longestWaitMs = 4000;
     // An output that has run this long is settled: when it stops, it is tried again at once.
     static constexpr juce::uint32 settledMs = 10000;
-    // A try answered this late met an output that takes connections and never answers (a stalled server): the
-    // device that went may be held in a write to it, and plays on once the server answers, so it is left as it is.
-    // One whose server is gone is refused at once.
+    // A try answered this late met an output that takes connections and never answers (a stalled server), not one
+    // that is gone (refused at once): the device that went is left as it is, and the device dialog goes on showing
+    // the output that is tried again.
     static constexpr juce::uint32 slowAnswerMs = 1000;
 
     explicit OutputKeeper (RunAside runAside = runOnThreadOfItsOwn);
