@@ -1,6 +1,6 @@
 // The standalone program's output keeper over a device manager with a test device: a try that hangs never holds the
-// message thread nor starts a second one, the tries run away from the message thread, and an output the musician
-// closed stays closed.
+// message thread nor starts a second one, the tries run away from the message thread, an output the musician
+// closed stays closed, and a pick the musician makes while a try is out stands whatever the try answers.
 #include <gtest/gtest.h>
 
 #include "support/TestAudioDevice.h"
@@ -19,7 +19,8 @@ class OutputKeeperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto type = std::make_unique<TestAudioDeviceType>();
+        auto type =
+            std::make_unique<TestAudioDeviceType> (64, 44100.0, juce::StringArray{"Test Output", "Other Output"});
         output = type->place;
         manager.addAudioDeviceType (std::move (type));
         ASSERT_EQ (manager.initialiseWithDefaultDevices (0, 2), juce::String());
@@ -131,3 +132,68 @@ TEST_F (OutputKeeperTest, AnOutputTheMusicianClosedStaysClosed)
     EXPECT_EQ (output->opens.load(), opens) << "nothing tried";
     EXPECT_EQ (manager.getCurrentAudioDevice(), nullptr);
 }
+
+namespace
+{
+// The musician's pick in PORTS while the sound server is stalled and a try waits for its answer: the output it names
+// ("" for "<< none >>").
+class PickDuringATry : public OutputKeeperTest, public ::testing::WithParamInterface<const char*>
+{
+};
+} // namespace
+
+TEST_P (PickDuringATry, Stands)
+{
+    const juce::String pick = GetParam();
+    std::vector<std::function<void()>> held;
+    OutputKeeper keeper ([&held] (std::function<void()> job)
+                         {
+                             held.push_back (std::move (job));
+                             return true;
+                         });
+    keeper.keep (&manager);
+    ASSERT_TRUE (looksUntil (keeper, now + 1000));
+
+    // The server stalls: the device's thread is held in its write, and the try waits for the server.
+    auto* went = device();
+    went->holdThread();
+    EXPECT_FALSE (looksUntil (keeper, now + orvo::torven::ui::OutputWatch::recoveryMs + 500));
+    ASSERT_EQ (held.size(), 1u);
+    ASSERT_TRUE (keeper.reopening());
+
+    // The pick, as the dialog makes it: the musician's choice.
+    auto setup = manager.getAudioDeviceSetup();
+    setup.outputDeviceName = pick;
+    ASSERT_EQ (manager.setAudioDeviceSetup (setup, true), juce::String());
+    auto* picked = device();
+    keeper.outputRuns (now);
+    EXPECT_EQ (keeper.reopening(), pick == "Test Output") << "said to be tried again only while the musician keeps it";
+
+    // The server resumes: the write returns, and the try finds that the output opens.
+    if (picked == went)
+        went->releaseThread();
+    held.front()();
+    const bool runs = looksUntil (keeper, now + 30000);
+
+    EXPECT_EQ (device(), picked) << "the pick stands";
+    EXPECT_EQ (runs, pick.isNotEmpty());
+    EXPECT_FALSE (keeper.reopening());
+    EXPECT_EQ (held.size(), 1u) << "nothing tried after the pick";
+
+    // The next start, from what the settings file keeps.
+    juce::AudioDeviceManager nextStart;
+    nextStart.addAudioDeviceType (
+        std::make_unique<TestAudioDeviceType> (64, 44100.0, juce::StringArray{"Test Output", "Other Output"}));
+    const auto kept = manager.createStateXml();
+    ASSERT_EQ (nextStart.initialise (0, 2, kept.get(), true), juce::String());
+    EXPECT_EQ (nextStart.getCurrentAudioDevice() != nullptr ? nextStart.getCurrentAudioDevice()->getName()
+                                                            : juce::String(),
+               pick);
+}
+
+INSTANTIATE_TEST_SUITE_P (OutputKeeper, PickDuringATry, ::testing::Values ("", "Other Output", "Test Output"),
+                          [] (const ::testing::TestParamInfo<const char*>& pickMade)
+                          {
+                              const juce::String pick = pickMade.param;
+                              return std::string (pick.isEmpty() ? "None" : pick.removeCharacters (" ").toRawUTF8());
+                          });

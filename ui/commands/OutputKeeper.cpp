@@ -36,6 +36,7 @@ void OutputKeeper::keep (juce::AudioDeviceManager* newManager)
     manager = newManager;
     lastRunning.reset();
     lastRunningType.clear();
+    choiceWhenRunning.clear();
     answer.reset();
     ranAtLastLook = trying = false;
     waitMs = 0;
@@ -55,6 +56,7 @@ bool OutputKeeper::outputRuns (juce::uint32 nowMs)
         answer.reset();
         lastRunning = manager->getAudioDeviceSetup();
         lastRunningType = manager->getCurrentAudioDeviceType();
+        choiceWhenRunning = musiciansChoice();
         return true;
     }
 
@@ -64,8 +66,13 @@ bool OutputKeeper::outputRuns (juce::uint32 nowMs)
         if (nowMs - runningSince >= settledMs)
             waitMs = 0;
         nextTryAt = nowMs + waitMs;
-        trying = lastRunning.has_value() && !musicianChoseNoOutput();
+        trying = lastRunning.has_value();
     }
+
+    // A pick of the musician's since the output last ran (another output, or none) ends the tries: an answer still
+    // to come never undoes it.
+    if (trying && !musicianKeptTheChoice())
+        trying = false;
 
     if (answer != nullptr)
         takeAnswer (nowMs);
@@ -73,7 +80,7 @@ bool OutputKeeper::outputRuns (juce::uint32 nowMs)
     // Unsigned differences stay right across the counter's wrap.
     if (trying && answer == nullptr && (juce::int32) (nowMs - nextTryAt) >= 0)
     {
-        trying = !musicianChoseNoOutput() && manager->getCurrentAudioDeviceType() == lastRunningType;
+        trying = manager->getCurrentAudioDeviceType() == lastRunningType;
         if (trying)
         {
             startTry (nowMs);
@@ -84,12 +91,18 @@ bool OutputKeeper::outputRuns (juce::uint32 nowMs)
     return false;
 }
 
-bool OutputKeeper::musicianChoseNoOutput() const
+juce::String OutputKeeper::musiciansChoice() const
 {
-    // The manager keeps the musician's last choice apart from what it opened since (our tries are not choices).
+    // The manager keeps the musician's last choice apart from what it opened since; the MIDI devices it also keeps
+    // there are no choice of output.
     const auto chosen = manager->createStateXml();
-    return chosen != nullptr && chosen->getStringAttribute ("audioOutputDeviceName").isEmpty() &&
-           chosen->getStringAttribute ("audioDeviceName").isEmpty();
+    if (chosen == nullptr)
+        return {};
+
+    juce::String choice;
+    for (const auto* attribute : {"deviceType", "audioDeviceName", "audioOutputDeviceName", "audioInputDeviceName"})
+        choice << attribute << '=' << chosen->getStringAttribute (attribute) << '\n';
+    return choice;
 }
 
 void OutputKeeper::startTry (juce::uint32 nowMs)
@@ -110,6 +123,9 @@ void OutputKeeper::takeAnswer (juce::uint32 nowMs)
         return;
 
     answer.reset();
+    if (!trying)
+        return;
+
     if (said == opens)
     {
         // Closed first: the manager opens nothing for a setup equal to the one of the device that went.

@@ -22,7 +22,8 @@ bool outputOpensNow (juce::AudioIODeviceType& type, const juce::AudioDeviceManag
 // finds it closed at once closes the device that went, so that the device dialog shows no output and picking the
 // old one there opens it at once. The first try comes as soon as the watch finds the output stopped; the waits between
 // further tries double up to longestWaitMs, so a device that opens and never calls back is not opened over and
-// over. Nothing is tried when the musician chose no output. Message thread only.
+// over. Nothing is tried, and no answer acted on, once the musician has chosen another output (or none) since the
+// output last ran: a try's answer never undoes the musician's pick. Message thread only.
 class OutputKeeper final
 {
 public:
@@ -34,9 +35,9 @@ public:
     static constexpr juce::uint32 firstWaitMs = 1000, longestWaitMs = 4000;
     // An output that has run this long is settled: when it stops, it is tried again at once.
     static constexpr juce::uint32 settledMs = 10000;
-    // A try answered this late met an output that takes connections and never answers (a stalled server): the
-    // device that went may be held in a write to it, and closing it would hold the window (the framework's ALSA
-    // device waits 6.4 s for such a thread), so it is left as it is. One whose server is gone is refused at once.
+    // A try answered this late met an output that takes connections and never answers (a stalled server), not one
+    // that is gone (refused at once): the device that went is left as it is, and the device dialog goes on showing
+    // the output that is tried again.
     static constexpr juce::uint32 slowAnswerMs = 1000;
 
     explicit OutputKeeper (RunAside runAside = runOnThreadOfItsOwn);
@@ -60,7 +61,9 @@ private:
         closed
     };
 
-    bool musicianChoseNoOutput() const;
+    // The device the musician last chose in the manager (our tries are not choices): its type and names.
+    juce::String musiciansChoice() const;
+    bool musicianKeptTheChoice() const { return musiciansChoice() == choiceWhenRunning; }
     void startTry (juce::uint32 nowMs);
     void takeAnswer (juce::uint32 nowMs);
     void closeDeviceThatWent();
@@ -69,9 +72,9 @@ private:
     OutputWatch watch;
     juce::AudioDeviceManager* manager = nullptr;
 
-    // The output last found running, and its device type.
+    // The output last found running, its device type, and the musician's choice then.
     std::optional<juce::AudioDeviceManager::AudioDeviceSetup> lastRunning;
-    juce::String lastRunningType;
+    juce::String lastRunningType, choiceWhenRunning;
 
     bool ranAtLastLook = false, trying = false;
     juce::uint32 runningSince = 0, nextTryAt = 0, waitMs = 0, triedAt = 0;

@@ -3,6 +3,7 @@
 // any window, a deep nesting crashes it), so this one is built in its place.
 #include "ui/standalone/OrderlyQuit.h"
 #include "ui/standalone/QuitSignals.h"
+#include "ui/standalone/StandaloneDevices.h"
 #include "ui/standalone/StandaloneSettings.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -36,8 +37,15 @@ namespace
 
             const auto background =
                 juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId);
-            window = std::make_unique<juce::StandaloneFilterWindow> (getApplicationName(), background, settings.get(),
-                                                                     false);
+            // The window would open its device with the framework's own ALSA type: it opens none, and ours opens it.
+            {
+                const NoDeviceNamed openedBelow (*settings);
+                window = std::make_unique<juce::StandaloneFilterWindow> (getApplicationName(), background,
+                                                                         settings.get(), false);
+            }
+            if (auto* holder = window->getPluginHolder())
+                openDevicesClosingAside (holder->deviceManager, *settings, holder->getNumInputChannels(),
+                                         holder->getNumOutputChannels());
             window->setVisible (true);
         }
 
