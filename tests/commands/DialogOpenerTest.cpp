@@ -16,6 +16,7 @@ using orvo::test::HeadlessWindow;
 using orvo::test::NameQuestion;
 using orvo::test::SaveDialogWindowTest;
 using orvo::test::TwoEditorsTest;
+using orvo::test::TwoSaveDialogsTest;
 using orvo::torven::ui::OpenerModal;
 
 namespace
@@ -137,9 +138,11 @@ TEST_F (OpenedDialogs, ADialogThatFollowsAnotherGivesTheKeyboardBackWhenItCloses
     dialogWindow.type (returnKey);
     runPostedCalls();
     ASSERT_TRUE (next.has_value());
-    EXPECT_FALSE (mainWindow.editor.hasKeyboardFocus (false)) << "the next dialog blocks the editor";
+    EXPECT_TRUE (mainWindow.editor.isCurrentlyBlockedByAnotherModalComponent()) << "the next dialog blocks the editor";
 
     windowManagerShows (nextWindow, Shows::mapped);
+    EXPECT_TRUE (orvo::torven::ui::fileNameFieldOf (next->box())->hasKeyboardFocus (false))
+        << "the next dialog takes the keyboard as it appears";
     buttonCalled (next->box(), "Cancel")->triggerClick();
     runPostedCalls();
     EXPECT_TRUE (mainWindow.editor.hasKeyboardFocus (false));
@@ -492,5 +495,36 @@ TEST_F (TwoEditorsTest, APressOnAnEditorMovesNoOtherEditorsDialog)
 
             cancels (a);
             cancels (b);
+        }
+}
+
+TEST_F (TwoSaveDialogsTest, EachDialogLeavesItsOwnEditorTheKeyboardInEveryOrderOfOpeningAndClosing)
+{
+    for (const bool aOpensFirst : {true, false})
+        for (const bool firstClosesFirst : {true, false})
+        {
+            auto& first = aOpensFirst ? a : b;
+            auto& second = aOpensFirst ? b : a;
+            SCOPED_TRACE (juce::String (aOpensFirst ? "A's dialog, then B's" : "B's dialog, then A's") +
+                          (firstClosesFirst ? "; the first closed first" : "; the last closed first"));
+            opens (first);
+            opens (second);
+
+            for (auto* closing :
+                 firstClosesFirst ? std::vector<Editor*>{&first, &second} : std::vector<Editor*>{&second, &first})
+            {
+                SCOPED_TRACE (closing == &a ? "ESC in A's" : "ESC in B's");
+                escapes (*closing);
+                ASSERT_FALSE (closing->dialog.has_value()) << "the dialog closed";
+                EXPECT_EQ (focusedWindow(), &closing->window);
+                EXPECT_TRUE (closing->window.editor.hasKeyboardFocus (false));
+
+                // Ctrl+Z, and any key, goes to that editor.
+                for (auto* editor : {&a, &b})
+                    editor->window.editor.typed.clear();
+                if (auto* window = focusedWindow())
+                    window->type (juce::KeyPress ('z', {}, 'z'));
+                EXPECT_EQ (closing->window.editor.typed, "z");
+            }
         }
 }

@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <vector>
 
 namespace orvo::test
@@ -58,6 +59,8 @@ public:
             return;
         focused = true;
         ++focusTaken;
+        if (focusTakenFromOthers)
+            focusTakenFromOthers (*this);
     }
     void repaint (const juce::Rectangle<int>& area) override
     {
@@ -80,6 +83,9 @@ public:
     std::vector<Request>* requests = nullptr; // where the requests let through are noted, when set
     bool shownByWindowManager = true, focused = true, hearsWhenRaised = false;
     int focusTaken = 0; // how often the window took the system's focus by asking for it
+    // Told when the window took the system's focus by asking for it, when set: the display's one focus leaves the
+    // others.
+    std::function<void (HeadlessPeer&)> focusTakenFromOthers;
 
 private:
     juce::Rectangle<int> bounds;
