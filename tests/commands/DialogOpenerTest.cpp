@@ -343,6 +343,40 @@ TEST (DialogPlace, ADialogLiesOverItsOpenerWithinTheScreenWithItsFrame)
     }
 }
 
+TEST_F (TwoEditorsTest, EachDialogOpensOverItsOwnEditorThoughTheDisplayShowedItAtTheScreensCornerForAMoment)
+{
+    mainWindow.setBounds (0, 0, 400, 300);
+    secondWindow.setBounds (900, 500, 400, 300);
+    for (auto* instance : {&a, &b})
+    {
+        SCOPED_TRACE (instance == &a ? "A" : "B");
+        // On the desktop before it is shown, as the framework's dialog windows are.
+        auto& question = instance->question.emplace (&instance->window.editor);
+        question.setVisible (false);
+        question.removeFromDesktop();
+        question.addToDesktop (0);
+        known (question);
+        auto& peer = question.headlessPeer();
+        peer.placesAgainAtFirstPaint = true;
+        orvo::torven::ui::placeOverOpener (question, question.openedFrom, {300, 120});
+        const auto placed = question.getScreenBounds();
+        question.enterModalState (true);
+
+        // The window manager puts the new window in a frame at the screen's corner before it moves the frame to the
+        // window's place: read in between, the display says the window is at the corner (a late configure event).
+        peer.reportedAt (placed.withPosition (0, 0));
+        // The framework paints the window shown, then hears where the manager put it.
+        question.repaint();
+        peer.performAnyPendingRepaintsNow();
+        peer.reportedAt (peer.placeOnDisplay);
+
+        EXPECT_EQ (peer.placeOnDisplay, placed);
+        EXPECT_EQ (question.getScreenBounds(), placed);
+    }
+    cancels (a);
+    cancels (b);
+}
+
 TEST_F (TwoEditorsTest, EachOpenDialogBlocksItsOwnEditorAndTakesItsKeysWhicheverOpenedLast)
 {
     for (const bool aFirst : {true, false})

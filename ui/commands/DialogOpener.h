@@ -3,6 +3,8 @@
 // the window takes the keyboard back when the dialog closes.
 #pragma once
 
+#include "ui/commands/DialogPlacement.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -191,10 +193,13 @@ public:
     // What the window manager's close button sends.
     void userTriedToCloseWindow() override { this->exitModalState (0); }
 
+    // Called as the window is shown, before the display is asked to show it.
     void visibilityChanged() override
     {
         Window::visibilityChanged();
         keysTypedElsewhere.comeLast();
+        if (this->isVisible())
+            readyDialogWindow (*this, openedFrom);
     }
 
     void checkOpenerShownAgain() override { keptOverOpener.checkShownAgain(); }
