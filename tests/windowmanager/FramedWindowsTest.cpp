@@ -1,6 +1,7 @@
 // The program's windows on a virtual display, under a window manager of the test's own that frames them as twm does,
 // with a title bar whose size it never says, after framing each new window at the screen's corner for a moment as
-// openbox does: a dialog opens over its opener, and is marked a dialog of the window the manager holds its opener in.
+// openbox does: a dialog opens over its opener, and it and its opener stay where the manager put them whenever the
+// framework sets their places again; a dialog is marked a dialog of the window the manager holds its opener in.
 #include "windowmanager/TitledFrames.h"
 
 #include "ui/commands/DialogOpener.h"
@@ -62,7 +63,7 @@ protected:
 };
 } // namespace
 
-TEST_F (FramedWindows, ADialogOpensOverItsOpener)
+TEST_F (FramedWindows, ADialogOpensOverItsOpenerAndBothStayWhereTheManagerPutThem)
 {
     juce::Component opener;
     opener.setBounds (300, 200, 400, 300);
@@ -80,7 +81,22 @@ TEST_F (FramedWindows, ADialogOpensOverItsOpener)
     // The frame where the dialog asked to be, the dialog inside it, below the title bar.
     const ScreenPlace framed{placed.getX() + TitledFrames::border,
                              placed.getY() + TitledFrames::border + TitledFrames::titleHeight};
-    EXPECT_EQ (placeOf (dialog), framed) << "the dialog opened over its opener";
+    ASSERT_EQ (placeOf (dialog), framed) << "the dialog opened over its opener";
+    const auto openerPlace = placeOf (opener);
+
+    // The framework's Linux window sets its place again each time it paints after a rest (3 s without a paint); a
+    // change of size does it through the same request.
+    for (int round = 0; round < 3; ++round)
+        for (auto* window : {static_cast<juce::Component*> (&dialog), &opener})
+        {
+            window->setSize (window->getWidth() + 1, window->getHeight());
+            turns (2);
+            window->setSize (window->getWidth() - 1, window->getHeight());
+            turns (2);
+        }
+
+    EXPECT_EQ (placeOf (dialog), framed);
+    EXPECT_EQ (placeOf (opener), openerPlace);
     EXPECT_EQ (dialog.getScreenPosition(), juce::Point<int> (framed.x, framed.y)) << "where the framework takes it for";
     dialog.exitModalState (0);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/commands/WindowRaise.h"
 #include "ui/kit/window/FrameworkWindowRequests.h"
+#include "ui/kit/window/ManagedWindows.h"
 #include "ui/kit/window/WindowUnderPointer.h"
 
 #include <algorithm>
@@ -203,6 +204,7 @@ FocusWhenShown::FocusWhenShown (juce::Component& dialogToShow)
     : dialog (dialogToShow), window (dialogToShow.getTopLevelComponent())
 {
     screenFrameworkWindowRequests (dialogMayComeForward);
+    allowForUnreportedFrames();
     window->addComponentListener (this);
 }
 

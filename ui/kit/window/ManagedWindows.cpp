@@ -1,13 +1,17 @@
-// The dialog marks of the program's windows, read and set through the framework's connection.
+// The frames and the dialog marks of the program's windows, read and set through the framework's connection.
 #include "ui/kit/window/X11Connection.h"
 
 #include "ui/kit/window/ManagedWindows.h"
+
+#include <optional>
 
 namespace orvo::torven::ui
 {
 namespace
 {
 #if JUCE_LINUX || JUCE_BSD
+    juce::X11Symbols::XMoveResizeWindow frameworkMoveResizeWindow = nullptr;
+
     bool hasProperty (::Display* display, ::Window window, const char* name)
     {
         const auto atom = juce::XWindowSystemUtilities::Atoms::getIfExists (display, name);
@@ -31,6 +35,34 @@ namespace
         return window;
     }
 
+    // Where a window lies inside the frame its window manager put it in (twm: below the title bar), when the manager
+    // does not report the frame. Nothing for a window no manager framed (one not shown, a plug-in's editor inside its
+    // host's window, a menu) or one whose manager reports the frame, which the framework allows for itself.
+    std::optional<juce::Point<int>> unreportedFrameOffset (::Display* display, ::Window window)
+    {
+        if (parentOf (display, window) == 0 || !managed (display, window) ||
+            hasProperty (display, window, "_NET_FRAME_EXTENTS"))
+            return std::nullopt;
+
+        int x = 0, y = 0;
+        ::Window child = 0;
+        if (!juce::X11Symbols::getInstance()->xTranslateCoordinates (display, window, outermost (display, window), 0, 0,
+                                                                     &x, &y, &child))
+            return std::nullopt;
+        return juce::Point<int>{x, y};
+    }
+
+    // A manager that reports no frame puts the frame's inside corner where the window is asked to be, as twm does.
+    void movedInItsFrame (::Display* display, ::Window window, int x, int y, unsigned int width, unsigned int height)
+    {
+        if (const auto offset = unreportedFrameOffset (display, window))
+        {
+            x -= offset->x;
+            y -= offset->y;
+        }
+        frameworkMoveResizeWindow (display, window, x, y, width, height);
+    }
+
     // The window the manager holds that holds a window (the window itself, or a host's window around a plug-in's
     // editor); without a manager, the window right below the root.
     ::Window managedWindowHolding (::Display* display, ::Window window)
@@ -42,6 +74,21 @@ namespace
     }
 #endif
 } // namespace
+
+void allowForUnreportedFrames()
+{
+#if JUCE_LINUX || JUCE_BSD
+    if (frameworkDisplay() == nullptr)
+        return;
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    auto& x11 = *juce::X11Symbols::getInstance();
+    if (x11.xMoveResizeWindow != movedInItsFrame)
+    {
+        frameworkMoveResizeWindow = x11.xMoveResizeWindow;
+        x11.xMoveResizeWindow = movedInItsFrame;
+    }
+#endif
+}
 
 void markAsDialogOf ([[maybe_unused]] const juce::Component& dialogWindow,
                      [[maybe_unused]] const juce::Component& openerWindow)
