@@ -16,6 +16,7 @@ using orvo::test::HeadlessWindow;
 using orvo::test::NameQuestion;
 using orvo::test::SaveDialogWindowTest;
 using orvo::test::TwoEditorsTest;
+using orvo::test::TwoSaveDialogsTest;
 using orvo::torven::ui::OpenerModal;
 
 namespace
@@ -137,9 +138,11 @@ TEST_F (OpenedDialogs, ADialogThatFollowsAnotherGivesTheKeyboardBackWhenItCloses
     dialogWindow.type (returnKey);
     runPostedCalls();
     ASSERT_TRUE (next.has_value());
-    EXPECT_FALSE (mainWindow.editor.hasKeyboardFocus (false)) << "the next dialog blocks the editor";
+    EXPECT_TRUE (mainWindow.editor.isCurrentlyBlockedByAnotherModalComponent()) << "the next dialog blocks the editor";
 
     windowManagerShows (nextWindow, Shows::mapped);
+    EXPECT_TRUE (orvo::torven::ui::fileNameFieldOf (next->box())->hasKeyboardFocus (false))
+        << "the next dialog takes the keyboard as it appears";
     buttonCalled (next->box(), "Cancel")->triggerClick();
     runPostedCalls();
     EXPECT_TRUE (mainWindow.editor.hasKeyboardFocus (false));
@@ -340,6 +343,40 @@ TEST (DialogPlace, ADialogLiesOverItsOpenerWithinTheScreenWithItsFrame)
     }
 }
 
+TEST_F (TwoEditorsTest, EachDialogOpensOverItsOwnEditorThoughTheDisplayShowedItAtTheScreensCornerForAMoment)
+{
+    mainWindow.setBounds (0, 0, 400, 300);
+    secondWindow.setBounds (900, 500, 400, 300);
+    for (auto* instance : {&a, &b})
+    {
+        SCOPED_TRACE (instance == &a ? "A" : "B");
+        // On the desktop before it is shown, as the framework's dialog windows are.
+        auto& question = instance->question.emplace (&instance->window.editor);
+        question.setVisible (false);
+        question.removeFromDesktop();
+        question.addToDesktop (0);
+        known (question);
+        auto& peer = question.headlessPeer();
+        peer.placesAgainAtFirstPaint = true;
+        orvo::torven::ui::placeOverOpener (question, question.openedFrom, {300, 120});
+        const auto placed = question.getScreenBounds();
+        question.enterModalState (true);
+
+        // The window manager puts the new window in a frame at the screen's corner before it moves the frame to the
+        // window's place: read in between, the display says the window is at the corner (a late configure event).
+        peer.reportedAt (placed.withPosition (0, 0));
+        // The framework paints the window shown, then hears where the manager put it.
+        question.repaint();
+        peer.performAnyPendingRepaintsNow();
+        peer.reportedAt (peer.placeOnDisplay);
+
+        EXPECT_EQ (peer.placeOnDisplay, placed);
+        EXPECT_EQ (question.getScreenBounds(), placed);
+    }
+    cancels (a);
+    cancels (b);
+}
+
 TEST_F (TwoEditorsTest, EachOpenDialogBlocksItsOwnEditorAndTakesItsKeysWhicheverOpenedLast)
 {
     for (const bool aFirst : {true, false})
@@ -492,5 +529,36 @@ TEST_F (TwoEditorsTest, APressOnAnEditorMovesNoOtherEditorsDialog)
 
             cancels (a);
             cancels (b);
+        }
+}
+
+TEST_F (TwoSaveDialogsTest, EachDialogLeavesItsOwnEditorTheKeyboardInEveryOrderOfOpeningAndClosing)
+{
+    for (const bool aOpensFirst : {true, false})
+        for (const bool firstClosesFirst : {true, false})
+        {
+            auto& first = aOpensFirst ? a : b;
+            auto& second = aOpensFirst ? b : a;
+            SCOPED_TRACE (juce::String (aOpensFirst ? "A's dialog, then B's" : "B's dialog, then A's") +
+                          (firstClosesFirst ? "; the first closed first" : "; the last closed first"));
+            opens (first);
+            opens (second);
+
+            for (auto* closing :
+                 firstClosesFirst ? std::vector<Editor*>{&first, &second} : std::vector<Editor*>{&second, &first})
+            {
+                SCOPED_TRACE (closing == &a ? "ESC in A's" : "ESC in B's");
+                escapes (*closing);
+                ASSERT_FALSE (closing->dialog.has_value()) << "the dialog closed";
+                EXPECT_EQ (focusedWindow(), &closing->window);
+                EXPECT_TRUE (closing->window.editor.hasKeyboardFocus (false));
+
+                // Ctrl+Z, and any key, goes to that editor.
+                for (auto* editor : {&a, &b})
+                    editor->window.editor.typed.clear();
+                if (auto* window = focusedWindow())
+                    window->type (juce::KeyPress ('z', {}, 'z'));
+                EXPECT_EQ (closing->window.editor.typed, "z");
+            }
         }
 }

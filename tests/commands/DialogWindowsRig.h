@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvo::test
@@ -283,6 +284,117 @@ protected:
 
     EditorWindow secondWindow;
     Instance a{mainWindow, {}}, b{secondWindow, {}};
+};
+
+// Two instances' editors, each with a save dialog, under a window manager that gives the focus to the window clicked,
+// activates the windows the framework asks it to and, as the window with the focus goes, gives the focus to the
+// window focused before it (openbox). The manager hears of the program's own requests for the focus in the order the
+// program makes them, and acts on the rest after the program's turn.
+class TwoSaveDialogsTest : public DialogWindowsTest
+{
+protected:
+    struct Editor
+    {
+        EditorWindow& window;
+        HeadlessWindow dialogWindow{600, 500};
+        std::optional<torven::ui::SaveFileDialog> dialog{};
+    };
+
+    TwoSaveDialogsTest()
+    {
+        known (secondWindow);
+        secondWindow.headlessPeer().shownByWindowManager = true;
+        for (auto* editor : {&a, &b})
+            known (editor->dialogWindow);
+        for (auto* window : windows)
+            window->headlessPeer().focusTakenFromOthers = [this] (HeadlessPeer& peer)
+            {
+                for (auto* other : windows)
+                    if (&other->headlessPeer() != &peer)
+                        other->headlessPeer().focused = false;
+                firstInFocusOrder (static_cast<HeadlessWindow&> (peer.getComponent()));
+            };
+        clicks (mainWindow);
+    }
+
+    // The musician clicks a window: the manager gives it the focus.
+    void clicks (HeadlessWindow& window)
+    {
+        systemFocusGoesTo (&window);
+        firstInFocusOrder (window);
+    }
+
+    // The editor, with the keyboard, opens its save dialog; the manager shows and focuses the dialog's window. The
+    // answer lets the dialog go, and its window with it, as the editor's holder of it does.
+    void opens (Editor& editor)
+    {
+        clicks (editor.window);
+        editor.window.editor.grabKeyboardFocus();
+        editor.dialog.emplace (torven::ui::SaveDialog{"SAVE", home().getChildFile ("RED IRON.torven"), "*.torven"},
+                               &editor.window.editor, &editor.dialogWindow);
+        editor.dialog->open (
+            [this, &editor] (const juce::File&)
+            {
+                editor.dialog.reset();
+                goes (editor.dialogWindow);
+            });
+        windowManagerShows (editor.dialogWindow, Shows::focusedAfterwards);
+        firstInFocusOrder (editor.dialogWindow);
+    }
+
+    // ESC in the dialog, which the musician clicked first; the manager then catches up: it activates the windows the
+    // framework asked it to, and hands on the focus of the window that went.
+    void escapes (Editor& editor)
+    {
+        clicks (editor.dialogWindow);
+        requests.clear();
+        editor.dialogWindow.type (escapeKey);
+        runPostedCalls();
+        for (const auto& request : requests)
+            if (auto* window = static_cast<HeadlessWindow*> (&request.window->getComponent());
+                request.behind == nullptr && window->headlessPeer().shownByWindowManager)
+                clicks (*window);
+        if (auto* fallback = std::exchange (focusFallsTo, nullptr))
+            clicks (*fallback);
+    }
+
+    // The window that has the display's focus, if one of the program's does.
+    HeadlessWindow* focusedWindow() const
+    {
+        for (auto* window : windows)
+            if (window->headlessPeer().focused)
+                return window;
+        return nullptr;
+    }
+
+    EditorWindow secondWindow;
+    Editor a{mainWindow}, b{secondWindow};
+
+private:
+    void firstInFocusOrder (HeadlessWindow& window)
+    {
+        focusOrder.erase (std::remove (focusOrder.begin(), focusOrder.end(), &window), focusOrder.end());
+        focusOrder.insert (focusOrder.begin(), &window);
+    }
+
+    // A window goes off the screen. If it has the focus then, the manager hands the focus to the shown window
+    // focused before it, once the program's turn is over.
+    void goes (HeadlessWindow& window)
+    {
+        auto& peer = window.headlessPeer();
+        peer.shownByWindowManager = false;
+        if (!std::exchange (peer.focused, false))
+            return;
+        for (auto* before : focusOrder)
+            if (before != &window && before->headlessPeer().shownByWindowManager)
+            {
+                focusFallsTo = before;
+                return;
+            }
+    }
+
+    std::vector<HeadlessWindow*> focusOrder;
+    HeadlessWindow* focusFallsTo = nullptr;
 };
 
 // The framework's own save dialog, as the editor opens it, over a folder that holds the proposed file; the dialog box

@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <vector>
 
 namespace orvo::test
@@ -21,7 +22,8 @@ public:
     void* getNativeHandle() const override { return nullptr; }
     void setVisible (bool) override {}
     void setTitle (const juce::String&) override {}
-    void setBounds (const juce::Rectangle<int>& b, bool) override { bounds = b; }
+    // A request to the display, which puts the window there (see reportedAt).
+    void setBounds (const juce::Rectangle<int>& b, bool) override { bounds = placeOnDisplay = b; }
     juce::Rectangle<int> getBounds() const override { return bounds; }
     juce::Point<float> localToGlobal (juce::Point<float> p) override { return p + bounds.getPosition().toFloat(); }
     juce::Point<float> globalToLocal (juce::Point<float> p) override { return p - bounds.getPosition().toFloat(); }
@@ -58,13 +60,33 @@ public:
             return;
         focused = true;
         ++focusTaken;
+        if (focusTakenFromOthers)
+            focusTakenFromOthers (*this);
     }
     void repaint (const juce::Rectangle<int>& area) override
     {
+        paintPending = true;
         if (repainted != nullptr)
             repainted->push_back (area);
     }
-    void performAnyPendingRepaintsNow() override {}
+    // Like the framework's Linux window, its first paint sets the window's place again from its component's, when
+    // asked to (the framework paints a window added to the desktop shown at once, one added hidden when it is shown).
+    void performAnyPendingRepaintsNow() override
+    {
+        if (!paintPending)
+            return;
+        paintPending = false;
+        if (placesAgainAtFirstPaint && !painted)
+            setBounds (getComponent().getBoundsInParent(), false);
+        painted = true;
+    }
+
+    // The display tells the window where it is (a configure event): the window takes its place from there.
+    void reportedAt (juce::Rectangle<int> place)
+    {
+        bounds = place;
+        handleMovedOrResized();
+    }
     void setAlpha (float) override {}
     juce::StringArray getAvailableRenderingEngines() override { return {"Software"}; }
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
@@ -78,11 +100,16 @@ public:
         juce::ComponentPeer* behind;
     };
     std::vector<Request>* requests = nullptr; // where the requests let through are noted, when set
-    bool shownByWindowManager = true, focused = true, hearsWhenRaised = false;
+    bool shownByWindowManager = true, focused = true, hearsWhenRaised = false, placesAgainAtFirstPaint = false;
     int focusTaken = 0; // how often the window took the system's focus by asking for it
+    // Told when the window took the system's focus by asking for it, when set: the display's one focus leaves the
+    // others.
+    std::function<void (HeadlessPeer&)> focusTakenFromOthers;
+    juce::Rectangle<int> placeOnDisplay; // where the program last asked the display to put the window
 
 private:
     juce::Rectangle<int> bounds;
+    bool paintPending = false, painted = false;
 };
 
 // A top-level component on a headless desktop window. Children added to it receive the mouse events sent

@@ -4,7 +4,11 @@
 
 #include "ui/commands/WindowRaise.h"
 #include "ui/kit/window/FrameworkWindowRequests.h"
+#include "ui/kit/window/ManagedWindows.h"
 #include "ui/kit/window/WindowUnderPointer.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace orvo::torven::ui
 {
@@ -81,6 +85,23 @@ namespace
         return nullptr;
     }
 
+    std::vector<const OpenedDialog*>& openedDialogs()
+    {
+        static std::vector<const OpenedDialog*> dialogs;
+        return dialogs;
+    }
+
+    // The window of the opener of a dialog of ours on its way out, if one is: shown still, no longer modal (its
+    // window goes once its answer has been handled).
+    const juce::Component* closingDialogsOpenerWindow()
+    {
+        for (const auto* dialog : openedDialogs())
+            if (const auto* window = dynamic_cast<const juce::Component*> (dialog);
+                window != nullptr && window->isShowing() && !window->isCurrentlyModal (false))
+                return dialog->openedFrom.window();
+        return nullptr;
+    }
+
     // The window of the program, other than the dialog's, that a press is bringing to the front: the one under the
     // pointer while a button is down.
     juce::Component* windowBeingPressed (const juce::Component& dialogWindow)
@@ -110,8 +131,10 @@ bool dialogMayComeForward (juce::ComponentPeer& window)
             modal != nullptr && dynamic_cast<const OpenedDialog*> (modal) != nullptr &&
             modal->getTopLevelComponent() == &window.getComponent())
         {
-            const auto* pressed = windowBeingPressed (window.getComponent());
-            return pressed == nullptr || modalBlocks (*modal, *pressed);
+            if (const auto* pressed = windowBeingPressed (window.getComponent()))
+                return modalBlocks (*modal, *pressed);
+            const auto* closingOpener = closingDialogsOpenerWindow();
+            return closingOpener == nullptr || modalBlocks (*modal, *closingOpener);
         }
     return true;
 }
@@ -133,6 +156,17 @@ bool sendKeyTypedInOpener (juce::Component& dialog, const juce::KeyPress& key)
         opened->takeKeyTypedInOpener (key);
     // Used or not, the key never reaches the dialog it was sent to.
     return true;
+}
+
+OpenedDialog::OpenedDialog (juce::Component* opener) : openedFrom (opener)
+{
+    openedDialogs().push_back (this);
+}
+
+OpenedDialog::~OpenedDialog()
+{
+    auto& dialogs = openedDialogs();
+    dialogs.erase (std::remove (dialogs.begin(), dialogs.end(), this), dialogs.end());
 }
 
 DialogOpener::DialogOpener (juce::Component* openerToNote)
@@ -170,6 +204,7 @@ FocusWhenShown::FocusWhenShown (juce::Component& dialogToShow)
     : dialog (dialogToShow), window (dialogToShow.getTopLevelComponent())
 {
     screenFrameworkWindowRequests (dialogMayComeForward);
+    allowForUnreportedFrames();
     window->addComponentListener (this);
 }
 

@@ -3,6 +3,8 @@
 // the window takes the keyboard back when the dialog closes.
 #pragma once
 
+#include "ui/commands/DialogPlacement.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -67,8 +69,8 @@ private:
 class OpenedDialog
 {
 public:
-    explicit OpenedDialog (juce::Component* opener) : openedFrom (opener) {}
-    virtual ~OpenedDialog() = default;
+    explicit OpenedDialog (juce::Component* opener);
+    virtual ~OpenedDialog();
 
     const DialogOpener openedFrom;
     // Takes a key typed into the opener's window while nothing in the dialog has the keyboard, when another dialog
@@ -86,12 +88,15 @@ public:
 bool blockedByAnOpenDialog (const juce::Component* target);
 
 // Whether the framework may bring a window forward now (see screenFrameworkWindowRequests): a window with an open
-// dialog of ours, not while a press on another window of the program that the dialog does not block. The framework
-// brings every modal window forward with any window a press brings there: on X11 it asks the window manager to
-// activate the modal window that opened last, which would take the keyboard from the window pressed (another
-// instance's editor), and restacks each other modal window with the one before it (on X11 the one before goes under
-// it), which would put another instance's dialog under its own editor. The dialog that blocks the window pressed comes
-// forward as the press reaches it (see KeptOverOpener::bringBlockingDialogForward).
+// dialog of ours, not while a press on another window of the program that the dialog does not block, nor while
+// another dialog of ours closes that the dialog does not block the opener of. The framework brings every modal
+// window forward with any window a press brings there: on X11 it asks the window manager to activate the modal window
+// that opened last, which would take the keyboard from the window pressed (another instance's editor), and restacks
+// each other modal window with the one before it (on X11 the one before goes under it), which would put another
+// instance's dialog under its own editor. The dialog that blocks the window pressed comes forward as the press
+// reaches it (see KeptOverOpener::bringBlockingDialogForward). As a dialog closes, the framework brings the modal
+// window opened last forward in the same way, and a window manager acting on it after the closing dialog's opener
+// took the keyboard back (see DialogOpener::dialogClosed) would hand the keyboard to another instance's dialog.
 bool dialogMayComeForward (juce::ComponentPeer& window);
 
 // The framework sends every key typed into a blocked window to the modal component that opened last. The dialog that
@@ -188,10 +193,13 @@ public:
     // What the window manager's close button sends.
     void userTriedToCloseWindow() override { this->exitModalState (0); }
 
+    // Called as the window is shown, before the display is asked to show it.
     void visibilityChanged() override
     {
         Window::visibilityChanged();
         keysTypedElsewhere.comeLast();
+        if (this->isVisible())
+            readyDialogWindow (*this, openedFrom);
     }
 
     void checkOpenerShownAgain() override { keptOverOpener.checkShownAgain(); }

@@ -1,6 +1,9 @@
 // A dialog over the window that opened it, so that the musician sees which window (which instance, in a host) asks.
 #include "ui/commands/DialogPlacement.h"
 
+#include "ui/commands/DialogOpener.h"
+#include "ui/kit/window/ManagedWindows.h"
+
 namespace orvo::torven::ui
 {
 namespace
@@ -37,5 +40,16 @@ void placeOverOpener (juce::Component& dialog, const DialogOpener& opener, juce:
     if (const auto* parent = dialog.getParentComponent())
         bounds = parent->getLocalArea (nullptr, bounds);
     dialog.setBounds (bounds);
+}
+
+void readyDialogWindow (juce::Component& dialog, const DialogOpener& opener)
+{
+    auto* peer = dialog.getPeer();
+    if (peer == nullptr || !dialog.isOnDesktop())
+        return;
+    if (const auto* openerWindow = opener.window())
+        markAsDialogOf (dialog, *openerWindow);
+    peer->repaint (dialog.getLocalBounds());
+    peer->performAnyPendingRepaintsNow();
 }
 } // namespace orvo::torven::ui

@@ -44,10 +44,14 @@ void SaveFileDialog::open (FileAnswer answer)
                 // Deleted unanswered, with what holds it.
                 if (shown == nullptr)
                     return;
-                const bool chosen = result != 0 && browser.getNumSelectedFiles() > 0;
-                if (answer)
-                    answer (chosen ? browser.getSelectedFile (0) : juce::File());
+                const auto chosen =
+                    result != 0 && browser.getNumSelectedFiles() > 0 ? browser.getSelectedFile (0) : juce::File();
+                // The opener takes the keyboard while the dialog's window is still on the screen: a window manager
+                // hands the focus of a window that goes to the window focused before it (openbox does), which may be
+                // another editor's. A dialog the answer opens takes the keyboard in turn when it is shown.
                 opener.dialogClosed();
+                if (answer)
+                    answer (chosen);
             }),
         false);
 }

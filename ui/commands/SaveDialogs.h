@@ -35,8 +35,8 @@ public:
     // parent: the component the dialog box sits in; without one it is a window of its own.
     SaveFileDialog (const SaveDialog& dialog, juce::Component* opener, juce::Component* parent = nullptr);
 
-    // Shows it. The answer comes once, when it is answered or cancelled, unless it is deleted before; the opener then
-    // takes the keyboard back (see DialogOpener::dialogClosed). The answer may delete it.
+    // Shows it. The answer comes once, when it is answered or cancelled, unless it is deleted before; the opener takes
+    // the keyboard back just before (see DialogOpener::dialogClosed). The answer may delete it.
     void open (FileAnswer answer);
 
     juce::FileChooserDialogBox& box() { return dialogBox; }

@@ -2,6 +2,7 @@
 #include "ui/commands/StandalonePorts.h"
 
 #include "ui/commands/DialogOpener.h"
+#include "ui/commands/DialogPlacement.h"
 #include "ui/commands/PortsDialog.h"
 
 #include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
@@ -47,8 +48,11 @@ void openStandalonePorts (juce::Component& opener)
     options.resizable = false;
     options.componentToCentreAround = &opener;
     const DialogOpener openedFrom{&opener};
-    if (auto* window = options.launchAsync())
-        giveKeyboardBackWhenClosed (*window, openedFrom);
+    // As the framework's launchAsync does, with the window readied before it is shown.
+    auto* window = options.create();
+    readyDialogWindow (*window, openedFrom);
+    window->enterModalState (true, nullptr, true);
+    giveKeyboardBackWhenClosed (*window, openedFrom);
 }
 
 juce::AudioDeviceManager* standaloneDeviceManager()

@@ -1,6 +1,7 @@
 // The standalone program: the framework's window around the instrument, over our own settings file. The framework's
 // own program would hand its window a settings file that its parser reads unchecked (a pipe there holds it before
 // any window, a deep nesting crashes it), so this one is built in its place.
+#include "ui/kit/window/ManagedWindows.h"
 #include "ui/standalone/OrderlyQuit.h"
 #include "ui/standalone/QuitSignals.h"
 #include "ui/standalone/StandaloneDevices.h"
@@ -46,6 +47,8 @@ namespace
             if (auto* holder = window->getPluginHolder())
                 openDevicesClosingAside (holder->deviceManager, *settings, holder->getNumInputChannels(),
                                          holder->getNumOutputChannels());
+            // The window stays where it is put under a window manager that frames it and does not say how.
+            ui::allowForUnreportedFrames();
             window->setVisible (true);
         }
 
