@@ -20,15 +20,7 @@ namespace
 
 void trapFrameworkWindowQueries()
 {
-    if (frameworkDisplay() == nullptr)
-        return;
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    auto& x11 = *juce::X11Symbols::getInstance();
-    if (x11.xQueryTree != trappedQueryTree)
-    {
-        frameworkQueryTree = x11.xQueryTree;
-        x11.xQueryTree = trappedQueryTree;
-    }
+    standInFor (&juce::X11Symbols::xQueryTree, trappedQueryTree, frameworkQueryTree);
 }
 #else
 void trapFrameworkWindowQueries() {}

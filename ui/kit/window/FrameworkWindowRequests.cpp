@@ -53,20 +53,8 @@ namespace
 
     void standInForFrameworkCalls()
     {
-        if (frameworkDisplay() == nullptr)
-            return;
-        const juce::XWindowSystemUtilities::ScopedXLock lock;
-        auto& x11 = *juce::X11Symbols::getInstance();
-        if (x11.xSendEvent != screenedSendEvent)
-        {
-            frameworkSendEvent = x11.xSendEvent;
-            x11.xSendEvent = screenedSendEvent;
-        }
-        if (x11.xRestackWindows != screenedRestackWindows)
-        {
-            frameworkRestackWindows = x11.xRestackWindows;
-            x11.xRestackWindows = screenedRestackWindows;
-        }
+        standInFor (&juce::X11Symbols::xSendEvent, screenedSendEvent, frameworkSendEvent);
+        standInFor (&juce::X11Symbols::xRestackWindows, screenedRestackWindows, frameworkRestackWindows);
     }
 #else
     void standInForFrameworkCalls() {}

@@ -32,20 +32,8 @@ namespace
 
 void noteKeysTheFrameworkReads()
 {
-    if (frameworkDisplay() == nullptr)
-        return;
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    auto& x11 = *juce::X11Symbols::getInstance();
-    if (x11.xLookupString != notedLookupString)
-    {
-        frameworkLookupString = x11.xLookupString;
-        x11.xLookupString = notedLookupString;
-    }
-    if (x11.xPending != pendingAfterTheKey)
-    {
-        frameworkPending = x11.xPending;
-        x11.xPending = pendingAfterTheKey;
-    }
+    standInFor (&juce::X11Symbols::xLookupString, notedLookupString, frameworkLookupString);
+    standInFor (&juce::X11Symbols::xPending, pendingAfterTheKey, frameworkPending);
 }
 
 bool keyBeingHandledIn (::Window window, XKeyEvent& key)

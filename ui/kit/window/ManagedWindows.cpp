@@ -84,15 +84,7 @@ namespace
 void allowForUnreportedFrames()
 {
 #if JUCE_LINUX || JUCE_BSD
-    if (frameworkDisplay() == nullptr)
-        return;
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    auto& x11 = *juce::X11Symbols::getInstance();
-    if (x11.xMoveResizeWindow != movedInItsFrame)
-    {
-        frameworkMoveResizeWindow = x11.xMoveResizeWindow;
-        x11.xMoveResizeWindow = movedInItsFrame;
-    }
+    standInFor (&juce::X11Symbols::xMoveResizeWindow, movedInItsFrame, frameworkMoveResizeWindow);
 #endif
 }
 

@@ -45,6 +45,22 @@ template <typename Request> void requestAbout (juce::ComponentPeer& peer, Reques
     request (display, window, *juce::X11Symbols::getInstance());
 }
 
+// Puts a function of ours in place of one of the framework's X calls (an entry of its table of them), keeping the
+// framework's own in `frameworks` for ours to call on. Again after the framework has loaded its table anew (a
+// plug-in whose last instance closed and a new one opened); nothing without a display.
+template <typename Call> void standInFor (Call juce::X11Symbols::*entry, Call ours, Call& frameworks)
+{
+    if (frameworkDisplay() == nullptr)
+        return;
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    auto& x11 = *juce::X11Symbols::getInstance();
+    if (x11.*entry != ours)
+    {
+        frameworks = x11.*entry;
+        x11.*entry = ours;
+    }
+}
+
 // The window's parent, or 0 for a window right below the root (or one that is gone: another program's window may
 // go at any moment).
 inline ::Window parentOf (::Display* display, ::Window window)
