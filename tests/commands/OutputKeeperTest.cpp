@@ -167,6 +167,7 @@ TEST_P (PickDuringATry, Stands)
     ASSERT_EQ (manager.setAudioDeviceSetup (setup, true), juce::String());
     auto* picked = device();
     keeper.outputRuns (now);
+    const auto nameOf = [] (juce::AudioIODevice* d) { return d != nullptr ? d->getName() : juce::String(); };
     EXPECT_EQ (keeper.reopening(), pick == "Test Output") << "said to be tried again only while the musician keeps it";
 
     // The server resumes: the write returns, and the try finds that the output opens.
@@ -175,7 +176,11 @@ TEST_P (PickDuringATry, Stands)
     held.front()();
     const bool runs = looksUntil (keeper, now + 30000);
 
-    EXPECT_EQ (device(), picked) << "the pick stands";
+    // The output picked, whether its device came back by itself or the try's answer opened it again (the same
+    // output: which comes first depends on when the device's thread calls again).
+    EXPECT_EQ (nameOf (device()), pick) << "the pick stands";
+    if (picked != went)
+        EXPECT_EQ (device(), picked);
     EXPECT_EQ (runs, pick.isNotEmpty());
     EXPECT_FALSE (keeper.reopening());
     EXPECT_EQ (held.size(), 1u) << "nothing tried after the pick";
